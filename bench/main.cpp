@@ -1,0 +1,71 @@
+// tandemix-bench [--databank FILE] [--lines N] [--only FIGURE]
+// Prints one line per figure: <figure> <entries> <milliseconds> <peak-MB> [<bytes-written>]
+#include "Bench.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tandemix-bench"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption databank(QStringLiteral("databank"), QStringLiteral("Databank file to use."),
+                                QStringLiteral("FILE"));
+    QCommandLineOption lines(QStringLiteral("lines"), QStringLiteral("Lines of the synthetic databank."),
+                             QStringLiteral("N"), QStringLiteral("32766"));
+    QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Run one figure."), QStringLiteral("FIGURE"));
+    QCommandLineOption list(QStringLiteral("list"), QStringLiteral("List the figures."));
+    parser.addOptions({databank, lines, only, list});
+    parser.process(app);
+
+    if (parser.isSet(list)) {
+        for (const auto& f : figureRegistry())
+            std::printf("%s\n", qPrintable(f.name));
+        return 0;
+    }
+
+    QTemporaryDir work;
+    BenchOptions options;
+    options.lines = parser.value(lines).toLongLong();
+    options.only = parser.value(only);
+    options.workDir = work.path();
+    if (parser.isSet(databank)) {
+        options.databankFile = parser.value(databank);
+    } else {
+        options.databankFile = work.filePath(QStringLiteral("synthetic.db"));
+        BenchUtil::writeSyntheticDatabank(options.databankFile, options.lines);
+    }
+
+    QStringList notes;
+    bool ran = false;
+    for (const auto& figure : figureRegistry()) {
+        if (!options.only.isEmpty() && figure.name != options.only)
+            continue;
+        ran = true;
+        BenchUtil::resetPeak();
+        const FigureResult r = figure.run(options);
+        std::printf("%s %lld %.1f %.1f", qPrintable(figure.name), qlonglong(r.entries), r.milliseconds,
+                    BenchUtil::peakMB());
+        if (r.bytesWritten >= 0)
+            std::printf(" %lld", qlonglong(r.bytesWritten));
+        std::printf("\n");
+        std::fflush(stdout);
+        if (!r.note.isEmpty())
+            notes << figure.name + QStringLiteral(": ") + r.note;
+    }
+    for (const QString& n : std::as_const(notes))
+        std::printf("# %s\n", qPrintable(n));
+    if (!ran) {
+        std::fprintf(stderr, "no figure named %s\n", qPrintable(options.only));
+        return 1;
+    }
+    return 0;
+}

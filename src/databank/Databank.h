@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The selector's in-memory databank, built from the kept lines of a file.
+//
+// lstTemp   every kept line of the last file, in file order
+// setNames  the set header lines, in file order (what both set lists show)
+// LstStor   every character line of every load, in file order, each load closed by one
+//           empty entry; never cleared
+// setTable  the character lines by set: cell (s, k) is the k-th line (k from 1) of set s;
+//           stored as one row per set, so a wide table costs only what it holds
+// maxSetSize the largest slot count seen in any load; never lowered
+class Databank {
+public:
+    // Steps after the file has been read: replace the set lists and the table, append to
+    // LstStor. Character lines before the first header belong to no set: they are kept in
+    // LstStor and left out of the table.
+    void load(const QStringList& keptLines);
+
+    const QStringList& lstTemp() const { return m_lstTemp; }
+    const QStringList& setNames() const { return m_setNames; }
+    const QStringList& LstStor() const { return m_lstStor; }
+    int maxSetSize() const { return m_maxSetSize; }
+    qsizetype setCount() const { return m_setNames.size(); }
+    // Rows 0..H: the last row (H) is never filled.
+    qsizetype rowCount() const { return m_rows.size(); }
+    // Empty for any cell not filled, column 0 included.
+    QString cell(qsizetype set, qsizetype slot) const;
+    const QStringList& row(qsizetype set) const { return m_rows.at(set); }
+
+    // Every filled cell in the sorted order of the charset lists (whole line, letter case
+    // ignored, ties in file order), computed once per load so a charset rebuild is one
+    // linear walk.
+    struct Entry {
+        qsizetype set;
+        QString line;
+    };
+    const std::vector<Entry>& sortedEntries() const { return m_sorted; }
+
+private:
+    QStringList m_lstTemp;
+    QStringList m_setNames;
+    QStringList m_lstStor;
+    QList<QStringList> m_rows;
+    int m_maxSetSize = 0;
+    std::vector<Entry> m_sorted;
+};

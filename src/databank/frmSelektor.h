@@ -1,0 +1,61 @@
+#pragma once
+
+#include "databank/CharsetBuilder.h"
+#include "databank/Databank.h"
+#include "platform/Services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QListView;
+class FrmBioBank;
+
+// The charset selector: loads a databank and builds the two charsets from chosen sets and
+// a gender filter. OK hides it; it keeps its databank and lists for the rest of the run.
+// Controls carry their names as objectName (CmdLoadDb, LstSet1, LstChars2, CmdAll1, ...;
+// the paired ones as OptMale0/OptMale1, FraGender0/1, LblCount0/1).
+class frmSelektor : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmSelektor(const Services& services, QWidget* parent = nullptr);
+    ~frmSelektor() override;
+
+    const Databank& databank() const { return m_databank; }
+    // LstCharAndBio member n with its name list (LstChars1 for n = 0, LstChars2 for n = 1).
+    const Charset& charset(int n) const { return m_charsets[n]; }
+
+    void CmdLoadDb_Click();
+    // Reads a file's kept lines into lstTemp; shows the load failure message.
+    bool LoadListFromFile(const QString& sCurrentFile);
+    void Builder(int SetNum);
+    void CmdAll_Click(int SetNum);
+    void CmdNone_Click(int SetNum);
+    void CmdClose_Click();
+    void LstChars_DblClick(int SetNum);
+
+    // State read by the bio window.
+    QListView* LstBoxie = nullptr;
+    int CharNum = -1;
+    int UseSet2 = 0;
+
+    // Opens the bio window for one character, or brings the open one to the front.
+    void showBio(const QString& name, const QString& line);
+    FrmBioBank* bioWindow() const;
+    void closeBio();
+
+signals:
+    void databankLoaded();  // a load reached its end: the main window enables CmdDatabank
+    void charsetsChosen();  // OK: the main window takes the charsets over
+    void closedByCloseBox(); // hidden without handing anything over
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Services m_services;
+    Databank m_databank;
+    Charset m_charsets[2];
+    QPointer<FrmBioBank> m_bio;
+    QString m_lastFolder;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QStringList>
+#include <optional>
+
+// The per-pair table of the session. Row i (1..set1Count) is a Charset 1 character, column
+// j (1..set2Count) a Charset 2 character; row and column 0 hold the names. Layer 0 is the
+// pair's match count, layer 1 its running percentage. Only matched pairs are stored, so
+// the table grows with the matches made, not with the charset sizes; copies are cheap
+// (implicitly shared) and are what other windows read.
+class StatTable {
+public:
+    struct Pair {
+        qint64 count = 0;
+        double percent = 0;
+    };
+
+    StatTable() = default;
+    StatTable(QStringList names1, QStringList names2);
+
+    qsizetype set1Count() const { return m_names1.size(); }
+    qsizetype set2Count() const { return m_names2.size(); }
+    const QStringList& names1() const { return m_names1; }
+    const QStringList& names2() const { return m_names2; }
+
+    // i and j from 1; std::nullopt for a pair never matched or outside the table.
+    std::optional<Pair> pair(qsizetype i, qsizetype j) const;
+    // Counts one match of the pair at percentage p: the count goes up by one; the running
+    // percentage is the mean for the first two matches, then each new value is averaged
+    // with the previous one.
+    void record(qsizetype i, qsizetype j, double p);
+
+    // The text of cell (i, j, layer) as files and reports show it: names verbatim, counts
+    // as whole numbers, percentages in the program's number form, empty cells as nothing.
+    QString cellText(qsizetype i, qsizetype j, int layer) const;
+    qsizetype matchedPairs() const { return m_pairs.size(); }
+
+private:
+    static quint64 key(qsizetype i, qsizetype j) { return (quint64(i) << 32) | quint64(j); }
+
+    QStringList m_names1;
+    QStringList m_names2;
+    QHash<quint64, Pair> m_pairs;
+};

@@ -1,0 +1,47 @@
+#include "platform/ScriptedPrompter.h"
+
+std::optional<QString> ScriptedPrompter::take()
+{
+    if (m_answers.empty())
+        return std::nullopt;
+    auto a = m_answers.front();
+    m_answers.pop_front();
+    return a;
+}
+
+std::optional<QString> ScriptedPrompter::openFile(const FileRequest& request)
+{
+    m_asked.append({Kind::Open, request.title, {}, request});
+    return take();
+}
+
+std::optional<QString> ScriptedPrompter::saveFile(const FileRequest& request)
+{
+    m_asked.append({Kind::Save, request.title, {}, request});
+    auto a = take();
+    if (a)
+        return withDefaultSuffix(*a, request.defaultSuffix);
+    return a;
+}
+
+void ScriptedPrompter::message(const QString& title, const QString& text, Icon icon)
+{
+    m_asked.append({Kind::Message, title, text, {}, icon});
+}
+
+std::optional<QString> ScriptedPrompter::input(const QString& title, const QString& prompt, const QString& defaultText)
+{
+    FileRequest r;
+    r.initialName = defaultText;
+    m_asked.append({Kind::Input, title, prompt, r});
+    return take();
+}
+
+QList<ScriptedPrompter::Question> ScriptedPrompter::messages() const
+{
+    QList<Question> out;
+    for (const auto& q : m_asked)
+        if (q.kind == Kind::Message)
+            out.append(q);
+    return out;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Prompter.h"
+
+#include <QList>
+#include <QStringList>
+#include <deque>
+
+// A Prompter for tests: answers come from a queue, and every question is recorded.
+// An empty queue answers a file or input question with a cancel.
+class ScriptedPrompter : public Prompter {
+public:
+    enum class Kind { Open, Save, Message, Input };
+    struct Question {
+        Kind kind;
+        QString title;
+        QString text; // message text, input prompt
+        FileRequest request;
+        Icon icon = Icon::None;
+    };
+
+    void answer(const QString& text) { m_answers.push_back(text); }
+    void cancel() { m_answers.push_back(std::nullopt); }
+
+    std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
+    void message(const QString& title, const QString& text, Icon icon) override;
+    std::optional<QString> input(const QString& title, const QString& prompt, const QString& defaultText) override;
+
+    const QList<Question>& asked() const { return m_asked; }
+    QList<Question> messages() const;
+    void clearAsked() { m_asked.clear(); }
+    qsizetype pendingAnswers() const { return qsizetype(m_answers.size()); }
+
+private:
+    std::optional<QString> take();
+
+    std::deque<std::optional<QString>> m_answers;
+    QList<Question> m_asked;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Windows-1252 by table: Debian's Qt has no codec of that name through QStringConverter.
+// The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to
+// the C1 control of the same value and encode back to it, so every byte round-trips.
+namespace TextCodec {
+
+QString decodeWindows1252(QByteArrayView bytes);
+// True when every character of the text has a Windows-1252 byte.
+bool fitsWindows1252(QStringView text);
+// Characters without a byte become '?'; callers check fitsWindows1252 first.
+QByteArray encodeWindows1252(QStringView text);
+
+enum class Encoding { Windows1252, Utf8WithBom };
+
+} // namespace TextCodec

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+// Reads a text file by lines. UTF-8 when the file starts with a UTF-8 byte-order mark or is
+// valid UTF-8 throughout, Windows-1252 otherwise. A line ends at CR LF, a lone CR or a lone LF.
+namespace TextReader {
+
+struct Result {
+    QStringList lines;
+    bool ok = true;
+    QString error; // why reading failed; the lines read before the failure are kept
+};
+
+enum class Keep { AllLines, NonBlankLines };
+
+// NonBlankLines drops lines that are empty or hold only spaces (a tab is not a blank).
+Result read(QIODevice& device, Keep keep = Keep::AllLines);
+// Refuses folders and anything that is not a regular file (a FIFO would block the read).
+Result readFile(const QString& path, Keep keep = Keep::AllLines);
+
+bool isBlank(QStringView line);
+
+} // namespace TextReader
