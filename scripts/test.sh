@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless.
+# Sets up, builds and runs every test headless: once in the normal build, once in a build
+# with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
+jobs="$(nproc)"
+
 bash scripts/setup.sh build
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+if [ "${TANDEMIX_SKIP_SANITIZERS:-0}" != 1 ]; then
+  echo "== sanitizer build (ASan + UBSan) =="
+  bash scripts/setup.sh build-asan -DTANDEMIX_SANITIZE=ON -DTANDEMIX_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+fi

@@ -1,0 +1,41 @@
+// Feeds arbitrary bytes through the whole databank path: decoding and line splitting, the
+// load into the set table (twice, as a second file would), the record parser, the charset
+// builder under every gender filter, and the browser's field split.
+#include "databank/CharacterRecord.h"
+#include "databank/CharsetBuilder.h"
+#include "databank/Databank.h"
+#include "platform/TextReader.h"
+
+#include <QBuffer>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const TextReader::Result read = TextReader::read(buffer, TextReader::Keep::NonBlankLines);
+
+    Databank databank;
+    databank.load(read.lines);
+    databank.load(read.lines);
+
+    for (const QString& line : databank.LstStor()) {
+        CharacterRecord record = CharacterRecord::fromLine(line);
+        Q_UNUSED(record);
+    }
+    std::vector<bool> all(size_t(databank.setCount()), true);
+    std::vector<bool> alternate(size_t(databank.setCount()));
+    for (size_t i = 0; i < alternate.size(); i += 2)
+        alternate[i] = true;
+    for (GenderFilter f : {GenderFilter::Both, GenderFilter::Males, GenderFilter::Females}) {
+        const Charset c = buildCharset(databank, all, f);
+        if (c.names.size() != c.lines.size())
+            __builtin_trap();
+        buildCharset(databank, alternate, f);
+    }
+    for (qsizetype s = 0; s <= databank.rowCount(); ++s)
+        for (qsizetype k = 0; k <= databank.maxSetSize() + 1; k += std::max(1, databank.maxSetSize()))
+            databank.cell(s, k);
+    return 0;
+}
