@@ -1,3 +1,6 @@
+#include "app/AppInfo.h"
+#include "app/StartupCheck.h"
+#include "app/frmSplash.h"
 #include "match/FrmTX5.h"
 #include "platform/PictureStore.h"
 #include "platform/QtPrompter.h"
@@ -6,16 +9,18 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
+#include <memory>
 
+// Start-up: the splash is the only window until it hands over; the main window is created
+// then, once. TANDEMIX_STARTUP_CHECK=1 runs the self-check described in StartupCheck.h.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tandemix"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tandemix"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(TANDEMIX_VERSION_MAJOR)
-                                            .arg(TANDEMIX_VERSION_MINOR)
-                                            .arg(TANDEMIX_VERSION_PATCH));
+    QApplication::setApplicationDisplayName(AppInfo::title());
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(TANDEMIX_VERSION_MAJOR).arg(TANDEMIX_VERSION_MINOR).arg(TANDEMIX_VERSION_PATCH));
     QGuiApplication::setDesktopFileName(QStringLiteral("tandemix"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tandemix.svg")));
 
@@ -24,7 +29,28 @@ int main(int argc, char* argv[])
     PictureStore pictures;
     const Services services{&prompter, &random, &pictures};
 
-    FrmTX5 main(services);
-    main.show();
-    return app.exec();
+    std::unique_ptr<StartupCheck> check;
+    if (StartupCheck::requested())
+        check = std::make_unique<StartupCheck>(&pictures);
+
+    std::unique_ptr<FrmTX5> mainWindow;
+    // The splash deletes itself when it closes; the pointer tells the main window's
+    // unload whether there is still one to close.
+    QPointer<frmSplash> splash = new frmSplash;
+    QObject::connect(splash, &frmSplash::finished, &app, [&] {
+        if (mainWindow)
+            return;
+        mainWindow = std::make_unique<FrmTX5>(services);
+        mainWindow->show();
+        if (check)
+            check->mainWindowShown(mainWindow.get());
+    });
+    if (check)
+        check->watchSplash(splash);
+    splash->show();
+
+    const int result = QApplication::exec();
+    frmSplash::unloadIfLoaded();
+    delete splash.data();
+    return result;
 }

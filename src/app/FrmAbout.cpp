@@ -1,0 +1,116 @@
+#include "app/FrmAbout.h"
+
+#include "app/Credits.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace
+{
+
+QFont arial(qreal points, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void setColors(QWidget* w, const QColor& text, const QColor& base = Qt::black)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::Base, base);
+    pal.setColor(QPalette::Window, base);
+    pal.setColor(QPalette::Button, base);
+    pal.setColor(QPalette::ButtonText, text);
+    w->setPalette(pal);
+}
+
+QFrame* shape(QWidget* parent, const char* name, const QRect& geometry, QFrame::Shape kind, const QColor& color)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QLatin1String(name));
+    f->setFrameStyle(kind | QFrame::Plain);
+    f->setLineWidth(2);
+    f->setGeometry(geometry);
+    setColors(f, color);
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return f;
+}
+
+} // namespace
+
+FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmAbout"));
+    setWindowTitle(QStringLiteral("About tX5"));
+    setModal(true);
+    setFixedSize(480, 360);
+    setAutoFillBackground(true);
+    setColors(this, QColor(255, 0, 0));
+
+    // Decoration first, so the controls lie on top of it.
+    shape(this, "Shape1", QRect(8, 8, 300, 44), QFrame::Box, QColor(255, 0, 0));
+    shape(this, "Shape2", QRect(8, 60, 464, 292), QFrame::Box, QColor(0, 255, 0));
+    shape(this, "Shape3", QRect(316, 44, 156, 2), QFrame::HLine, QColor(255, 255, 0));
+
+    m_heading = new QLabel(QStringLiteral("About Tandemix 5"), this);
+    m_heading->setObjectName(QStringLiteral("Label1"));
+    m_heading->setGeometry(16, 12, 284, 36);
+    m_heading->setFont(arial(18, true));
+    setColors(m_heading, QColor(255, 0, 0));
+
+    m_credit = new QComboBox(this);
+    m_credit->setObjectName(QStringLiteral("CmbCredit"));
+    m_credit->setGeometry(316, 14, 156, 26);
+    m_credit->setFont(arial(10, true));
+    m_credit->setEditable(true);
+    // A typed name is looked up, never added to the list.
+    m_credit->setInsertPolicy(QComboBox::NoInsert);
+    m_credit->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    m_credit->setAccessibleName(QStringLiteral("Credits"));
+    m_credit->setToolTip(QStringLiteral("Pick a name to see what they did for Tandemix"));
+    setColors(m_credit, QColor(255, 255, 0));
+
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("TxtCredit"));
+    m_text->setGeometry(12, 64, 456, 284);
+    m_text->setFont(arial(11, false));
+    m_text->setReadOnly(true);
+    m_text->setFrameShape(QFrame::NoFrame);
+    m_text->setAccessibleName(QStringLiteral("About Tandemix"));
+    setColors(m_text, QColor(255, 255, 0));
+    m_text->setPlainText(QStringLiteral("True...  true.\n"));
+
+    connect(m_credit, &QComboBox::activated, this, &FrmAbout::CmbCredit_Click);
+    connect(m_credit->lineEdit(), &QLineEdit::returnPressed, this, &FrmAbout::CmbCredit_Click);
+
+    setTabOrder(m_credit, m_text);
+    m_credit->setFocus();
+
+    Form_Load();
+}
+
+FrmAbout::~FrmAbout() = default;
+
+void FrmAbout::Form_Load()
+{
+    m_text->clear();
+    m_text->setPlainText(Credits::aboutText());
+    m_credit->clear();
+    m_credit->addItems(Credits::names());
+    // The box starts empty; the about text is what shows until a name is picked.
+    m_credit->setCurrentIndex(-1);
+    m_credit->clearEditText();
+}
+
+void FrmAbout::CmbCredit_Click()
+{
+    m_text->setPlainText(Credits::textFor(m_credit->currentText()));
+}

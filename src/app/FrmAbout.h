@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+
+// "About tX5": the about text and a credits box. Shown modally from the main window;
+// it keeps nothing between openings. Controls carry their names as objectName
+// (Label1, TxtCredit, CmbCredit, Shape1..Shape3).
+class FrmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmAbout(QWidget* parent = nullptr);
+    ~FrmAbout() override;
+
+    void Form_Load();
+    // Shows the entry named by the box's current text, or "NO ENTRY.".
+    void CmbCredit_Click();
+
+private:
+    QLabel* m_heading = nullptr;
+    QPlainTextEdit* m_text = nullptr;
+    QComboBox* m_credit = nullptr;
+};

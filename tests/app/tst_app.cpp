@@ -1,0 +1,269 @@
+#include "app/FrmAbout.h"
+#include "app/frmSplash.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace
+{
+
+const QString kAboutOpening = QStringLiteral(
+    "Well, it had to happen sometime.  I now have people to thank for their contributions to the Tandemix 5 project.");
+
+// One tick of the splash's timer, as the event loop would deliver it.
+void tick(frmSplash* splash)
+{
+    auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY(timer);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+QString countDown(frmSplash* splash)
+{
+    return splash->findChild<QLabel*>(QStringLiteral("LblCountDown"))->text();
+}
+
+} // namespace
+
+class AppTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splashStartsCounting();
+    void countdownHandsOverOnce();
+    void clickOrKeySkips_data();
+    void clickOrKeySkips();
+    void clickWithoutSkip_data();
+    void clickWithoutSkip();
+    void mainWindowUnloadClosesSplash();
+
+    void aboutStartsWithText();
+    void creditChosenByName_data();
+    void creditChosenByName();
+    void creditChosenFromList();
+};
+
+void AppTest::splashStartsCounting()
+{
+    QPointer<frmSplash> splash = new frmSplash;
+    splash->show();
+    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 5.2, Build 0"));
+    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblProductName"))->text(), QStringLiteral("Tandemix"));
+    QCOMPARE(countDown(splash), QStringLiteral("5"));
+    QVERIFY(splash->windowTitle().isEmpty());
+    auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY(timer && timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    delete splash;
+}
+
+void AppTest::countdownHandsOverOnce()
+{
+    QPointer<frmSplash> splash = new frmSplash;
+    QSignalSpy finished(splash.data(), &frmSplash::finished);
+    splash->show();
+    for (const char* expected : {"4", "3", "2", "1"}) {
+        tick(splash);
+        QCOMPARE(countDown(splash), QLatin1String(expected));
+        QVERIFY(splash->isVisible());
+        QCOMPARE(finished.count(), 0);
+    }
+    tick(splash);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!splash->isVisible());
+    QVERIFY(!splash->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+
+    // Nothing that still reaches the closed window hands over a second time.
+    tick(splash);
+    QTest::keyClick(splash.data(), Qt::Key_A);
+    splash->skip();
+    QCOMPARE(finished.count(), 1);
+
+    // Closing means unloading: the window is gone once the event loop has run.
+    QTRY_VERIFY(splash.isNull());
+}
+
+void AppTest::clickOrKeySkips_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key"); // 0: click the control instead
+
+    for (const char* name :
+         {"frmSplash", "Frame1", "Image1", "Label1", "lblCompanyProduct", "LblLoad", "lblProductName", "lblWarning"})
+        QTest::newRow(name) << QString::fromLatin1(name) << 0;
+    QTest::newRow("key A") << QString() << int(Qt::Key_A);
+    QTest::newRow("key Space") << QString() << int(Qt::Key_Space);
+    QTest::newRow("key Escape") << QString() << int(Qt::Key_Escape);
+    QTest::newRow("key F5") << QString() << int(Qt::Key_F5);
+    QTest::newRow("key Shift") << QString() << int(Qt::Key_Shift);
+}
+
+void AppTest::clickOrKeySkips()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QPointer<frmSplash> splash = new frmSplash;
+    QSignalSpy finished(splash.data(), &frmSplash::finished);
+    splash->show();
+    tick(splash); // part-way through the countdown
+
+    if (key != 0) {
+        QTest::keyClick(splash.data(), Qt::Key(key));
+    } else {
+        QWidget* target = control == QLatin1String("frmSplash") ? splash.data() : splash->findChild<QWidget*>(control);
+        QVERIFY2(target, qPrintable(control));
+        // The form itself is clicked on its margin, outside the frame.
+        const QPoint at = target == splash.data() ? QPoint(3, 3) : target->rect().center();
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!splash->isVisible());
+
+    // The rest of the countdown cannot hand over again.
+    for (int i = 0; i < 5; ++i)
+        tick(splash);
+    QCOMPARE(finished.count(), 1);
+    QTRY_VERIFY(splash.isNull());
+}
+
+void AppTest::clickWithoutSkip_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"LblCountDown", "lblVersion", "Label2", "lblCompany"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void AppTest::clickWithoutSkip()
+{
+    QFETCH(QString, control);
+    QPointer<frmSplash> splash = new frmSplash;
+    QSignalSpy finished(splash.data(), &frmSplash::finished);
+    splash->show();
+    auto* target = splash->findChild<QWidget*>(control);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::mouseDClick(target, Qt::LeftButton);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(splash->isVisible());
+    // The countdown carries on as before.
+    tick(splash);
+    QCOMPARE(countDown(splash), QStringLiteral("4"));
+    delete splash;
+}
+
+void AppTest::mainWindowUnloadClosesSplash()
+{
+    frmSplash::unloadIfLoaded(); // none open: nothing happens
+
+    QPointer<frmSplash> splash = new frmSplash;
+    QSignalSpy finished(splash.data(), &frmSplash::finished);
+    splash->show();
+    frmSplash::unloadIfLoaded();
+    QVERIFY(!splash->isVisible());
+    // Closed from outside: no hand-over, and the timer is dead.
+    tick(splash);
+    QCOMPARE(finished.count(), 0);
+    QTRY_VERIFY(splash.isNull());
+}
+
+void AppTest::aboutStartsWithText()
+{
+    FrmAbout about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("About tX5"));
+    QVERIFY(about.isModal());
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("About Tandemix 5"));
+
+    auto* combo = about.findChild<QComboBox*>(QStringLiteral("CmbCredit"));
+    QVERIFY(combo);
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries << combo->itemText(i);
+    QCOMPARE(entries, QStringList({"Brackenmoor", "Quillfeather", "QZ7R", "Tidewhistle", "Others"}));
+    QVERIFY(combo->currentText().isEmpty());
+
+    auto* text = about.findChild<QPlainTextEdit*>(QStringLiteral("TxtCredit"));
+    QVERIFY(text && text->isReadOnly());
+    QVERIFY(text->toPlainText().startsWith(kAboutOpening));
+    QVERIFY(text->toPlainText().size() > 1000);
+}
+
+void AppTest::creditChosenByName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // empty: a contributor sentence of its own
+
+    QTest::newRow("QZ7R") << "QZ7R"
+                          << "Wrote the source code for this and previous versions.  The lead programmer.  In other "
+                             "words... ME!!";
+    QTest::newRow("Others") << "Others"
+                            << "Will be filled in later.";
+    QTest::newRow("Brackenmoor") << "Brackenmoor" << QString();
+    QTest::newRow("Quillfeather") << "Quillfeather" << QString();
+    QTest::newRow("Tidewhistle") << "Tidewhistle" << QString();
+    QTest::newRow("unknown name") << "Nobody"
+                                  << "NO ENTRY.";
+    QTest::newRow("letter case counts") << "others"
+                                        << "NO ENTRY.";
+    QTest::newRow("trailing blank") << "QZ7R "
+                                    << "NO ENTRY.";
+}
+
+void AppTest::creditChosenByName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    FrmAbout about;
+    about.show();
+    auto* combo = about.findChild<QComboBox*>(QStringLiteral("CmbCredit"));
+    auto* text = about.findChild<QPlainTextEdit*>(QStringLiteral("TxtCredit"));
+
+    QTest::keyClicks(combo->lineEdit(), typed);
+    QCOMPARE(combo->currentText(), typed);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+
+    const QString now = text->toPlainText();
+    if (shown.isEmpty()) {
+        QVERIFY(!now.isEmpty());
+        QVERIFY(now != QStringLiteral("NO ENTRY."));
+    } else {
+        QCOMPARE(now, shown);
+    }
+    QVERIFY(!now.contains(kAboutOpening));
+    // A typed name is looked up, never added to the list.
+    QCOMPARE(combo->count(), 5);
+    QVERIFY(about.isVisible());
+}
+
+void AppTest::creditChosenFromList()
+{
+    auto* about = new FrmAbout;
+    about->show();
+    auto* combo = about->findChild<QComboBox*>(QStringLiteral("CmbCredit"));
+    auto* text = about->findChild<QPlainTextEdit*>(QStringLiteral("TxtCredit"));
+
+    QStringList seen;
+    for (int i = 0; i < combo->count(); ++i) {
+        combo->setCurrentIndex(i);
+        emit combo->activated(i); // what a pick in the drop-down list sends
+        QVERIFY(!text->toPlainText().contains(kAboutOpening));
+        seen << text->toPlainText();
+    }
+    QCOMPARE(seen.at(4), QStringLiteral("Will be filled in later."));
+    seen.removeDuplicates();
+    QCOMPARE(seen.size(), 5);
+    delete about;
+
+    // A fresh window starts with the about text again.
+    FrmAbout again;
+    QVERIFY(again.findChild<QPlainTextEdit*>(QStringLiteral("TxtCredit"))->toPlainText().startsWith(kAboutOpening));
+}
+
+QTEST_MAIN(AppTest)
+#include "tst_app.moc"

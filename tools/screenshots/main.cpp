@@ -1,0 +1,223 @@
+// tandemix-screenshots [FOLDER]
+// Renders each window of the program offscreen, as it looks with the sample databank
+// loaded, into FOLDER/<name>.png (default: docs/ in the source tree). A window that cannot
+// be opened yet is reported and skipped. To add a window, add a Shot to the list in main().
+#include "app/AppInfo.h"
+#include "app/FrmAbout.h"
+#include "app/frmSplash.h"
+#include "databank/frmSelektor.h"
+#include "match/FrmTX5.h"
+#include "platform/DataPaths.h"
+#include "platform/PictureStore.h"
+#include "platform/RandomSource.h"
+#include "platform/ScriptedPrompter.h"
+#include "platform/Services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QIcon>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+struct Shot {
+    QString file;                  // saved as <file>.png
+    std::function<QPixmap()> take; // a null pixmap: skipped, with the reason in g_reason
+};
+
+QString g_reason;
+
+void settle(int ms = 100)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QPixmap grabWindow(QWidget* w)
+{
+    w->show();
+    settle();
+    return w->grab();
+}
+
+QWidget* visibleWindowOfClass(const char* className)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w->isVisible() && qstrcmp(w->metaObject()->className(), className) == 0)
+            return w;
+    }
+    return nullptr;
+}
+
+// Clicks a button that opens a modal window, grabs that window and closes it again.
+QPixmap grabModalOpenedBy(QWidget* owner, const char* buttonName)
+{
+    auto* button = owner->findChild<QWidget*>(QLatin1String(buttonName));
+    if (!button) {
+        g_reason = QStringLiteral("%1 not found").arg(QLatin1String(buttonName));
+        return {};
+    }
+    if (!button->isEnabled()) {
+        g_reason = QStringLiteral("%1 disabled").arg(QLatin1String(buttonName));
+        return {};
+    }
+    QPixmap shot;
+    bool done = false;
+    int polls = 0;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && modal != owner) {
+            settle(200);
+            shot = modal->grab();
+            modal->close();
+            done = true;
+        } else if (++polls > 60) {
+            done = true;
+        }
+        if (done)
+            poll.stop();
+    });
+    poll.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    while (!done)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (shot.isNull())
+        g_reason = QStringLiteral("%1 opened no window").arg(QLatin1String(buttonName));
+    return shot;
+}
+
+// A fixed sequence, so every run draws the same matches.
+std::unique_ptr<ScriptedRandomSource> fixedRandom()
+{
+    auto random = std::make_unique<ScriptedRandomSource>();
+    quint64 seed = 20240521;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        random->push(double(seed >> 11) / double(1ULL << 53));
+    }
+    return random;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tandemix"));
+    QApplication::setApplicationDisplayName(AppInfo::title());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tandemix.svg")));
+
+    // The pictures are only worth having in the fonts the program is drawn for.
+    const QString arial = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+    if (arial != QLatin1String("Liberation Sans")) {
+        std::fprintf(stderr, "Arial resolves to %s, not Liberation Sans: install fonts-liberation\n",
+                     qPrintable(arial));
+        return 2;
+    }
+
+    const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TANDEMIX_DOCS_DIR);
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(outDir));
+        return 2;
+    }
+    const QString samples = DataPaths::samplesFolder();
+    const QStringList banks = QDir(samples).entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
+    if (samples.isEmpty() || banks.isEmpty()) {
+        std::fprintf(stderr, "sample databank not found\n");
+        return 2;
+    }
+    const QString databank = QDir(samples).filePath(banks.first());
+
+    ScriptedPrompter prompter;
+    const auto random = fixedRandom();
+    PictureStore pictures;
+    const Services services{&prompter, random.get(), &pictures};
+
+    auto mainWindow = std::make_unique<FrmTX5>(services);
+
+    const std::vector<Shot> shots = {
+        {QStringLiteral("splash"),
+         [] {
+             auto* splash = new frmSplash;
+             const QPixmap p = grabWindow(splash);
+             splash->close();
+             return p;
+         }},
+        {QStringLiteral("about"),
+         [] {
+             FrmAbout about;
+             return grabWindow(&about);
+         }},
+        {QStringLiteral("selector"),
+         [&] {
+             frmSelektor* selector = mainWindow->selector();
+             prompter.answer(databank);
+             selector->CmdLoadDb_Click();
+             selector->CmdAll_Click(0);
+             selector->CmdAll_Click(1);
+             if (selector->charset(0).names.isEmpty())
+                 g_reason = QStringLiteral("the selector built no charset");
+             return selector->charset(0).names.isEmpty() ? QPixmap() : grabWindow(selector);
+         }},
+        {QStringLiteral("main"),
+         [&] {
+             mainWindow->show();
+             if (frmSelektor* selector = mainWindow->existingSelector())
+                 selector->CmdClose_Click();
+             if (mainWindow->set1Count() == 0)
+                 mainWindow->MakeLists();
+             for (int i = 0; i < 7; ++i)
+                 mainWindow->Generate_Click();
+             if (mainWindow->matchCount() == 0)
+                 g_reason = QStringLiteral("no match was generated");
+             return mainWindow->matchCount() == 0 ? QPixmap() : grabWindow(mainWindow.get());
+         }},
+        {QStringLiteral("bio"),
+         [&] {
+             if (auto* name = mainWindow->findChild<QWidget*>(QStringLiteral("LblChar1")))
+                 QTest::mouseDClick(name, Qt::LeftButton);
+             settle();
+             QWidget* bio = visibleWindowOfClass("FrmBioBank");
+             if (!bio)
+                 g_reason = QStringLiteral("a double-click on LblChar1 opened no bio");
+             return bio ? grabWindow(bio) : QPixmap();
+         }},
+        {QStringLiteral("statistics"), [&] { return grabModalOpenedBy(mainWindow.get(), "CmdShowStat"); }},
+        {QStringLiteral("batch"), [&] { return grabModalOpenedBy(mainWindow.get(), "CmdBatch"); }},
+        {QStringLiteral("databank"), [&] { return grabModalOpenedBy(mainWindow.get(), "CmdDatabank"); }},
+    };
+
+    int saved = 0;
+    for (const Shot& shot : shots) {
+        g_reason.clear();
+        const QPixmap picture = shot.take();
+        if (picture.isNull()) {
+            std::printf("skipped %s: %s\n", qPrintable(shot.file), qPrintable(g_reason));
+            continue;
+        }
+        const QString path = QDir(outDir).filePath(shot.file + QStringLiteral(".png"));
+        if (!picture.save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("saved %s\n", qPrintable(path));
+        ++saved;
+    }
+    std::fflush(stdout);
+    mainWindow.reset();
+    return saved > 0 ? 0 : 1;
+}
