@@ -15,6 +15,9 @@ QString numberText(double value)
     if (value == std::trunc(value) && std::fabs(value) < 1e15)
         return QString::number(qint64(value));
     // 15 significant digits hide the noise of binary fractions (28.950000000000003).
+    // In this range the 'g' form has no exponent and drops trailing zeros by itself.
+    if (std::fabs(value) >= 1e-4 && std::fabs(value) < 1e15)
+        return QString::number(value, 'g', 15);
     const int exponent = value == 0 ? 0 : int(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::clamp(14 - exponent, 0, 30);
     QString text = QString::number(value, 'f', decimals);
