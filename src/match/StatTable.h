@@ -35,6 +35,14 @@ public:
     // as whole numbers, percentages in the program's number form, empty cells as nothing.
     QString cellText(qsizetype i, qsizetype j, int layer) const;
     qsizetype matchedPairs() const { return m_pairs.size(); }
+    // Calls visit(i, j, pair) for every matched pair, in no particular order, so a writer of
+    // the whole table need not look up each of its mostly empty cells.
+    template <typename Visit>
+    void forEachPair(Visit visit) const
+    {
+        for (auto it = m_pairs.cbegin(); it != m_pairs.cend(); ++it)
+            visit(qsizetype(it.key() >> 32), qsizetype(it.key() & 0xffffffffu), it.value());
+    }
 
 private:
     static quint64 key(qsizetype i, qsizetype j) { return (quint64(i) << 32) | quint64(j); }

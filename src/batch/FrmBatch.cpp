@@ -1,0 +1,258 @@
+#include "batch/FrmBatch.h"
+
+#include "match/FrmTX5.h"
+#include "platform/NumberText.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace
+{
+
+// The layout is drawn in twips; 15 of them make a pixel at 96 dpi.
+int px(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QFont boldArial(qreal points)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place, const QColor& colour,
+                  const QFont& font, Qt::Alignment align = Qt::AlignCenter)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(align);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    return label;
+}
+
+const QColor kBlue(0, 128, 255);
+const QColor kCyan(0, 255, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kMagenta(255, 0, 255);
+
+constexpr int kBarLeft = 360;
+constexpr int kBarWidth = 5280;
+constexpr int kArrowTwips = 255;
+
+const char* const kHiddenDuringRun[] = {"LblChar1", "LblChar2"};
+const char* const kShownAfterRun[] = {"Img1", "Img2", "Img3", "LblChar1", "LblChar1a", "LblChar2", "LblChar2a"};
+
+} // namespace
+
+FrmBatch::FrmBatch(FrmTX5& main, QWidget* parent) : QDialog(parent), m_main(main)
+{
+    setWindowTitle(QStringLiteral("Batch Generation"));
+    buildControls();
+}
+
+FrmBatch::~FrmBatch() = default;
+
+void FrmBatch::buildControls()
+{
+    setFixedSize(px(6000), px(3240));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, kCyan);
+    pal.setColor(QPalette::Button, QColor(0, 0, 48));
+    pal.setColor(QPalette::ButtonText, kCyan);
+    setPalette(pal);
+
+    QFont heavy(QStringList{QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans")});
+    heavy.setPointSizeF(20);
+    heavy.setWeight(QFont::Black);
+    makeLabel(this, QStringLiteral("LblBatchMode"), QStringLiteral("Batch mode!"), twips(120, 60, 5760, 540), kBlue,
+              heavy);
+
+    m_lblNumToGenerate = makeLabel(this, QStringLiteral("LblNumToGenerate"),
+                                   QStringLiteral("Drag the scrollbar below to set the number of matches!"),
+                                   twips(120, 660, 5760, 300), kYellow, boldArial(9.75));
+
+    m_hScrNum = new QScrollBar(Qt::Horizontal, this);
+    m_hScrNum->setObjectName(QStringLiteral("HScrNum"));
+    m_hScrNum->setGeometry(twips(kBarLeft, 1020, kBarWidth, 255));
+    m_hScrNum->setRange(1, 500);
+    m_hScrNum->setValue(1);
+    m_hScrNum->setSingleStep(1);
+    m_hScrNum->setPageStep(10);
+    m_hScrNum->setCursor(Qt::SizeHorCursor);
+    // Tracking stays on so a run reads where the thumb is now; a change made by dragging
+    // counts as the end of an action only when the thumb is let go.
+    connect(m_hScrNum, &QScrollBar::valueChanged, this, [this] {
+        if (!m_hScrNum->isSliderDown())
+            HScrNum_Change();
+    });
+    connect(m_hScrNum, &QScrollBar::sliderMoved, this, [this] { HScrNum_Scroll(); });
+    connect(m_hScrNum, &QScrollBar::sliderReleased, this, [this] { HScrNum_Change(); });
+
+    // Six tick marks under the track, at 0, 100, ... 500 of the scale.
+    const int trackLeft = kBarLeft + kArrowTwips;
+    const int trackWidth = kBarWidth - 2 * kArrowTwips;
+    for (int k = 0; k <= 5; ++k) {
+        auto* tick = new QFrame(this);
+        tick->setObjectName(QStringLiteral("LinTick%1").arg(k));
+        tick->setGeometry(twips(trackLeft + trackWidth * k / 5, 1290, 15, 90));
+        tick->setAutoFillBackground(true);
+        QPalette tp = tick->palette();
+        tp.setColor(QPalette::Window, kCyan);
+        tick->setPalette(tp);
+    }
+    QFont sans(QStringLiteral("DejaVu Sans"));
+    sans.setPointSizeF(7.5);
+    makeLabel(this, QStringLiteral("LblScale"),
+              QStringLiteral("Approx Scale:      0            100          200          300          400        500 "),
+              twips(120, 1395, 5760, 240), kCyan, sans, Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_cmdGenerate = new QPushButton(QStringLiteral("GO!!"), this);
+    m_cmdGenerate->setObjectName(QStringLiteral("CmdGenerate"));
+    m_cmdGenerate->setGeometry(twips(600, 1800, 2160, 495));
+    m_cmdGenerate->setFont(boldArial(12));
+    m_cmdGenerate->setAutoDefault(false);
+    connect(m_cmdGenerate, &QPushButton::clicked, this, &FrmBatch::CmdGenerate_Click);
+
+    m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("CmdCancel"));
+    m_cmdCancel->setGeometry(twips(3240, 1800, 2160, 495));
+    m_cmdCancel->setFont(boldArial(12));
+    m_cmdCancel->setAutoDefault(false);
+    m_cmdCancel->setEnabled(false);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &FrmBatch::CmdCancel_Click);
+
+    m_lblCount = makeLabel(this, QStringLiteral("LblCount"), QStringLiteral("0 matches generated!"),
+                           twips(120, 2400, 5760, 360), kGreen, boldArial(12));
+    // The count is repainted at once during a run: keep its background opaque.
+    m_lblCount->setAutoFillBackground(true);
+
+    QFont motto = boldArial(8.25);
+    motto.setItalic(true);
+    makeLabel(this, QStringLiteral("LblMotto"), QStringLiteral("Randomness is your best friend, and you know it!!!!"),
+              twips(120, 2850, 5760, 255), kMagenta, motto);
+}
+
+void FrmBatch::showNumberCaption()
+{
+    // The thumb's position: while it is dragged, the value follows only after the move.
+    m_lblNumToGenerate->setText(QStringLiteral("Number of matches to generate: ") +
+                                numberText(m_hScrNum->sliderPosition()));
+}
+
+void FrmBatch::HScrNum_Change()
+{
+    showNumberCaption();
+    m_cmdGenerate->setFocus();
+}
+
+void FrmBatch::HScrNum_Scroll()
+{
+    showNumberCaption();
+}
+
+void FrmBatch::setMainControlsVisible(const char* const* names, int n, bool visible)
+{
+    for (int k = 0; k < n; ++k)
+        if (auto* w = m_main.findChild<QWidget*>(QLatin1String(names[k])))
+            w->setVisible(visible);
+}
+
+void FrmBatch::CmdGenerate_Click()
+{
+    if (m_running)
+        return;
+    m_cancelRequested = false;
+    m_count = 0;
+    m_running = true;
+    m_cmdGenerate->setEnabled(false);
+    m_cmdCancel->setEnabled(true);
+    setMainControlsVisible(kHiddenDuringRun, int(std::size(kHiddenDuringRun)), false);
+
+    const QPointer<FrmBatch> self(this);
+    const QPointer<FrmTX5> main(&m_main);
+    // The bar is read afresh before every match, so moving it during a run moves the end.
+    while (m_count < m_hScrNum->value() && !m_cancelRequested) {
+        m_main.Generate_Click();
+        ++m_count;
+        m_lblCount->setText(numberText(m_count) + QStringLiteral(" matches generated!"));
+        m_lblCount->repaint();
+        // Cancel, the bar and the close box are handled here, between two matches.
+        QCoreApplication::processEvents();
+        if (!self || !main)
+            return;
+    }
+    m_running = false;
+
+    setMainControlsVisible(kShownAfterRun, int(std::size(kShownAfterRun)), true);
+    if (m_closeWhenStopped) {
+        m_closeWhenStopped = false;
+        close();
+    } else {
+        hide();
+    }
+    m_cmdGenerate->setEnabled(true);
+    m_cmdCancel->setEnabled(false);
+}
+
+void FrmBatch::CmdCancel_Click()
+{
+    m_cancelRequested = true;
+    m_cmdGenerate->setEnabled(true);
+    m_cmdCancel->setEnabled(false);
+}
+
+void FrmBatch::resetToStart()
+{
+    m_count = 0;
+    m_cancelRequested = false;
+    m_hScrNum->setValue(1);
+    m_lblNumToGenerate->setText(QStringLiteral("Drag the scrollbar below to set the number of matches!"));
+    m_lblCount->setText(QStringLiteral("0 matches generated!"));
+    m_cmdGenerate->setEnabled(true);
+    m_cmdCancel->setEnabled(false);
+}
+
+void FrmBatch::reject()
+{
+    if (m_running) {
+        // Hiding now would end the modal loop under a run that is still going: stop the
+        // run instead, and the window hides itself when it ends.
+        CmdCancel_Click();
+        return;
+    }
+    QDialog::reject();
+}
+
+void FrmBatch::closeEvent(QCloseEvent* event)
+{
+    if (m_running) {
+        // Stop as Cancel does; the window closes once the current match has finished.
+        m_closeWhenStopped = true;
+        CmdCancel_Click();
+        event->ignore();
+        return;
+    }
+    // The close box unloads the window: the next opening starts from the design-time state.
+    resetToStart();
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,162 @@
+#include "match/CheatConsole.h"
+
+#include <QSettings>
+#include <cmath>
+
+namespace
+{
+
+const QString kPasscodePrompt = QStringLiteral("Preparing to enter Cheat mode.  Enter Cheat Passcode");
+const QString kCheatPrompt = QStringLiteral("Cheat option Enabled.");
+
+struct CheatCode {
+    const char* code;
+    int flag;
+    const char* status;
+};
+
+// Flags 0 and 1 force opposite digits, so each turns the other off (handled in submit()).
+constexpr CheatCode kCodes[] = {
+    {"LowTides", 0, "LOWTIDES!  All matches at 00.1%!"},
+    {"GoldenThread", 1, "GOLDENTHREAD! All matches at 99.9%"},
+    {"Velvetine", 2, "VELVETINE! Quillfeather's lucky day!"},
+    {"K99P_ZR", 3, "  K99P_ZR!      \n\nCOME ON, GARVEN!"},
+    {"QXJD", 4, "QXJD!  Programmer's luck!"},
+    {"DrifterOtter", 5, "DRIFTEROTTER! TW's chance to shine!"},
+    {"PlanoBlend", 6, "PLANOBLEND!  NOT CODED YET!!"},
+    {"FlyAwayz", 7, "DEBUG.             Nothin' Special"},
+};
+
+const QString kLeaveCode = QStringLiteral("StopTrick");
+
+} // namespace
+
+QString CheatConsole::defaultPasscode()
+{
+    return QStringLiteral("quietLotus");
+}
+
+QString CheatConsole::settingsPasscode()
+{
+    const QSettings settings(QStringLiteral("tandemix"), QStringLiteral("tandemix"));
+    const QString value = settings.value(QStringLiteral("cheat/passcode")).toString();
+    return value.isEmpty() ? defaultPasscode() : value;
+}
+
+CheatConsole::CheatConsole(std::array<bool, kFlagCount>& flags, QString passcode)
+    : m_flags(flags), m_passcode(passcode.isEmpty() ? defaultPasscode() : std::move(passcode))
+{
+}
+
+QString CheatConsole::heading() const
+{
+    return cheatMode() ? QStringLiteral("Status/CheatCenter") : QStringLiteral("Status");
+}
+
+bool CheatConsole::click()
+{
+    if (m_state == State::CheatMode) {
+        m_status = kCheatPrompt + QStringLiteral("\n>>");
+    } else {
+        m_state = State::WaitingForPasscode;
+        m_status = kPasscodePrompt + QStringLiteral(" \n>>");
+    }
+    m_submitVisible = true;
+    m_input.clear();
+    m_hiddenPrefix = 0;
+    return true;
+}
+
+QString CheatConsole::echo() const
+{
+    // The passcode never appears on screen, not even the part kept after it was accepted.
+    if (m_state == State::WaitingForPasscode)
+        return QString(m_input.size(), QLatin1Char('*'));
+    return QString(m_hiddenPrefix, QLatin1Char('*')) + m_input.mid(m_hiddenPrefix);
+}
+
+bool CheatConsole::key(QChar c)
+{
+    if (m_state == State::Idle)
+        return false;
+    const bool backspace = c.unicode() == kBackspace;
+    if (backspace) {
+        if (m_input.isEmpty())
+            return false;
+        m_input.chop(1);
+        m_hiddenPrefix = std::min(m_hiddenPrefix, m_input.size());
+    } else {
+        m_input.append(c);
+    }
+    QString line;
+    if (m_state == State::WaitingForPasscode)
+        line = backspace ? kPasscodePrompt : kPasscodePrompt + QLatin1Char(' ');
+    else
+        line = kCheatPrompt;
+    m_status = line + QStringLiteral("\n>>") + echo();
+    return true;
+}
+
+bool CheatConsole::submit()
+{
+    if (m_state == State::WaitingForPasscode) {
+        if (m_input == m_passcode) {
+            m_state = State::CheatMode;
+            m_status = QStringLiteral("\n  ACCESS GRANTED.\n .......CHEATER!");
+            // The input keeps the passcode until the next click, as typed codes append to it.
+            m_hiddenPrefix = m_input.size();
+        } else {
+            m_state = State::Idle;
+            m_status = QStringLiteral("ACCESS DENIED!!  Click here to retry.");
+        }
+        return true;
+    }
+    if (m_state != State::CheatMode)
+        return false;
+
+    if (m_input == kLeaveCode) {
+        for (int f = 0; f <= 6; ++f)
+            m_flags[f] = false;
+        m_state = State::Idle;
+        m_submitVisible = false;
+        m_dumpVisible = false;
+        m_status = QStringLiteral("   STOPTRICK!       Cheat mode       disabled !");
+        return true;
+    }
+    for (const CheatCode& code : kCodes) {
+        if (m_input != QLatin1String(code.code))
+            continue;
+        m_flags[code.flag] = true;
+        if (code.flag == 0)
+            m_flags[1] = false;
+        else if (code.flag == 1)
+            m_flags[0] = false;
+        else if (code.flag == 7)
+            m_dumpVisible = true;
+        m_status = QString::fromLatin1(code.status);
+        return true;
+    }
+    m_status = QStringLiteral("INVALID CHEATCODE.");
+    return true;
+}
+
+bool CheatConsole::closingHintDrawn(double r)
+{
+    return std::floor(r * 87000 + 1) == 1;
+}
+
+QString CheatConsole::closingHintText(const QString& passcode)
+{
+    return QStringLiteral("For future reference: To cheat, click on the Status display!  The password is:\n"
+                          "\n") +
+           passcode +
+           QStringLiteral("\nThis is case sensitive!  May you have a GoldenThread, with LowTides of failure!\n"
+                          "Be sure to StopTrick when you're done.");
+}
+
+std::optional<QString> CheatConsole::closingHint(double r) const
+{
+    if (!closingHintDrawn(r))
+        return std::nullopt;
+    return closingHintText(m_passcode);
+}

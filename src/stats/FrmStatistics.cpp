@@ -1,0 +1,240 @@
+#include "stats/FrmStatistics.h"
+
+#include "platform/Prompter.h"
+#include "stats/StatCsvExport.h"
+#include "stats/StatReport.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStringListModel>
+
+namespace
+{
+
+// The layout is drawn in twips; 15 of them make a pixel at 96 dpi.
+int px(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+const QColor kRed(255, 0, 0);
+const QColor kDarkRed(96, 0, 0);
+
+QFont boldArial(qreal points)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+// The progress frame's left edge and width: the bar fills it at 100%.
+constexpr int kBarLeft = 2760;
+constexpr int kBarTop = 6180;
+constexpr int kBarHeight = 330;
+
+const QString kIntro = QStringLiteral("Select Your Victim from the box above!\r\n");
+
+} // namespace
+
+FrmStatistics::FrmStatistics(const Services& services, std::function<StatTable()> publishedTable, QWidget* parent)
+    : QDialog(parent), m_services(services), m_publishedTable(std::move(publishedTable)),
+      m_lastSaveName(QStringLiteral("sessionStats.csv"))
+{
+    setWindowTitle(QStringLiteral("Session Statistics!"));
+    buildControls();
+    Form_Load();
+}
+
+FrmStatistics::~FrmStatistics() = default;
+
+void FrmStatistics::buildControls()
+{
+    setFixedSize(px(7320), px(7080));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, kRed);
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Text, kRed);
+    pal.setColor(QPalette::Button, QColor(24, 0, 0));
+    pal.setColor(QPalette::ButtonText, kRed);
+    pal.setColor(QPalette::Highlight, kDarkRed);
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    setPalette(pal);
+
+    auto* heading = new QLabel(QStringLiteral("Session Statistics!"), this);
+    heading->setObjectName(QStringLiteral("LblHeading"));
+    heading->setGeometry(twips(120, 120, 7080, 600));
+    QFont headingFont(QStringList{QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans")});
+    headingFont.setPointSizeF(20);
+    headingFont.setWeight(QFont::Black);
+    heading->setFont(headingFont);
+    heading->setAlignment(Qt::AlignCenter);
+
+    m_names = new QStringListModel(this);
+    m_cmbTesting = new QComboBox(this);
+    m_cmbTesting->setObjectName(QStringLiteral("CmbTesting"));
+    m_cmbTesting->setGeometry(twips(240, 960, 4200, 375));
+    m_cmbTesting->setFont(boldArial(10));
+    // The size is fixed, so never measure every name (a charset can hold 32,767 of them).
+    m_cmbTesting->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_cmbTesting->setMaxVisibleItems(20);
+    auto* popup = new QListView(m_cmbTesting);
+    popup->setUniformItemSizes(true);
+    m_cmbTesting->setView(popup);
+    m_cmbTesting->setModel(m_names);
+    connect(m_cmbTesting, &QComboBox::currentIndexChanged, this, [this] { CmbTesting_Click(); });
+
+    auto* frame = new QGroupBox(QStringLiteral("Organize by...."), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(twips(4680, 780, 2400, 1140));
+    frame->setFont(boldArial(9));
+    m_optSet1 = new QRadioButton(QStringLiteral("Charset 1"), frame);
+    m_optSet1->setObjectName(QStringLiteral("OptSet1"));
+    m_optSet1->setGeometry(twips(180, 360, 2040, 300));
+    m_optSet1->setChecked(true);
+    m_optSet2 = new QRadioButton(QStringLiteral("Charset 2"), frame);
+    m_optSet2->setObjectName(QStringLiteral("OptSet2"));
+    m_optSet2->setGeometry(twips(180, 720, 2040, 300));
+    connect(m_optSet1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OptSet1_Click();
+    });
+    connect(m_optSet2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OptSet2_Click();
+    });
+
+    m_txtStats = new QPlainTextEdit(this);
+    m_txtStats->setObjectName(QStringLiteral("TxtStats"));
+    m_txtStats->setGeometry(twips(240, 2160, 6840, 3720));
+    m_txtStats->setFont(boldArial(9.75));
+    m_txtStats->setReadOnly(true);
+    m_txtStats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtStats->setFrameShape(QFrame::Box);
+
+    m_chkWrite = new QPushButton(QStringLiteral("Write to file..."), this);
+    m_chkWrite->setObjectName(QStringLiteral("ChkWrite"));
+    m_chkWrite->setGeometry(twips(240, 6120, 2280, 450));
+    m_chkWrite->setFont(boldArial(10));
+    m_chkWrite->setCheckable(true);
+    m_chkWrite->setAutoDefault(false);
+    connect(m_chkWrite, &QPushButton::toggled, this, [this] { ChkWrite_Click(); });
+
+    auto* barFrame = new QFrame(this);
+    barFrame->setObjectName(QStringLiteral("ShpProgFrame"));
+    barFrame->setGeometry(twips(kBarLeft, kBarTop, StatCsvExport::kBarTwips, kBarHeight));
+    barFrame->setFrameShape(QFrame::Box);
+    barFrame->setStyleSheet(QStringLiteral("#ShpProgFrame { border: 1px solid #ff0000; }"));
+
+    m_shpProgBar = new QFrame(this);
+    m_shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
+    m_shpProgBar->setGeometry(twips(kBarLeft, kBarTop, 50, kBarHeight));
+    m_shpProgBar->setAutoFillBackground(true);
+    QPalette barPal = m_shpProgBar->palette();
+    barPal.setColor(QPalette::Window, kRed);
+    m_shpProgBar->setPalette(barPal);
+
+    m_lblPercent = new QLabel(QStringLiteral("   %"), this);
+    m_lblPercent->setObjectName(QStringLiteral("LblPercent"));
+    m_lblPercent->setGeometry(twips(kBarLeft, kBarTop + kBarHeight + 30, StatCsvExport::kBarTwips, 300));
+    QFont terminal(QStringLiteral("Terminal"));
+    terminal.setStyleHint(QFont::Monospace);
+    terminal.setPointSizeF(12);
+    m_lblPercent->setFont(terminal);
+    m_lblPercent->setAlignment(Qt::AlignCenter);
+    m_lblPercent->setAutoFillBackground(true);
+}
+
+void FrmStatistics::takeSnapshot()
+{
+    m_statSnapshot = m_publishedTable ? m_publishedTable() : StatTable();
+}
+
+void FrmStatistics::fillList(int charset)
+{
+    // One model reset, however long the charset: nothing is chosen until the user picks.
+    const QSignalBlocker blocker(m_cmbTesting);
+    m_names->setStringList(charset == 2 ? m_statSnapshot.names2() : m_statSnapshot.names1());
+    m_cmbTesting->setCurrentIndex(-1);
+}
+
+void FrmStatistics::setReportText(const QString& text)
+{
+    m_reportText = text;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_txtStats->setPlainText(shown);
+}
+
+void FrmStatistics::Form_Load()
+{
+    takeSnapshot();
+    fillList(1);
+    setReportText(kIntro);
+}
+
+void FrmStatistics::CmbTesting_Click()
+{
+    const int index = m_cmbTesting->currentIndex();
+    if (index >= 0)
+        BuildReport(qsizetype(index) + 1);
+}
+
+void FrmStatistics::OptSet1_Click()
+{
+    takeSnapshot();
+    fillList(1);
+    setReportText(QStringLiteral("Organized by Charset 1"));
+}
+
+void FrmStatistics::OptSet2_Click()
+{
+    takeSnapshot();
+    fillList(2);
+    setReportText(QStringLiteral("Organized by Charset 2"));
+}
+
+void FrmStatistics::BuildReport(qsizetype k)
+{
+    setReportText(StatReport::build(m_statSnapshot, m_optSet2->isChecked() ? 2 : 1, k));
+}
+
+void FrmStatistics::ChkWrite_Click()
+{
+    if (!m_chkWrite->isChecked())
+        return;
+    if (m_services.prompter) {
+        Prompter::FileRequest request;
+        request.title = QStringLiteral("Save CharTable");
+        request.filter = QStringLiteral("Comma Seperated Value (*.csv) | *.csv");
+        request.initialName = m_lastSaveName;
+        request.defaultSuffix = QStringLiteral("out");
+        if (const std::optional<QString> path = m_services.prompter->saveFile(request)) {
+            m_lastSaveName = *path;
+            const auto showProgress = [this](const StatCsvExport::Progress& p) {
+                m_lblPercent->setText(p.label);
+                m_lblPercent->repaint();
+                m_shpProgBar->resize(p.barPixels, m_shpProgBar->height());
+                m_shpProgBar->repaint();
+            };
+            const StatCsvExport::Result result = StatCsvExport::writeFile(m_statSnapshot, *path, showProgress);
+            if (!result.ok)
+                m_services.prompter->message(QStringLiteral("Tandemix"), result.message, Prompter::Icon::Warning);
+        }
+    }
+    // Unchecking re-enters this handler, which then does nothing.
+    m_chkWrite->setChecked(false);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "match/StatTable.h"
+#include "platform/Services.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStringListModel;
+
+// Session statistics: whom a chosen character was matched with, and the CSV export of the
+// whole table. Works on its own copy of the main window's table, taken when it opens and
+// whenever the charset option changes. Controls carry their names as objectName
+// (CmbTesting, TxtStats, OptSet1, OptSet2, ChkWrite, LblPercent, ShpProgBar).
+class FrmStatistics : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FrmStatistics(const Services& services, std::function<StatTable()> publishedTable, QWidget* parent = nullptr);
+    ~FrmStatistics() override;
+
+    void Form_Load();
+    void CmbTesting_Click();
+    void OptSet1_Click();
+    void OptSet2_Click();
+    // k: the chosen character's number (from 1) in the charset the list shows.
+    void BuildReport(qsizetype k);
+    void ChkWrite_Click();
+
+    const StatTable& statSnapshot() const { return m_statSnapshot; }
+    // TxtStats' text exactly as built, with CR LF line ends.
+    QString reportText() const { return m_reportText; }
+
+private:
+    void buildControls();
+    void takeSnapshot();
+    void fillList(int charset);
+    void setReportText(const QString& text);
+
+    Services m_services;
+    std::function<StatTable()> m_publishedTable;
+    StatTable m_statSnapshot;
+    QString m_reportText;
+    QString m_lastSaveName;
+
+    QComboBox* m_cmbTesting = nullptr;
+    QStringListModel* m_names = nullptr;
+    QPlainTextEdit* m_txtStats = nullptr;
+    QRadioButton* m_optSet1 = nullptr;
+    QRadioButton* m_optSet2 = nullptr;
+    QPushButton* m_chkWrite = nullptr;
+    QLabel* m_lblPercent = nullptr;
+    QFrame* m_shpProgBar = nullptr;
+};

@@ -1,0 +1,233 @@
+#include "batch/FrmBatch.h"
+#include "databank/frmSelektor.h"
+#include "match/FrmTX5.h"
+#include "platform/PictureStore.h"
+#include "platform/RandomSource.h"
+#include "platform/ScriptedPrompter.h"
+#include "platform/Services.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace
+{
+
+// Always the same number, with a hook called on every draw: a test acts from inside a match.
+class HookedRandom : public RandomSource
+{
+public:
+    double next() override
+    {
+        if (onDraw)
+            onDraw();
+        return 0.5;
+    }
+    std::function<void()> onDraw;
+};
+
+// Runs `action` once events are processed again, that is after the match under way.
+void afterThisMatch(QObject* context, std::function<void()> action)
+{
+    QMetaObject::invokeMethod(context, std::move(action), Qt::QueuedConnection);
+}
+
+} // namespace
+
+class TestBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void goWithBarUntouchedGivesOneMatch();
+    void fiveHundredMatchesLandInHistory();
+    void stopsDuringARun_data();
+    void stopsDuringARun();
+    void closeBoxDuringARunStopsThenCloses();
+    void barCaptionWhileDraggingAndAfter();
+
+private:
+    template <typename T> T* find(const char* name) { return m_batch->findChild<T*>(QLatin1String(name)); }
+    QScrollBar* bar() { return find<QScrollBar>("HScrNum"); }
+    QPushButton* go() { return find<QPushButton>("CmdGenerate"); }
+    QPushButton* cancel() { return find<QPushButton>("CmdCancel"); }
+    QString countText() { return find<QLabel>("LblCount")->text(); }
+    bool mainShows(const char* name) { return m_main->findChild<QWidget*>(QLatin1String(name))->isVisible(); }
+    // Calls `action` once, while the match that makes history line `line` (from 1) is drawn.
+    void duringMatch(qsizetype line, std::function<void()> action);
+
+    ScriptedPrompter m_prompter;
+    HookedRandom m_random;
+    PictureStore m_pictures;
+    QTemporaryDir m_images;
+    std::unique_ptr<FrmTX5> m_main;
+    QPointer<FrmBatch> m_batch;
+};
+
+void TestBatch::init()
+{
+    m_pictures.setImageFoldersForTesting({m_images.path()});
+    m_random.onDraw = {};
+    m_main = std::make_unique<FrmTX5>(Services{&m_prompter, &m_random, &m_pictures});
+    m_main->show();
+
+    frmSelektor* selector = m_main->selector();
+    m_prompter.answer(QStringLiteral(TANDEMIX_FIXTURES "/batch-small.db"));
+    selector->CmdLoadDb_Click();
+    QListView* sets1 = selector->setList(0);
+    QListView* sets2 = selector->setList(1);
+    sets1->selectionModel()->select(sets1->model()->index(0, 0), QItemSelectionModel::Select);
+    sets2->selectionModel()->select(sets2->model()->index(1, 0), QItemSelectionModel::Select);
+    selector->CmdClose_Click();
+    QCOMPARE(m_main->set1Names(), QStringList({"Ann Archer", "Bob Baker"}));
+    QCOMPARE(m_main->set2Names(), QStringList({"Cid Crane", "Dee Dunn"}));
+
+    m_batch = new FrmBatch(*m_main, m_main.get());
+}
+
+void TestBatch::cleanup()
+{
+    delete m_batch.data();
+    m_main.reset();
+}
+
+void TestBatch::duringMatch(qsizetype line, std::function<void()> action)
+{
+    m_random.onDraw = [this, line, action, done = false]() mutable {
+        if (!done && m_main->historyLines().size() == line - 1) {
+            done = true;
+            action();
+        }
+    };
+}
+
+void TestBatch::goWithBarUntouchedGivesOneMatch()
+{
+    QCOMPARE(m_batch->windowTitle(), QStringLiteral("Batch Generation"));
+    QCOMPARE(countText(), QStringLiteral("0 matches generated!"));
+    QVERIFY(go()->isEnabled());
+    QVERIFY(!cancel()->isEnabled());
+
+    // Opened modally as the main window does: the run's end hides the window and ends exec().
+    QTimer::singleShot(0, go(), [this] { QTest::mouseClick(go(), Qt::LeftButton); });
+    m_batch->exec();
+
+    QCOMPARE(m_batch->generated(), 1);
+    QCOMPARE(m_main->historyLines(), QStringList({QStringLiteral("Bob Baker \u00d7 Dee Dunn = 66.6%")}));
+    QCOMPARE(countText(), QStringLiteral("1 matches generated!"));
+    QVERIFY(!m_batch->isVisible());
+    QVERIFY(go()->isEnabled());
+    QVERIFY(!cancel()->isEnabled());
+    QCOMPARE(find<QLabel>("LblNumToGenerate")->text(),
+             QStringLiteral("Drag the scrollbar below to set the number of matches!"));
+}
+
+void TestBatch::fiveHundredMatchesLandInHistory()
+{
+    m_batch->show();
+    bar()->setValue(500);
+    QCOMPARE(find<QLabel>("LblNumToGenerate")->text(), QStringLiteral("Number of matches to generate: 500"));
+    QCOMPARE(m_batch->focusWidget(), go());
+
+    bool labelsHidden = false;
+    duringMatch(250, [&] { labelsHidden = !mainShows("LblChar1") && !mainShows("LblChar2"); });
+    QTest::mouseClick(go(), Qt::LeftButton);
+
+    QCOMPARE(countText(), QStringLiteral("500 matches generated!"));
+    QCOMPARE(m_main->historyLines().size(), 500);
+    QCOMPARE(m_main->matchCount(), 500);
+    QCOMPARE(m_main->publishedStatTable().pair(2, 2)->count, 500);
+    QVERIFY(labelsHidden);
+    for (const char* name : {"Img1", "Img2", "Img3", "LblChar1", "LblChar1a", "LblChar2", "LblChar2a"})
+        QVERIFY2(mainShows(name), name);
+    QVERIFY(!m_batch->isVisible());
+
+    // Hidden, not unloaded: the next opening shows the last run until GO!! is pressed.
+    m_batch->show();
+    QCOMPARE(countText(), QStringLiteral("500 matches generated!"));
+    QCOMPARE(bar()->value(), 500);
+}
+
+void TestBatch::stopsDuringARun_data()
+{
+    QTest::addColumn<bool>("byCancel");
+    QTest::newRow("Cancel clicked during the third match") << true;
+    QTest::newRow("bar moved below the count during the third match") << false;
+}
+
+void TestBatch::stopsDuringARun()
+{
+    QFETCH(bool, byCancel);
+    m_batch->show();
+    bar()->setValue(10);
+    bool cancelEnabledDuringRun = false;
+    duringMatch(3, [&] {
+        cancelEnabledDuringRun = cancel()->isEnabled() && !go()->isEnabled();
+        afterThisMatch(m_batch, [&] {
+            if (byCancel)
+                QTest::mouseClick(cancel(), Qt::LeftButton);
+            else
+                bar()->setValue(2);
+        });
+    });
+    QTest::mouseClick(go(), Qt::LeftButton);
+
+    QVERIFY(cancelEnabledDuringRun);
+    QCOMPARE(m_batch->generated(), 3);
+    QCOMPARE(countText(), QStringLiteral("3 matches generated!"));
+    QCOMPARE(m_main->historyLines().size(), 3);
+    QVERIFY(!m_batch->isVisible());
+    QVERIFY(go()->isEnabled());
+    QVERIFY(!cancel()->isEnabled());
+    QVERIFY(mainShows("LblChar1") && mainShows("LblChar2"));
+    if (!byCancel)
+        QCOMPARE(find<QLabel>("LblNumToGenerate")->text(), QStringLiteral("Number of matches to generate: 2"));
+}
+
+void TestBatch::closeBoxDuringARunStopsThenCloses()
+{
+    m_batch->show();
+    bar()->setValue(10);
+    duringMatch(3, [&] { afterThisMatch(m_batch, [&] { m_batch->close(); }); });
+    QTest::mouseClick(go(), Qt::LeftButton);
+
+    QVERIFY(m_batch);
+    QVERIFY(!m_batch->isVisible());
+    QVERIFY(!m_batch->isRunning());
+    // Nothing generated is lost.
+    QCOMPARE(m_main->historyLines().size(), 3);
+    QCOMPARE(m_main->publishedStatTable().pair(2, 2)->count, 3);
+    QVERIFY(mainShows("LblChar1") && mainShows("LblChar2"));
+    // Closed, so the next opening starts afresh.
+    QCOMPARE(countText(), QStringLiteral("0 matches generated!"));
+    QCOMPARE(bar()->value(), 1);
+    QVERIFY(go()->isEnabled());
+    QVERIFY(!cancel()->isEnabled());
+}
+
+void TestBatch::barCaptionWhileDraggingAndAfter()
+{
+    m_batch->show();
+    go()->clearFocus();
+    bar()->setSliderDown(true);
+    bar()->setSliderPosition(120);
+    QCOMPARE(find<QLabel>("LblNumToGenerate")->text(), QStringLiteral("Number of matches to generate: 120"));
+    QVERIFY(m_batch->focusWidget() != go());
+    bar()->setSliderDown(false);
+    QCOMPARE(m_batch->focusWidget(), go());
+
+    // Clicking in the track is a user action too.
+    bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(find<QLabel>("LblNumToGenerate")->text(), QStringLiteral("Number of matches to generate: 130"));
+}
+
+QTEST_MAIN(TestBatch)
+#include "tst_batch.moc"
