@@ -1,0 +1,43 @@
+#include "match/MatchSession.h"
+
+#include "platform/NumberText.h"
+
+QString MatchSession::pairText(const QString& name1, const QString& name2, double percent)
+{
+    return name1 + QStringLiteral(" \u00d7 ") + name2 + QStringLiteral(" = ") + numberText(percent) + QLatin1Char('%');
+}
+
+void MatchSession::record(const QString& name1, const QString& name2, double percent)
+{
+    const float p = float(percent);
+    if (p > m_bestPercent) {
+        m_bestText = QStringLiteral("Best Match So Far: ") + pairText(name1, name2, percent);
+        m_bestPercent = p;
+    }
+    if (p < m_worstPercent) {
+        m_worstText = QStringLiteral("Worst Match So Far: ") + pairText(name1, name2, percent);
+        m_worstPercent = p;
+    }
+    ++m_matchCount;
+}
+
+QString MatchSession::statusText(int choice) const
+{
+    switch (choice) {
+    case 1:
+        return m_bestText;
+    case 2:
+        return m_worstText;
+    default:
+        return statisticsHint();
+    }
+}
+
+void MatchSession::clear()
+{
+    m_matchCount = 0;
+    m_bestPercent = 0;
+    m_worstPercent = 100;
+    m_bestText.clear();
+    m_worstText.clear();
+}

@@ -1,0 +1,942 @@
+// The main window's match generator and charset preparation, driven through the real
+// window with a scripted random source and scripted dialogs.
+#include "browser/FrmBioBank.h"
+#include "databank/CharsetBuilder.h"
+#include "databank/frmSelektor.h"
+#include "match/CharsetCheck.h"
+#include "match/CheatConsole.h"
+#include "match/FrmTX5.h"
+#include "match/MatchSession.h"
+#include "platform/PictureName.h"
+#include "platform/PictureStore.h"
+#include "platform/RandomSource.h"
+#include "platform/ScriptedPrompter.h"
+#include "platform/Services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace
+{
+
+// Values of r that make one match draw the given digits (1..10), picks and status choice.
+QList<double> matchDraws(int d1, int d2, int d3, qsizetype pick1, qsizetype n1, qsizetype pick2, qsizetype n2,
+                         int status = 0)
+{
+    auto digit = [](int d) { return (d - 1) / 10.0 + 0.05; };
+    return {digit(d1),           digit(d2), digit(d3), (pick1 + 0.5) / double(n1), (pick2 + 0.5) / double(n2),
+            (status + 0.5) / 3.0};
+}
+
+Charset charsetOf(const QStringList& lines)
+{
+    Charset c;
+    c.lines = lines;
+    for (const QString& l : lines)
+        c.names << l.section(u'|', 0, 0);
+    return c;
+}
+
+// A window with scripted services and a picture folder of its own.
+struct Rig {
+    ScriptedPrompter prompter;
+    ScriptedRandomSource random;
+    PictureStore pictures;
+    QTemporaryDir images;
+    std::unique_ptr<FrmTX5> window;
+
+    Rig()
+    {
+        pictures.setImageFoldersForTesting({images.path()});
+        window = std::make_unique<FrmTX5>(Services{&prompter, &random, &pictures});
+    }
+    // Two characters on each side: Ann and Bob against Cruella and Dracula.
+    void standardCharsets()
+    {
+        window->MakeLists(charsetOf({QStringLiteral("Ann|bio|Source Ann|F"), QStringLiteral("Bob|bio|Source Bob|M")}),
+                          charsetOf({QStringLiteral("Cruella|bio|Source Cruella|F"),
+                                     QStringLiteral("Dracula|bio|Source Dracula|m")}));
+    }
+    void match(const QList<double>& draws)
+    {
+        for (double r : draws)
+            random.push(r);
+        window->Generate_Click();
+    }
+    template <typename T = QWidget> T* control(const QString& name) const
+    {
+        T* w = window->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QString text(const QString& label) const { return control<QLabel>(label)->text(); }
+    bool enabled(const QString& name) const { return control(name)->isEnabled(); }
+};
+
+// Types as the user does: into the focused control, or the window when none has focus.
+void typeKeys(FrmTX5& w, const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != &w)
+        target = &w;
+    QTest::keyClicks(target, text);
+}
+
+void enterCode(Rig& rig, const QString& code)
+{
+    QTest::mouseClick(rig.control("LblStatus"), Qt::LeftButton);
+    typeKeys(*rig.window, code);
+    rig.control<QAbstractButton>("CmdCheatEnable")->click();
+}
+
+// Counts the key presses a control receives after the window has seen them.
+class KeyCounter : public QObject
+{
+public:
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            ++presses;
+        return false;
+    }
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeJpeg(const QString& path, Qt::GlobalColor colour)
+{
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(colour);
+    QVERIFY(img.save(path, "JPG"));
+}
+
+} // namespace
+
+class TestMatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stripAlpha_data();
+    void stripAlpha();
+    void records_data();
+    void records();
+
+    void initialState();
+    void makeLists_data();
+    void makeLists();
+    void makeListsErrorKeepsTable();
+    void rebuildEmptiesTableKeepsHistory();
+    void throughSelector();
+
+    void digitsAndPercent_data();
+    void digitsAndPercent();
+    void runningPercentage();
+    void bestAndWorst();
+    void statusChoice_data();
+    void statusChoice();
+    void equalNamesRedraw();
+    void cheatDigits_data();
+    void cheatDigits();
+    void cheatNames();
+    void cheatTextEqualToEveryName();
+    void detailsFromOwnCopy();
+    void countsPast16Bits();
+    void pictures();
+    void sourceLayout_data();
+    void sourceLayout();
+    void bioOnDoubleClick();
+    void closingClosesSelector();
+
+    void cheatConsoleThroughWindow();
+    void keysReachFocusedControl();
+    void closingHint_data();
+    void closingHint();
+    void historyFile();
+    void historyFileCancelled();
+    void historyFileFailures_data();
+    void historyFileFailures();
+    void dumpAndSharedDialog();
+    void clearKeepsTable();
+    void historyLineMessage();
+
+private:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+};
+
+void TestMatch::stripAlpha_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("punctuation") << "Ann-Marie O'Neil"
+                                 << "ANNMARIEONEIL";
+    QTest::newRow("14 letters") << "Bartholomew Fitzgerald"
+                                << "BARTHOLOMEWFIT";
+    QTest::newRow("digits") << "R2-D2"
+                            << "RD";
+    QTest::newRow("no letters") << "007"
+                                << "";
+    QTest::newRow("accents dropped") << QString::fromUtf8("Zoë Émile") << "ZOMILE";
+}
+
+void TestMatch::stripAlpha()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stem);
+    QCOMPARE(StripAlpha(name), stem);
+}
+
+void TestMatch::records_data()
+{
+    // Percentages in order, then the expected best and worst texts.
+    QTest::addColumn<QList<double>>("percents");
+    QTest::addColumn<QString>("best");
+    QTest::addColumn<QString>("worst");
+    const QString none = MatchSession::notEnoughMatchesText();
+    QTest::newRow("first at 0 is worst only") << QList<double>{0.0} << none << "Worst Match So Far: A × B = 0%";
+    QTest::newRow("one match is both") << QList<double>{7.3} << "Best Match So Far: A × B = 7.3%"
+                                       << "Worst Match So Far: A × B = 7.3%";
+    QTest::newRow("ties keep the earlier") << QList<double>{50, 10, 50, 10} << "Best Match So Far: A × B = 50%"
+                                           << "Worst Match So Far: A × B = 10%";
+}
+
+void TestMatch::records()
+{
+    QFETCH(QList<double>, percents);
+    QFETCH(QString, best);
+    QFETCH(QString, worst);
+    MatchSession s;
+    // Each match names its own position, so a replaced record shows which one won.
+    for (qsizetype k = 0; k < percents.size(); ++k)
+        s.record(k < 2 ? QStringLiteral("A") : QStringLiteral("C"), k < 2 ? QStringLiteral("B") : QStringLiteral("D"),
+                 percents[k]);
+    QCOMPARE(s.bestMatchText(), best);
+    QCOMPARE(s.worstMatchText(), worst);
+    QCOMPARE(s.matchCount(), percents.size());
+    s.clear();
+    QCOMPARE(s.statusText(1), QString());
+    QCOMPARE(s.worstPercent(), 100.0f);
+}
+
+void TestMatch::initialState()
+{
+    Rig rig;
+    FrmTX5& w = *rig.window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tandemix5.2 - The Next Iteration"));
+    QCOMPARE(w.size(), QSize(820, 385));
+    QCOMPARE(rig.text("LblChar1"), QStringLiteral("Tandemix5.2: The Next  Iteration!"));
+    QCOMPARE(rig.text("LblChar2a"), QStringLiteral("Press the Select Charsets button!"));
+    QCOMPARE(w.status(), QStringLiteral("Welcome to Tandemix 5.   All systems go!"));
+    QCOMPARE(rig.text("LblStatus2"), w.status());
+    QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Currently empty"));
+    QCOMPARE(rig.text("LblPercent"), QStringLiteral("   %"));
+    for (const char* name : {"Generate", "CmdBatch", "CmdShowStat", "CmdDatabank", "ChkWrite"})
+        QVERIFY2(!rig.enabled(QLatin1String(name)), name);
+    QVERIFY(rig.enabled("CmdSelectChars"));
+    QVERIFY(rig.control("CmdCheatEnable")->isHidden());
+    QVERIFY(rig.control("CmdDump")->isHidden());
+    QCOMPARE(rig.control("Generate")->geometry(), QRect(224, 256, 233, 49));
+    QCOMPARE(rig.control("LstHistory")->geometry(), QRect(456, 328, 361, 56));
+    // Picture buttons carry their words for screen readers and tooltips.
+    QCOMPARE(rig.control("Generate")->accessibleName(), QStringLiteral("Generate!!"));
+    QVERIFY(!rig.control<QAbstractButton>("Generate")->icon().isNull());
+    QCOMPARE(w.bestMatchText(), MatchSession::notEnoughMatchesText());
+    QCOMPARE(w.worstPercent(), 100.0f);
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(w.shownDigit(k), 11);
+}
+
+void TestMatch::makeLists_data()
+{
+    QTest::addColumn<QStringList>("names1");
+    QTest::addColumn<QStringList>("names2");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<QString>("status");
+    const QString tooFew = QStringLiteral("ERROR>> Too few characters!!  Try again!");
+    QTest::newRow("both empty") << QStringList{} << QStringList{} << false << tooFew;
+    QTest::newRow("one and one") << QStringList{"A"} << QStringList{"B"} << false << tooFew;
+    QTest::newRow("two and none") << QStringList{"A", "B"} << QStringList{} << false << tooFew;
+    QTest::newRow("set 1 empty") << QStringList{} << QStringList{"A", "B", "C"} << false
+                                 << "ERROR>> Charset1 is empty!  Try again.";
+    QTest::newRow("set 2 empty") << QStringList{"A", "B", "C"} << QStringList{} << false
+                                 << "ERROR>> Charset2 is empty!  Try again!";
+    QTest::newRow("two and one") << QStringList{"A", "B"} << QStringList{"C"} << true
+                                 << "Ready to go!  Press 'GENERATE' now!";
+    QTest::newRow("one name everywhere") << QStringList{"A", "A"} << QStringList{"A"} << false
+                                         << CharsetCheck::statusText(CharsetCheck::Outcome::NoTwoNames);
+    QTest::newRow("same name set 1, other set 2")
+        << QStringList{"A", "A"} << QStringList{"B"} << true << "Ready to go!  Press 'GENERATE' now!";
+}
+
+void TestMatch::makeLists()
+{
+    QFETCH(QStringList, names1);
+    QFETCH(QStringList, names2);
+    QFETCH(bool, ready);
+    QFETCH(QString, status);
+    Rig rig;
+    Charset c1, c2;
+    c1.names = c1.lines = names1;
+    c2.names = c2.lines = names2;
+    rig.window->MakeLists(c1, c2);
+    QCOMPARE(rig.window->status(), status);
+    QCOMPARE(rig.text("LblStatus2"), status);
+    QVERIFY(status.startsWith(QLatin1String("ERROR>> ")) != ready);
+    QCOMPARE(rig.text("LblChar1"), QStringLiteral("Number of Set 1 characters: %1").arg(names1.size()));
+    QCOMPARE(rig.text("LblChar2a"), QStringLiteral("Number of Set 2 characters: %1").arg(names2.size()));
+    QCOMPARE(rig.window->set1Count(), names1.size());
+    for (const char* name : {"Generate", "CmdBatch", "CmdShowStat"})
+        QVERIFY2(rig.enabled(QLatin1String(name)) == ready, name);
+    QCOMPARE(rig.window->publishedStatTable().set1Count(), ready ? names1.size() : 0);
+    QCOMPARE(rig.window->publishedStatTable().set2Count(), ready ? names2.size() : 0);
+    if (ready) {
+        QCOMPARE(rig.window->publishedStatTable().cellText(names1.size(), 0, 1), names1.last());
+        QCOMPARE(rig.window->publishedStatTable().cellText(0, 1, 0), names2.first());
+    }
+}
+
+void TestMatch::makeListsErrorKeepsTable()
+{
+    Rig rig;
+    rig.standardCharsets();
+    rig.match(matchDraws(5, 5, 5, 0, 2, 1, 2));
+    rig.window->MakeLists(charsetOf({}), charsetOf({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}));
+    QCOMPARE(rig.window->set1Count(), 0);
+    const StatTable t = rig.window->publishedStatTable();
+    QCOMPARE(t.set1Count(), 2);
+    QCOMPARE(t.pair(1, 2)->count, 1);
+    // Nothing can be drawn from an empty charset, even if someone calls the routine anyway.
+    rig.window->Generate_Click();
+    QCOMPARE(rig.window->matchCount(), 1);
+}
+
+void TestMatch::rebuildEmptiesTableKeepsHistory()
+{
+    Rig rig;
+    rig.standardCharsets();
+    rig.match(matchDraws(5, 5, 5, 0, 2, 1, 2));
+    rig.standardCharsets();
+    QVERIFY(!rig.window->publishedStatTable().pair(1, 2));
+    QCOMPARE(rig.window->matchCount(), 1);
+    QCOMPARE(rig.window->historyLines().size(), 1);
+}
+
+void TestMatch::throughSelector()
+{
+    Rig rig;
+    FrmTX5& w = *rig.window;
+    rig.control<QAbstractButton>("CmdSelectChars")->click();
+    QCOMPARE(w.status(), QStringLiteral("Select Charsets..."));
+    frmSelektor* sel = w.existingSelector();
+    QVERIFY(sel && sel->isVisible());
+    rig.prompter.answer(QStringLiteral(TANDEMIX_FIXTURES "/match/small.db"));
+    sel->CmdLoadDb_Click();
+    QVERIFY(rig.enabled("CmdDatabank"));
+    auto* set1 = sel->findChild<QListView*>(QStringLiteral("LstSet1"));
+    auto* set2 = sel->findChild<QListView*>(QStringLiteral("LstSet2"));
+    QVERIFY(set1 && set2);
+    set1->selectionModel()->select(set1->model()->index(0, 0), QItemSelectionModel::Select);
+    set2->selectionModel()->select(set2->model()->index(1, 0), QItemSelectionModel::Select);
+    sel->CmdClose_Click();
+    QVERIFY(!sel->isVisible());
+    QCOMPARE(w.status(), QStringLiteral("Ready to go!  Press 'GENERATE' now!"));
+    QCOMPARE(w.set1Names(), (QStringList{"Ann-Marie O'Neil", "Bob"}));
+    QCOMPARE(w.set2Names(), (QStringList{"Cruella", "Dracula"}));
+
+    // Decided: the window keeps its own copy. Changing the sets in the selector without OK
+    // leaves the drawn name with its own details.
+    set1->selectionModel()->clearSelection();
+    set1->selectionModel()->select(set1->model()->index(1, 0), QItemSelectionModel::Select);
+    QCOMPARE(sel->charset(0).names.first(), QStringLiteral("Cruella"));
+    rig.match(matchDraws(1, 2, 3, 1, 2, 0, 2));
+    QCOMPARE(rig.text("LblChar1"), QStringLiteral("Bob"));
+    QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Source Bob"));
+    QCOMPARE(rig.text("LblGender1"), QStringLiteral("MALE"));
+    QCOMPARE(rig.text("LblSrc2"), QStringLiteral("Source Cruella"));
+}
+
+void TestMatch::digitsAndPercent_data()
+{
+    QTest::addColumn<QList<int>>("digits");
+    QTest::addColumn<QList<int>>("pictures");
+    QTest::addColumn<QString>("tail");
+    QTest::newRow("0 7 3") << QList<int>{10, 7, 3} << QList<int>{10, 7, 3} << " = 7.3%";
+    QTest::newRow("4 0 0") << QList<int>{4, 10, 10} << QList<int>{4, 10, 10} << " = 40%";
+    QTest::newRow("0 0 0") << QList<int>{10, 10, 10} << QList<int>{10, 10, 10} << " = 0%";
+    QTest::newRow("0 0 5") << QList<int>{10, 10, 5} << QList<int>{10, 10, 5} << " = 0.5%";
+    QTest::newRow("9 9 9") << QList<int>{9, 9, 9} << QList<int>{9, 9, 9} << " = 99.9%";
+}
+
+void TestMatch::digitsAndPercent()
+{
+    QFETCH(QList<int>, digits);
+    QFETCH(QList<int>, pictures);
+    QFETCH(QString, tail);
+    Rig rig;
+    rig.standardCharsets();
+    rig.match(matchDraws(digits[0], digits[1], digits[2], 1, 2, 0, 2));
+    FrmTX5& w = *rig.window;
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(w.shownDigit(k), pictures[k]);
+    QCOMPARE(w.historyLines(), QStringList{QStringLiteral("Bob × Cruella") + tail});
+    QCOMPARE(rig.text("LblChar1"), QStringLiteral("Bob"));
+    QCOMPARE(rig.text("LblChar1a"), QStringLiteral("Bob"));
+    QCOMPARE(rig.text("LblChar2a"), QStringLiteral("Cruella"));
+    QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Item Count: 1"));
+    QVERIFY(rig.enabled("ChkWrite"));
+    QCOMPARE(rig.text("LblGender1"), QStringLiteral("MALE"));
+    QCOMPARE(rig.text("LblGender2"), QStringLiteral("FEMALE"));
+    QCOMPARE(rig.text("LblSrc2"), QStringLiteral("Source Cruella"));
+    QCOMPARE(w.pick1(), 1);
+    QCOMPARE(w.pick2(), 0);
+    QCOMPARE(rig.random.drawn(), 6);
+    auto* view = rig.control<QTableView>("LstHistory");
+    // The list shows new lines a moment later, together.
+    QTRY_COMPARE(view->model()->rowCount(), 1);
+    QCOMPARE(view->model()->index(0, 0).data().toString(), w.historyLines().first());
+}
+
+void TestMatch::runningPercentage()
+{
+    Rig rig;
+    rig.standardCharsets();
+    rig.match(matchDraws(1, 10, 10, 0, 2, 1, 2)); // 10
+    rig.match(matchDraws(2, 10, 10, 0, 2, 1, 2)); // 20
+    QCOMPARE(rig.window->publishedStatTable().pair(1, 2)->percent, 15.0);
+    rig.match(matchDraws(6, 10, 10, 0, 2, 1, 2)); // 60
+    const StatTable t = rig.window->publishedStatTable();
+    QCOMPARE(t.pair(1, 2)->count, 3);
+    QCOMPARE(t.cellText(1, 2, 1), QStringLiteral("37.5"));
+    QCOMPARE(t.matchedPairs(), 1);
+}
+
+void TestMatch::bestAndWorst()
+{
+    Rig rig;
+    rig.standardCharsets();
+    rig.match(matchDraws(10, 10, 10, 0, 2, 0, 2, 1));
+    QCOMPARE(rig.window->worstMatchText(), QStringLiteral("Worst Match So Far: Ann × Cruella = 0%"));
+    QCOMPARE(rig.window->bestMatchText(), MatchSession::notEnoughMatchesText());
+    QCOMPARE(rig.window->status(), MatchSession::notEnoughMatchesText());
+    rig.match(matchDraws(4, 2, 10, 1, 2, 1, 2, 1));
+    QCOMPARE(rig.window->status(), QStringLiteral("Best Match So Far: Bob × Dracula = 42%"));
+    rig.match(matchDraws(4, 2, 10, 0, 2, 1, 2, 1)); // equal: the earlier best stays
+    QCOMPARE(rig.window->bestMatchText(), QStringLiteral("Best Match So Far: Bob × Dracula = 42%"));
+}
+
+void TestMatch::statusChoice_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("hint") << 0 << MatchSession::statisticsHint();
+    QTest::newRow("best") << 1 << "Best Match So Far: Ann × Dracula = 12.3%";
+    QTest::newRow("worst") << 2 << "Worst Match So Far: Ann × Dracula = 12.3%";
+}
+
+void TestMatch::statusChoice()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, status);
+    Rig rig;
+    rig.standardCharsets();
+    rig.match(matchDraws(1, 2, 3, 0, 2, 1, 2, choice));
+    QCOMPARE(rig.window->status(), status);
+    QCOMPARE(rig.text("LblStatus2"), status);
+}
+
+void TestMatch::equalNamesRedraw()
+{
+    Rig rig;
+    rig.window->MakeLists(charsetOf({QStringLiteral("Ann|||F"), QStringLiteral("Bob|||M")}),
+                          charsetOf({QStringLiteral("Ann|||F"), QStringLiteral("Cy|||M")}));
+    rig.match(matchDraws(9, 9, 9, 0, 2, 0, 2, 1) + matchDraws(1, 2, 3, 1, 2, 0, 2, 2));
+    FrmTX5& w = *rig.window;
+    QCOMPARE(rig.random.drawn(), 12);
+    QCOMPARE(w.historyLines(), QStringList{QStringLiteral("Bob × Ann = 12.3%")});
+    QCOMPARE(w.matchCount(), 1);
+    QCOMPARE(w.publishedStatTable().matchedPairs(), 1);
+    QVERIFY(!w.publishedStatTable().pair(1, 1));
+    QCOMPARE(w.bestMatchText(), QStringLiteral("Best Match So Far: Bob × Ann = 12.3%"));
+    QCOMPARE(w.status(), QStringLiteral("Worst Match So Far: Bob × Ann = 12.3%"));
+    QCOMPARE(w.shownDigit(2), 3);
+}
+
+void TestMatch::cheatDigits_data()
+{
+    QTest::addColumn<QList<int>>("flags");
+    QTest::addColumn<QList<int>>("pictures");
+    QTest::newRow("flag 0 reads 0 0 1") << QList<int>{0} << QList<int>{10, 10, 1};
+    QTest::newRow("flag 1 reads 9 9 9") << QList<int>{1} << QList<int>{9, 9, 9};
+    QTest::newRow("flag 1 wins") << QList<int>{0, 1} << QList<int>{9, 9, 9};
+    QTest::newRow("flags 6 and 7 show nothing") << QList<int>{6, 7} << QList<int>{5, 6, 7};
+}
+
+void TestMatch::cheatDigits()
+{
+    QFETCH(QList<int>, flags);
+    QFETCH(QList<int>, pictures);
+    Rig rig;
+    rig.standardCharsets();
+    for (int f : flags)
+        rig.window->cheatFlags()[f] = true;
+    rig.match(matchDraws(5, 6, 7, 0, 2, 0, 2, 2));
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(rig.window->shownDigit(k), pictures[k]);
+    // What is recorded is what was drawn.
+    QCOMPARE(rig.window->historyLines().constLast(), QStringLiteral("Ann × Cruella = 56.7%"));
+    QCOMPARE(rig.window->publishedStatTable().pair(1, 1)->percent, 56.7);
+    QCOMPARE(rig.window->status(), QStringLiteral("Worst Match So Far: Ann × Cruella = 56.7%"));
+}
+
+void TestMatch::cheatNames()
+{
+    Rig rig;
+    rig.standardCharsets();
+    rig.window->cheatFlags()[2] = true;
+    rig.window->cheatFlags()[5] = true;
+    rig.match(matchDraws(1, 1, 1, 1, 2, 1, 2));
+    QCOMPARE(rig.text("LblChar1"), QStringLiteral(" Tidewhistle!"));
+    QCOMPARE(rig.text("LblChar1a"), QStringLiteral(" Tidewhistle!"));
+    QCOMPARE(rig.window->historyLines().constLast(), QStringLiteral("Bob × Dracula = 11.1%"));
+    QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Source Bob"));
+}
+
+void TestMatch::cheatTextEqualToEveryName()
+{
+    // The shown cheat text equals every Charset 2 name: the match still finishes.
+    Rig rig;
+    rig.window->MakeLists(charsetOf({QStringLiteral("Ann|||F"), QStringLiteral("Bob|||M")}),
+                          charsetOf({QStringLiteral(" Lanternfox!|||M")}));
+    rig.window->cheatFlags()[4] = true;
+    rig.match(matchDraws(1, 2, 3, 0, 2, 0, 1));
+    QCOMPARE(rig.window->matchCount(), 1);
+    QCOMPARE(rig.random.drawn(), 6);
+    QCOMPARE(rig.text("LblChar1"), rig.text("LblChar2"));
+    QCOMPARE(rig.window->historyLines().constLast(), QStringLiteral("Ann ×  Lanternfox! = 12.3%"));
+}
+
+void TestMatch::detailsFromOwnCopy()
+{
+    // Changing the selector's lists after OK must not pair a name with other details.
+    Rig rig;
+    Charset c1 = charsetOf({QStringLiteral("Ann|bio|Source Ann|F"), QStringLiteral("Bob|bio|Source Bob|M")});
+    const Charset c2 = charsetOf({QStringLiteral("Cy|bio|Source Cy|M"), QStringLiteral("Di|bio|Source Di|F")});
+    rig.window->MakeLists(c1, c2);
+    c1 = charsetOf({QStringLiteral("Zed|bio|Source Zed|M")});
+    rig.match(matchDraws(1, 2, 3, 0, 2, 1, 2));
+    QCOMPARE(rig.text("LblChar1"), QStringLiteral("Ann"));
+    QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Source Ann"));
+    QCOMPARE(rig.text("LblGender1"), QStringLiteral("FEMALE"));
+}
+
+void TestMatch::countsPast16Bits()
+{
+    Rig rig;
+    rig.window->MakeLists(charsetOf({QStringLiteral("Ann|||F")}),
+                          charsetOf({QStringLiteral("Bob|||M"), QStringLiteral("Cy|||M")}));
+    // The scripted source repeats its last value: every match is the same pair.
+    rig.random.push(0.1);
+    const int n = 32769;
+    for (int i = 0; i < n; ++i)
+        rig.window->Generate_Click();
+    QCOMPARE(rig.window->matchCount(), n);
+    QCOMPARE(rig.window->publishedStatTable().pair(1, 1)->count, n);
+    QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Item Count: 32769"));
+    QTRY_COMPARE(rig.control<QTableView>("LstHistory")->model()->rowCount(), n);
+}
+
+void TestMatch::pictures()
+{
+    Rig rig;
+    const QString dir = rig.images.path();
+    writeJpeg(dir + QStringLiteral("/noimage.jpg"), Qt::gray);
+    writeJpeg(dir + QStringLiteral("/ann.JPG"), Qt::red); // letter case does not matter
+    writeJpeg(dir + QStringLiteral("/CRUELLA.jpg"), Qt::green);
+    QFile corrupt(dir + QStringLiteral("/DRACULA.jpg"));
+    QVERIFY(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write("this is not a picture at all");
+    corrupt.close();
+    rig.standardCharsets();
+
+    rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
+    QCOMPARE(rig.window->characterPicture(0), dir + QStringLiteral("/ann.JPG"));
+    QCOMPARE(rig.window->characterPicture(1), dir + QStringLiteral("/CRUELLA.jpg"));
+    const QImage before = rig.control<QLabel>("imgChar11")->pixmap().toImage();
+    QVERIFY(!before.isNull());
+
+    // Bob has no picture: the fallback. Dracula's is corrupt: Cruella's stays.
+    rig.match(matchDraws(1, 2, 3, 1, 2, 1, 2));
+    QCOMPARE(rig.window->characterPicture(0), dir + QStringLiteral("/noimage.jpg"));
+    QCOMPARE(rig.window->characterPicture(1), dir + QStringLiteral("/CRUELLA.jpg"));
+    QCOMPARE(rig.control<QLabel>("imgChar11")->pixmap().toImage(), before);
+    QCOMPARE(rig.window->matchCount(), 2);
+}
+
+void TestMatch::sourceLayout_data()
+{
+    // Words too wide to share a line of either label: one line per word.
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("lines");
+    const QString word = QStringLiteral("Mmmmmmmmmmmm");
+    QTest::newRow("empty") << QString() << 1;
+    QTest::newRow("one line") << word << 1;
+    QTest::newRow("two lines") << QStringList(2, word).join(u' ') << 2;
+    QTest::newRow("three lines") << QStringList(3, word).join(u' ') << 3;
+    QTest::newRow("four lines keep top") << QStringList(4, word).join(u' ') << 4;
+}
+
+void TestMatch::sourceLayout()
+{
+    QFETCH(QString, source);
+    QFETCH(int, lines);
+    Rig rig;
+    auto* src1 = rig.control<QLabel>("LblSrc1");
+    auto* src2 = rig.control<QLabel>("LblSrc2");
+    // A first match with a one-line text sets the top that a long text then keeps.
+    rig.window->MakeLists(charsetOf({QStringLiteral("Ann|bio|x|F"), QStringLiteral("Bob|bio|") + source + "|M"}),
+                          charsetOf({QStringLiteral("Cy|bio|x|M"), QStringLiteral("Di|bio|") + source + "|F"}));
+    rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
+    const int lineHeight = src1->height();
+    const int oneLineTop1 = src1->y();
+    const int oneLineTop2 = src2->y();
+    rig.match(matchDraws(1, 2, 3, 1, 2, 1, 2));
+    QCOMPARE(src1->text(), source);
+    QCOMPARE(src1->x(), 117);
+    QCOMPARE(src1->width(), 164);
+    QCOMPARE(src2->x(), 600);
+    QCOMPARE(src2->width(), 193);
+    QVERIFY(qAbs(src1->height() - lines * lineHeight) <= 2);
+    if (lines <= 3) {
+        QVERIFY(qAbs(src1->y() + src1->height() / 2 - 114) <= 1);
+        QVERIFY(qAbs(src2->y() + src2->height() / 2 - 114) <= 1);
+    } else {
+        QCOMPARE(src1->y(), oneLineTop1);
+        QCOMPARE(src2->y(), oneLineTop2);
+    }
+}
+
+void TestMatch::bioOnDoubleClick()
+{
+    Rig rig;
+    FrmTX5& w = *rig.window;
+    auto* name1 = rig.control<QLabel>("LblChar1");
+    auto* name2 = rig.control<QLabel>("LblChar2");
+    // Before any charsets: nothing, and no selector is made for it.
+    QTest::mouseDClick(name1, Qt::LeftButton);
+    QVERIFY(!w.existingSelector());
+
+    rig.standardCharsets();
+    QTest::mouseDClick(name2, Qt::LeftButton); // before the first match: the first name
+    QVERIFY(w.existingSelector() && w.existingSelector()->bioWindow());
+    QCOMPARE(w.existingSelector()->bioWindow()->windowTitle(), QStringLiteral("All about Cruella"));
+    delete w.existingSelector()->bioWindow();
+
+    w.cheatFlags()[3] = true; // the bio is the drawn character's, not the cheat text's
+    rig.match(matchDraws(1, 2, 3, 1, 2, 1, 2));
+    QTest::mouseDClick(name1, Qt::LeftButton);
+    QCOMPARE(w.existingSelector()->bioWindow()->windowTitle(), QStringLiteral("All about Bob"));
+    delete w.existingSelector()->bioWindow();
+
+    // Rebuilt smaller: index 1 no longer fits Charset 2, so nothing opens.
+    w.MakeLists(charsetOf({QStringLiteral("Ann|||F"), QStringLiteral("Bob|||M")}),
+                charsetOf({QStringLiteral("Cy|||M")}));
+    QTest::mouseDClick(name2, Qt::LeftButton);
+    QVERIFY(!w.existingSelector()->bioWindow());
+    QTest::mouseDClick(name1, Qt::LeftButton);
+    QCOMPARE(w.existingSelector()->bioWindow()->windowTitle(), QStringLiteral("All about Bob"));
+}
+
+void TestMatch::closingClosesSelector()
+{
+    Rig rig;
+    rig.window->show();
+    rig.control<QAbstractButton>("CmdSelectChars")->click();
+    QPointer<frmSelektor> sel = rig.window->existingSelector();
+    sel->CmdClose_Click(); // hidden but loaded
+    rig.standardCharsets();
+    rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
+    QTest::mouseDClick(rig.control("LblChar1"), Qt::LeftButton);
+    QPointer<QWidget> bio = sel->bioWindow();
+    QVERIFY(bio);
+    rig.random.push(0.5); // no closing hint
+    QVERIFY(rig.window->close());
+    QVERIFY(!sel);
+    QTRY_VERIFY(!bio);
+}
+
+void TestMatch::cheatConsoleThroughWindow()
+{
+    Rig rig;
+    FrmTX5& w = *rig.window;
+    rig.standardCharsets();
+    typeKeys(w, QStringLiteral("quietLotus")); // no click first: ignored
+    QCOMPARE(w.status(), QStringLiteral("Ready to go!  Press 'GENERATE' now!"));
+
+    QTest::mouseClick(rig.control("LblStatus"), Qt::LeftButton);
+    QVERIFY(!rig.control("CmdCheatEnable")->isHidden());
+    typeKeys(w, QStringLiteral("quietLotuz"));
+    QTest::keyClick(&w, Qt::Key_Backspace);
+    typeKeys(w, QStringLiteral("s"));
+    QCOMPARE(rig.text("LblStatus2"),
+             QStringLiteral("Preparing to enter Cheat mode.  Enter Cheat Passcode \n>>**********"));
+    rig.control<QAbstractButton>("CmdCheatEnable")->click();
+    QCOMPARE(w.status(), QStringLiteral("\n  ACCESS GRANTED.\n .......CHEATER!"));
+    QCOMPARE(rig.text("LblStatus3"), QStringLiteral("Status/CheatCenter"));
+
+    enterCode(rig, QStringLiteral("LowTides"));
+    enterCode(rig, QStringLiteral("GoldenThread"));
+    QCOMPARE(w.status(), QStringLiteral("GOLDENTHREAD! All matches at 99.9%"));
+    QCOMPARE(rig.text("LblStatus2"), w.status());
+    rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
+    QCOMPARE(QList<int>({w.shownDigit(0), w.shownDigit(1), w.shownDigit(2)}), QList<int>({9, 9, 9}));
+    QCOMPARE(w.historyLines().constLast(), QStringLiteral("Ann × Cruella = 12.3%"));
+
+    enterCode(rig, QStringLiteral("FlyAwayz"));
+    QVERIFY(!rig.control("CmdDump")->isHidden());
+    // The dump button lies below the designed area; the window makes room for it.
+    QVERIFY(w.height() >= rig.control("CmdDump")->geometry().bottom());
+
+    enterCode(rig, QStringLiteral("StopTrick"));
+    QCOMPARE(w.status(), QStringLiteral("   STOPTRICK!       Cheat mode       disabled !"));
+    QVERIFY(rig.control("CmdCheatEnable")->isHidden());
+    QVERIFY(rig.control("CmdDump")->isHidden());
+    QCOMPARE(w.height(), 385);
+    QCOMPARE(rig.text("LblStatus3"), QStringLiteral("Status"));
+    QVERIFY(!w.cheatFlags()[1]);
+    typeKeys(w, QStringLiteral("abc"));
+    QCOMPARE(w.status(), QStringLiteral("   STOPTRICK!       Cheat mode       disabled !"));
+}
+
+void TestMatch::keysReachFocusedControl()
+{
+    Rig rig;
+    FrmTX5& w = *rig.window;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* list = rig.control("LstHistory");
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    KeyCounter counter;
+    list->installEventFilter(&counter);
+    QTest::mouseClick(rig.control("LblStatus"), Qt::LeftButton);
+    QTest::keyClicks(list, QStringLiteral("abc"));
+    // Each key is seen once by the console and still reaches the list.
+    QCOMPARE(counter.presses, 3);
+    QVERIFY(w.status().endsWith(QLatin1String(">>***")));
+}
+
+void TestMatch::closingHint_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("passcode"); // the setting; empty for none
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("draw of 1") << 0.0 << QString() << true;
+    QTest::newRow("draw of 1, passcode from settings") << 0.000001 << "calmRiver" << true;
+    QTest::newRow("draw of 2") << 1.0 / 87000 << QString() << false;
+}
+
+void TestMatch::closingHint()
+{
+    QFETCH(double, r);
+    QFETCH(QString, passcode);
+    QFETCH(bool, shown);
+    QSettings settings(QStringLiteral("tandemix"), QStringLiteral("tandemix"));
+    settings.setValue(QStringLiteral("cheat/passcode"), passcode);
+    settings.sync();
+    Rig rig;
+    rig.random.push(r);
+    QVERIFY(rig.window->close());
+    settings.remove(QStringLiteral("cheat/passcode"));
+    const auto messages = rig.prompter.messages();
+    QCOMPARE(messages.size(), shown ? 1 : 0);
+    if (shown) {
+        QCOMPARE(messages.first().title, QStringLiteral("Tandemix"));
+        const QString inForce = passcode.isEmpty() ? QStringLiteral("quietLotus") : passcode;
+        QCOMPARE(messages.first().text, CheatConsole::closingHintText(inForce));
+    }
+}
+
+void TestMatch::historyFile()
+{
+    Rig rig;
+    rig.standardCharsets();
+    rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
+    rig.match(matchDraws(4, 10, 10, 1, 2, 1, 2));
+    rig.match(matchDraws(10, 10, 5, 0, 2, 1, 2));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history"));
+    rig.prompter.answer(path);
+    auto* chk = rig.control<QAbstractButton>("ChkWrite");
+    chk->click();
+    const auto asked = rig.prompter.asked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().title, QStringLiteral("Save CharTable"));
+    QCOMPARE(asked.first().request.initialName, QStringLiteral("tandemix5.out"));
+    QCOMPARE(asked.first().request.defaultSuffix, QStringLiteral("out"));
+    QVERIFY(asked.first().request.filter.isEmpty());
+    QCOMPARE(readAll(path + QStringLiteral(".out")),
+             QByteArray("Ann \xd7 Cruella = 12.3%\r\nBob \xd7 Dracula = 40%\r\nAnn \xd7 Dracula = 0.5%\r\n\r\n"));
+    QVERIFY(!chk->isChecked());
+    QCOMPARE(rig.text("LblPercent"), QStringLiteral("Done"));
+    QCOMPARE(rig.control("ShpProgBar")->width(), 10);
+    QVERIFY(rig.prompter.messages().isEmpty());
+}
+
+void TestMatch::historyFileCancelled()
+{
+    Rig rig;
+    rig.standardCharsets();
+    rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
+    rig.prompter.cancel();
+    auto* chk = rig.control<QAbstractButton>("ChkWrite");
+    chk->click();
+    QVERIFY(!chk->isChecked());
+    QCOMPARE(rig.text("LblPercent"), QStringLiteral("Done"));
+    QCOMPARE(rig.control("ShpProgBar")->width(), 10);
+    QCOMPARE(rig.prompter.asked().size(), 1);
+}
+
+void TestMatch::historyFileFailures_data()
+{
+    QTest::addColumn<bool>("sizeLimit");
+    QTest::newRow("folder missing") << false;
+    QTest::newRow("fails part-way") << true;
+}
+
+void TestMatch::historyFileFailures()
+{
+    QFETCH(bool, sizeLimit);
+    Rig rig;
+    rig.standardCharsets();
+    for (double r : matchDraws(1, 2, 3, 0, 2, 0, 2))
+        rig.random.push(r);
+    for (int i = 0; i < 2000; ++i)
+        rig.window->Generate_Click();
+    QTemporaryDir dir;
+    const QString path =
+        sizeLimit ? dir.filePath(QStringLiteral("history.out")) : dir.filePath(QStringLiteral("missing/history.out"));
+    if (sizeLimit) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old contents\r\n");
+    }
+    rig.prompter.answer(path);
+    {
+        // Lets the writer start, then stops it well before the history is out.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        if (sizeLimit) {
+            rlimit small = saved;
+            small.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        rig.control<QAbstractButton>("ChkWrite")->click();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+    }
+    QCOMPARE(rig.text("LblPercent"), QStringLiteral("Failed"));
+    QVERIFY(!rig.control<QAbstractButton>("ChkWrite")->isChecked());
+    const auto messages = rig.prompter.messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QStringLiteral("Tandemix"));
+    QVERIFY2(messages.first().text.contains(path), qPrintable(messages.first().text));
+    if (sizeLimit)
+        QCOMPARE(readAll(path), QByteArray("old contents\r\n"));
+    else
+        QVERIFY(!QFile::exists(path));
+}
+
+void TestMatch::dumpAndSharedDialog()
+{
+    Rig rig;
+    rig.window->MakeLists(charsetOf({QStringLiteral("A|||F"), QStringLiteral("B|||M")}),
+                          charsetOf({QStringLiteral("X|||M")}));
+    rig.match(matchDraws(5, 10, 10, 0, 2, 0, 1));
+    rig.match(matchDraws(7, 10, 10, 0, 2, 0, 1));
+    QTemporaryDir dir;
+    const QString history = dir.filePath(QStringLiteral("first.txt"));
+    rig.prompter.answer(history);
+    rig.control<QAbstractButton>("ChkWrite")->click();
+
+    QTest::mouseClick(rig.control("LblStatus"), Qt::LeftButton);
+    typeKeys(*rig.window, QStringLiteral("quietLotus"));
+    rig.control<QAbstractButton>("CmdCheatEnable")->click();
+    enterCode(rig, QStringLiteral("FlyAwayz"));
+    QCOMPARE(rig.window->status(), QStringLiteral("DEBUG.             Nothin' Special"));
+    rig.prompter.clearAsked();
+    const QString dump = dir.filePath(QStringLiteral("table"));
+    rig.prompter.answer(dump);
+    rig.control<QAbstractButton>("CmdDump")->click();
+    QCOMPARE(rig.prompter.asked().first().request.initialName, history);
+    QCOMPARE(readAll(dump + QStringLiteral(".out")),
+             QByteArray("\r\nLayer 0\r\n,A,B,\r\nX,2,,\r\n\r\nLayer 1\r\n,A,B,\r\nX,60,,\r\n\r\n"));
+    // Cancelling writes nothing and asks nothing more.
+    rig.prompter.cancel();
+    rig.control<QAbstractButton>("CmdDump")->click();
+    QVERIFY(rig.prompter.messages().isEmpty());
+}
+
+void TestMatch::clearKeepsTable()
+{
+    Rig rig;
+    rig.standardCharsets();
+    rig.match(matchDraws(4, 2, 10, 0, 2, 0, 2));
+    rig.control<QAbstractButton>("CmdClear")->click();
+    FrmTX5& w = *rig.window;
+    QVERIFY(w.historyLines().isEmpty());
+    QCOMPARE(rig.control<QTableView>("LstHistory")->model()->rowCount(), 0);
+    QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Currently Empty"));
+    QCOMPARE(w.matchCount(), 0);
+    QVERIFY(!rig.enabled("ChkWrite"));
+    QCOMPARE(w.publishedStatTable().pair(1, 1)->count, 1);
+    // After a clear a match at 0 is the new worst, and the best text stays empty.
+    rig.match(matchDraws(10, 10, 10, 1, 2, 1, 2, 1));
+    QCOMPARE(w.status(), QString());
+    QCOMPARE(w.worstMatchText(), QStringLiteral("Worst Match So Far: Bob × Dracula = 0%"));
+    QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Item Count: 1"));
+}
+
+void TestMatch::historyLineMessage()
+{
+    Rig rig;
+    rig.standardCharsets();
+    rig.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    auto* view = rig.control<QTableView>("LstHistory");
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
+    rig.match(matchDraws(4, 5, 6, 1, 2, 1, 2));
+    QTRY_COMPARE(view->model()->rowCount(), 2);
+    const QRect second = view->visualRect(view->model()->index(1, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, second.center());
+    const auto messages = rig.prompter.messages();
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[0].text, QString()); // nothing selected yet
+    QCOMPARE(messages[1].title, QStringLiteral("Tandemix"));
+    QCOMPARE(messages[1].text, QStringLiteral("Bob × Dracula = 45.6%"));
+}
+
+QTEST_MAIN(TestMatch)
+#include "tst_match.moc"
