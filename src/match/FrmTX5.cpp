@@ -1,5 +1,8 @@
 #include "match/FrmTX5.h"
 
+#include "app/FrmAbout.h"
+#include "app/frmSplash.h"
+#include "batch/FrmBatch.h"
 #include "databank/CharacterRecord.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/frmSelektor.h"
@@ -13,6 +16,7 @@
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
+#include "stats/FrmStatistics.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -626,9 +630,25 @@ void FrmTX5::LstHistory_DblClick()
 }
 
 void FrmTX5::CmdDatabank_Click() {}
-void FrmTX5::CmdBatch_Click() {}
-void FrmTX5::CmdShowStat_Click() {}
-void FrmTX5::CmdAbout_Click() {}
+void FrmTX5::CmdBatch_Click()
+{
+    if (!m_batch)
+        m_batch = new FrmBatch(*this, this);
+    m_batch->exec();
+}
+
+void FrmTX5::CmdShowStat_Click()
+{
+    // A fresh window each time: it reads the table as it stands now.
+    FrmStatistics statistics(m_services, [this] { return publishedStatTable(); }, this);
+    statistics.exec();
+}
+
+void FrmTX5::CmdAbout_Click()
+{
+    FrmAbout about(this);
+    about.exec();
+}
 
 frmSelektor* FrmTX5::selector()
 {
@@ -660,12 +680,14 @@ void FrmTX5::unloadChildWindows()
 {
     if (m_selector)
         m_selector->hide();
-    // The batch and statistics windows close here, in that order, once they exist.
     if (m_selector) {
         m_selector->closeBio();
         delete m_selector.data();
     }
-    // The splash closes last.
+    if (m_batch)
+        m_batch->close();
+    // The statistics window is modal and so already closed.
+    frmSplash::unloadIfLoaded();
 }
 
 void FrmTX5::closeEvent(QCloseEvent* event)

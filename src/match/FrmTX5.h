@@ -14,6 +14,7 @@
 
 class CheatConsole;
 class frmSelektor;
+class FrmBatch;
 class HistoryModel;
 class QLabel;
 class QPainter;
@@ -126,6 +127,7 @@ private:
 
     Services m_services;
     QPointer<frmSelektor> m_selector;
+    QPointer<FrmBatch> m_batch; // hidden between runs, kept with its last count
 
     QStringList m_set1Names, m_set2Names;
     QStringList m_set1Lines, m_set2Lines; // whole databank lines at the same positions

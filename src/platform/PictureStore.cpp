@@ -19,12 +19,14 @@ PictureStore::PictureStore()
 void PictureStore::setDatabankFolder(const QString& folder)
 {
     m_databankFolder = folder;
+    m_folders.clear();
     m_index.clear(); // pick up pictures added since the last look
 }
 
 void PictureStore::setImageFoldersForTesting(const QStringList& folders)
 {
     m_overrideFolders = folders;
+    m_folders.clear();
     m_index.clear();
 }
 
@@ -32,7 +34,9 @@ QStringList PictureStore::imageFolders() const
 {
     if (!m_overrideFolders.isEmpty())
         return m_overrideFolders;
-    QStringList out;
+    if (!m_folders.isEmpty())
+        return m_folders;
+    QStringList& out = m_folders;
     if (QCoreApplication::instance())
         out << QCoreApplication::applicationDirPath() + QStringLiteral("/images");
     if (!m_databankFolder.isEmpty())

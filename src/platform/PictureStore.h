@@ -36,6 +36,7 @@ private:
 
     QString m_databankFolder;
     QStringList m_overrideFolders;
+    mutable QStringList m_folders; // computed once per databank folder: it looks at the disk
     // folder → (lower-case name → real name); listed once per folder.
     QHash<QString, QHash<QString, QString>> m_index;
 };
