@@ -9,6 +9,7 @@
 struct BenchOptions {
     QString databankFile; // given with --databank, or written by the generator
     qsizetype lines = 32766;
+    qsizetype sets = -1; // set headers of the synthetic databank; -1: about one per 30 lines
     QString only;
     QString workDir; // scratch folder for files the figures write
 };

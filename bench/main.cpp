@@ -1,4 +1,4 @@
-// tandemix-bench [--databank FILE] [--lines N] [--only FIGURE]
+// tandemix-bench [--databank FILE] [--lines N] [--sets N] [--only FIGURE]
 // Prints one line per figure: <figure> <entries> <milliseconds> <peak-MB> [<bytes-written>]
 #include "Bench.h"
 
@@ -21,9 +21,12 @@ int main(int argc, char* argv[])
                                 QStringLiteral("FILE"));
     QCommandLineOption lines(QStringLiteral("lines"), QStringLiteral("Lines of the synthetic databank."),
                              QStringLiteral("N"), QStringLiteral("32766"));
+    QCommandLineOption sets(QStringLiteral("sets"),
+                            QStringLiteral("Set headers of the synthetic databank (default: one per 30 lines)."),
+                            QStringLiteral("N"), QStringLiteral("-1"));
     QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Run one figure."), QStringLiteral("FIGURE"));
     QCommandLineOption list(QStringLiteral("list"), QStringLiteral("List the figures."));
-    parser.addOptions({databank, lines, only, list});
+    parser.addOptions({databank, lines, sets, only, list});
     parser.process(app);
 
     if (parser.isSet(list)) {
@@ -35,13 +38,14 @@ int main(int argc, char* argv[])
     QTemporaryDir work;
     BenchOptions options;
     options.lines = parser.value(lines).toLongLong();
+    options.sets = parser.value(sets).toLongLong();
     options.only = parser.value(only);
     options.workDir = work.path();
     if (parser.isSet(databank)) {
         options.databankFile = parser.value(databank);
     } else {
         options.databankFile = work.filePath(QStringLiteral("synthetic.db"));
-        BenchUtil::writeSyntheticDatabank(options.databankFile, options.lines);
+        BenchUtil::writeSyntheticDatabank(options.databankFile, options.lines, options.sets);
     }
 
     QStringList notes;

@@ -1,28 +1,36 @@
 #include "databank/CharsetBuilder.h"
 
-#include "databank/CharacterRecord.h"
 #include "databank/Databank.h"
 
 namespace {
-bool admits(GenderFilter filter, const QString& line)
+bool admits(GenderFilter filter, char16_t last)
 {
     if (filter == GenderFilter::Both)
         return true;
-    const QChar last = line.back().toUpper();
     return filter == GenderFilter::Females ? last != u'M' : last != u'F';
 }
 } // namespace
 
 Charset buildCharset(const Databank& databank, const std::vector<bool>& selectedSets, GenderFilter filter)
 {
+    const auto& entries = databank.sortedEntries();
+    const auto wanted = [&](const Databank::Entry& e) {
+        return size_t(e.set) < selectedSets.size() && selectedSets[size_t(e.set)] && admits(filter, e.last);
+    };
+    // Counted first so the lists are allocated once, at their final size.
+    qsizetype count = 0;
+    for (const auto& entry : entries)
+        count += wanted(entry) ? 1 : 0;
     Charset out;
-    for (const auto& entry : databank.sortedEntries()) {
-        if (size_t(entry.set) >= selectedSets.size() || !selectedSets[size_t(entry.set)])
+    out.lines.reserve(count);
+    out.names.reserve(count);
+    const QStringList& stor = databank.LstStor();
+    const QStringList& names = databank.storNames();
+    for (const auto& entry : entries) {
+        if (!wanted(entry))
             continue;
-        if (!admits(filter, entry.line))
-            continue;
-        out.lines.append(entry.line);
-        out.names.append(nameOfLine(entry.line).toString());
+        out.lines.append(stor.at(entry.index));
+        out.names.append(names.at(entry.index));
     }
     return out;
 }

@@ -12,9 +12,10 @@
 // LstStor   every character line of every load, in file order, each load closed by one
 //           empty entry; never cleared
 // setTable  the character lines by set: cell (s, k) is the k-th line (k from 1) of set s;
-//           stored as one row per set, so a wide table costs only what it holds
+//           a set's lines are consecutive in LstStor, so a row is a range of it
 // maxSetSize the largest slot count seen in any load; never lowered
-class Databank {
+class Databank
+{
 public:
     // Steps after the file has been read: replace the set lists and the table, append to
     // LstStor. Character lines before the first header belong to no set: they are kept in
@@ -27,17 +28,23 @@ public:
     int maxSetSize() const { return m_maxSetSize; }
     qsizetype setCount() const { return m_setNames.size(); }
     // Rows 0..H: the last row (H) is never filled.
-    qsizetype rowCount() const { return m_rows.size(); }
+    qsizetype rowCount() const { return qsizetype(m_rowStart.size()); }
     // Empty for any cell not filled, column 0 included.
     QString cell(qsizetype set, qsizetype slot) const;
-    const QStringList& row(qsizetype set) const { return m_rows.at(set); }
+    // The filled cells of one row, slot 1 first.
+    QStringList row(qsizetype set) const;
+
+    // The name of each LstStor entry (the text before the first "|"), made once per load
+    // so both charsets share them.
+    const QStringList& storNames() const { return m_storNames; }
 
     // Every filled cell in the sorted order of the charset lists (whole line, letter case
     // ignored, ties in file order), computed once per load so a charset rebuild is one
-    // linear walk.
+    // linear walk. index points into LstStor; last is the line's last character.
     struct Entry {
-        qsizetype set;
-        QString line;
+        qsizetype index;
+        qint32 set;
+        char16_t last;
     };
     const std::vector<Entry>& sortedEntries() const { return m_sorted; }
 
@@ -45,7 +52,10 @@ private:
     QStringList m_lstTemp;
     QStringList m_setNames;
     QStringList m_lstStor;
-    QList<QStringList> m_rows;
+    QStringList m_storNames;
+    // A set's lines follow each other in LstStor: row s is m_rowSize[s] entries from m_rowStart[s].
+    std::vector<qsizetype> m_rowStart;
+    std::vector<qsizetype> m_rowSize;
     int m_maxSetSize = 0;
     std::vector<Entry> m_sorted;
 };

@@ -1,19 +1,355 @@
 #include "databank/frmSelektor.h"
 
 #include "browser/FrmBioBank.h"
+#include "databank/NameListModel.h"
+#include "platform/DataPaths.h"
+#include "platform/NumberText.h"
+#include "platform/PictureStore.h"
+#include "platform/Prompter.h"
+#include "platform/TextReader.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 
-frmSelektor::frmSelektor(const Services& services, QWidget* parent) : QWidget(parent), m_services(services) {}
-frmSelektor::~frmSelektor() = default;
-void frmSelektor::CmdLoadDb_Click() {}
-bool frmSelektor::LoadListFromFile(const QString&) { return false; }
-void frmSelektor::Builder(int) {}
-void frmSelektor::CmdAll_Click(int) {}
-void frmSelektor::CmdNone_Click(int) {}
-void frmSelektor::CmdClose_Click() {}
-void frmSelektor::LstChars_DblClick(int) {}
-void frmSelektor::showBio(const QString&, const QString&) {}
-void frmSelektor::closeBio() {}
-void frmSelektor::closeEvent(QCloseEvent* e) { QWidget::closeEvent(e); }
-FrmBioBank* frmSelektor::bioWindow() const { return m_bio; }
+namespace
+{
+
+// The layout is drawn in twips; 15 of them make a pixel at 96 dpi.
+int px(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+const QColor kCharsetColour[2] = {QColor(255, 0, 0), QColor(0, 255, 0)};
+
+QFont boldArial(qreal points)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+void colourText(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    w->setPalette(p);
+}
+
+QString countText(qsizetype n)
+{
+    return QStringLiteral("Total Characters: ") + numberText(qint64(n));
+}
+
+} // namespace
+
+frmSelektor::frmSelektor(const Services& services, QWidget* parent) : QWidget(parent), m_services(services)
+{
+    setWindowTitle(QStringLiteral("Tandemix Character Selector V2.1 "));
+    buildControls();
+}
+
+frmSelektor::~frmSelektor()
+{
+    // The bio window is a top-level window of its own; it goes with the selector.
+    delete m_bio.data();
+}
+
+void frmSelektor::buildControls()
+{
+    setFixedSize(px(10515), px(3240));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::yellow);
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Text, Qt::white);
+    setPalette(pal);
+
+    m_setModel = new NameListModel(this);
+
+    struct Side {
+        const char* heading;
+        QRect headingRect, setRect, namesRect, frameRect, countRect, allRect, noneRect;
+    };
+    const Side sides[2] = {
+        {"Charset 1...", twips(120, 0, 4815, 375), twips(120, 360, 2415, 1410), twips(2520, 360, 2415, 1425),
+         twips(120, 1800, 2295, 1335), twips(2640, 1800, 2055, 240), twips(2520, 2040, 1575, 375),
+         twips(2520, 2400, 1575, 375)},
+        {"Charset 2...", twips(5280, 0, 4815, 375), twips(7680, 360, 2415, 1410), twips(5280, 360, 2415, 1425),
+         twips(7800, 1800, 2295, 1335), twips(5640, 1800, 2055, 240), twips(6120, 2040, 1575, 375),
+         twips(6120, 2400, 1575, 375)},
+    };
+
+    for (int n = 0; n < 2; ++n) {
+        const Side& s = sides[n];
+        const QString suffix = QString::number(n + 1);
+        const QString member = QString::number(n);
+
+        auto* heading = new QLabel(QString::fromLatin1(s.heading), this);
+        heading->setObjectName(QStringLiteral("LblCharset") + suffix);
+        heading->setGeometry(s.headingRect);
+        heading->setFont(boldArial(12));
+        heading->setAlignment(n == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        colourText(heading, kCharsetColour[n]);
+
+        auto* sets = new QListView(this);
+        sets->setObjectName(QStringLiteral("LstSet") + suffix);
+        sets->setGeometry(s.setRect);
+        sets->setUniformItemSizes(true);
+        sets->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Each click toggles one set.
+        sets->setSelectionMode(QAbstractItemView::MultiSelection);
+        sets->setModel(m_setModel);
+        m_setLists[n] = sets;
+        connect(sets->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, n] { Builder(n); });
+
+        m_nameModels[n] = new NameListModel(this);
+        auto* names = new QListView(this);
+        names->setObjectName(QStringLiteral("LstChars") + suffix);
+        names->setGeometry(s.namesRect);
+        names->setUniformItemSizes(true);
+        names->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        names->setSelectionMode(QAbstractItemView::SingleSelection);
+        names->setModel(m_nameModels[n]);
+        colourText(names, kCharsetColour[n]);
+        m_nameLists[n] = names;
+        connect(names, &QListView::doubleClicked, this, [this, n](const QModelIndex& index) {
+            m_nameLists[n]->setCurrentIndex(index);
+            LstChars_DblClick(n);
+        });
+
+        auto* frame = new QGroupBox(QStringLiteral("Gender..."), this);
+        frame->setObjectName(QStringLiteral("FraGender") + member);
+        frame->setGeometry(s.frameRect);
+        frame->setFont(boldArial(8.25));
+        colourText(frame, kCharsetColour[n]);
+        m_frames[n] = frame;
+        const char* captions[3] = {"Males only", "Females only", "Both!"};
+        const char* names3[3] = {"OptMale", "OptFemale", "OptBoth"};
+        const int tops[3] = {360, 600, 840};
+        QRadioButton** targets[3] = {&m_optMale[n], &m_optFemale[n], &m_optBoth[n]};
+        for (int k = 0; k < 3; ++k) {
+            auto* opt = new QRadioButton(QString::fromLatin1(captions[k]), frame);
+            opt->setObjectName(QString::fromLatin1(names3[k]) + member);
+            opt->setGeometry(twips(120, tops[k], 2055, 240));
+            *targets[k] = opt;
+        }
+        m_optBoth[n]->setChecked(true);
+        for (QRadioButton* opt : {m_optMale[n], m_optFemale[n], m_optBoth[n]}) {
+            // Either frame rebuilds both charsets, each with its own filter.
+            connect(opt, &QRadioButton::toggled, this, [this](bool on) {
+                if (on)
+                    rebuildBoth();
+            });
+        }
+
+        auto* count = new QLabel(QStringLiteral("Total Characters:"), this);
+        count->setObjectName(QStringLiteral("LblCount") + member);
+        count->setGeometry(s.countRect);
+        count->setFont(boldArial(8.25));
+        m_counts[n] = count;
+
+        auto* all = new QPushButton(QStringLiteral("Select ALL"), this);
+        all->setObjectName(QStringLiteral("CmdAll") + suffix);
+        all->setGeometry(s.allRect);
+        connect(all, &QPushButton::clicked, this, [this, n] { CmdAll_Click(n); });
+
+        auto* none = new QPushButton(QStringLiteral("Select None"), this);
+        none->setObjectName(QStringLiteral("CmdNone") + suffix);
+        none->setGeometry(s.noneRect);
+        connect(none, &QPushButton::clicked, this, [this, n] { CmdNone_Click(n); });
+    }
+
+    auto* load = new QPushButton(QStringLiteral("Load CharDB..."), this);
+    load->setObjectName(QStringLiteral("CmdLoadDb"));
+    load->setGeometry(twips(4200, 2160, 1815, 615));
+    connect(load, &QPushButton::clicked, this, &frmSelektor::CmdLoadDb_Click);
+
+    auto* ok = new QPushButton(QStringLiteral("OK!"), this);
+    ok->setObjectName(QStringLiteral("CmdClose"));
+    ok->setGeometry(twips(4200, 2880, 1815, 255));
+    connect(ok, &QPushButton::clicked, this, &frmSelektor::CmdClose_Click);
+}
+
+void frmSelektor::CmdLoadDb_Click()
+{
+    if (!m_services.prompter)
+        return;
+    Prompter::FileRequest request;
+    request.title = QStringLiteral("Open Character Databank");
+    request.filter = QStringLiteral("(*.db) Database file | *.db");
+    request.directory = m_lastFolder.isEmpty() ? DataPaths::samplesFolder() : m_lastFolder;
+    const std::optional<QString> path = m_services.prompter->openFile(request);
+    if (!path)
+        return; // cancelled: the loaded databank and the selections stay
+    loadDatabank(*path);
+}
+
+bool frmSelektor::LoadListFromFile(QStringList& cListBox, const QString& sCurrentFile)
+{
+    cListBox.clear();
+    TextReader::Result read = TextReader::readFile(sCurrentFile, TextReader::Keep::NonBlankLines);
+    if (!read.ok && m_services.prompter) {
+        m_services.prompter->message(QStringLiteral("Unable to Continue"),
+                                     QStringLiteral("An Error occurred loading File:") + u'\n' + sCurrentFile,
+                                     Prompter::Icon::Warning);
+    }
+    // A read that failed part-way still hands over the lines it got.
+    cListBox = std::move(read.lines);
+    return read.opened;
+}
+
+bool frmSelektor::loadDatabank(const QString& path)
+{
+    QStringList lines;
+    if (!LoadListFromFile(lines, path))
+        return false;
+    m_databank.load(lines);
+    lines.clear();
+    // Replacing the headers clears both set selections; the name lists keep the
+    // previous charsets until the next click rebuilds them.
+    {
+        const QSignalBlocker b0(m_setLists[0]->selectionModel());
+        const QSignalBlocker b1(m_setLists[1]->selectionModel());
+        m_setModel->setNames(m_databank.setNames());
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    m_lastFolder = folder;
+    if (m_services.pictures)
+        m_services.pictures->setDatabankFolder(folder);
+    emit databankLoaded();
+    return true;
+}
+
+GenderFilter frmSelektor::filter(int SetNum) const
+{
+    if (m_optMale[SetNum]->isChecked())
+        return GenderFilter::Males;
+    if (m_optFemale[SetNum]->isChecked())
+        return GenderFilter::Females;
+    return GenderFilter::Both;
+}
+
+std::vector<bool> frmSelektor::selectedSets(int SetNum) const
+{
+    std::vector<bool> selected(size_t(m_setModel->rowCount()), false);
+    // Walk the selection ranges, not every row: Select ALL is one range.
+    for (const QItemSelectionRange& range : m_setLists[SetNum]->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (row >= 0 && size_t(row) < selected.size())
+                selected[size_t(row)] = true;
+    }
+    return selected;
+}
+
+void frmSelektor::Builder(int SetNum)
+{
+    Charset& charset = m_charsets[SetNum];
+    charset = buildCharset(m_databank, selectedSets(SetNum), filter(SetNum));
+    m_nameModels[SetNum]->setNames(charset.names);
+    m_counts[SetNum]->setText(countText(charset.size()));
+}
+
+void frmSelektor::rebuildBoth()
+{
+    Builder(0);
+    Builder(1);
+}
+
+void frmSelektor::CmdAll_Click(int SetNum)
+{
+    if (m_selectingAll[SetNum])
+        return;
+    m_selectingAll[SetNum] = true;
+    QPointer<frmSelektor> self(this);
+    QListView* list = m_setLists[SetNum];
+    list->setVisible(false);
+    // One selection call and one rebuild give the lists that a rebuild per set would.
+    const int rows = m_setModel->rowCount();
+    if (rows > 0) {
+        const QSignalBlocker blocker(list->selectionModel());
+        list->selectionModel()->select(QItemSelection(m_setModel->index(0, 0), m_setModel->index(rows - 1, 0)),
+                                       QItemSelectionModel::Select);
+    }
+    // Pending events run while the list is hidden, so the window stays responsive.
+    QCoreApplication::processEvents();
+    if (!self)
+        return;
+    Builder(SetNum);
+    list->setVisible(true);
+    m_selectingAll[SetNum] = false;
+}
+
+void frmSelektor::CmdNone_Click(int SetNum)
+{
+    {
+        const QSignalBlocker blocker(m_setLists[SetNum]->selectionModel());
+        m_setLists[SetNum]->selectionModel()->clearSelection();
+    }
+    Builder(SetNum);
+}
+
+void frmSelektor::CmdClose_Click()
+{
+    hide();
+    emit charsetsChosen();
+}
+
+void frmSelektor::LstChars_DblClick(int SetNum)
+{
+    QListView* list = m_nameLists[SetNum];
+    const QModelIndex current = list->currentIndex();
+    UseSet2 = SetNum;
+    LstBoxie = list;
+    CharNum = current.isValid() && list->selectionModel()->isSelected(current) ? current.row() : -1;
+    const Charset& charset = m_charsets[SetNum];
+    if (CharNum < 0 || CharNum >= charset.size())
+        return;
+    showBio(charset.names.at(CharNum), charset.lines.at(CharNum));
+}
+
+void frmSelektor::showBio(const QString& name, const QString& line)
+{
+    // An open bio window keeps its character; showing it again only brings it forward.
+    if (!m_bio) {
+        m_bio = new FrmBioBank(name, line);
+        m_bio->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_bio->show();
+    m_bio->raise();
+    m_bio->activateWindow();
+}
+
+FrmBioBank* frmSelektor::bioWindow() const
+{
+    return m_bio;
+}
+
+void frmSelektor::closeBio()
+{
+    if (m_bio)
+        m_bio->close();
+}
+
+void frmSelektor::closeEvent(QCloseEvent* event)
+{
+    // The close box hides like OK but hands nothing over: the databank and the
+    // selections stay for the next opening.
+    event->accept();
+    emit closedByCloseBox();
+}

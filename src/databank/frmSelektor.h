@@ -7,14 +7,20 @@
 #include <QPointer>
 #include <QWidget>
 
+class QGroupBox;
+class QLabel;
 class QListView;
+class QPushButton;
+class QRadioButton;
 class FrmBioBank;
+class NameListModel;
 
 // The charset selector: loads a databank and builds the two charsets from chosen sets and
 // a gender filter. OK hides it; it keeps its databank and lists for the rest of the run.
 // Controls carry their names as objectName (CmdLoadDb, LstSet1, LstChars2, CmdAll1, ...;
 // the paired ones as OptMale0/OptMale1, FraGender0/1, LblCount0/1).
-class frmSelektor : public QWidget {
+class frmSelektor : public QWidget
+{
     Q_OBJECT
 
 public:
@@ -26,13 +32,22 @@ public:
     const Charset& charset(int n) const { return m_charsets[n]; }
 
     void CmdLoadDb_Click();
-    // Reads a file's kept lines into lstTemp; shows the load failure message.
-    bool LoadListFromFile(const QString& sCurrentFile);
+    // Clears cListBox and fills it with the kept lines of the file. Shows the load failure
+    // message; returns false only when the file could not be opened (nothing was read).
+    bool LoadListFromFile(QStringList& cListBox, const QString& sCurrentFile);
+    // The load without the dialog: read the file, rebuild the set lists and the table.
+    // False (after the message) when the file could not be opened; nothing changes then.
+    bool loadDatabank(const QString& path);
     void Builder(int SetNum);
     void CmdAll_Click(int SetNum);
     void CmdNone_Click(int SetNum);
     void CmdClose_Click();
     void LstChars_DblClick(int SetNum);
+
+    // The set list (LstSet1 / LstSet2) and name list (LstChars1 / LstChars2) of a charset.
+    QListView* setList(int SetNum) const { return m_setLists[SetNum]; }
+    QListView* nameList(int SetNum) const { return m_nameLists[SetNum]; }
+    GenderFilter filter(int SetNum) const;
 
     // State read by the bio window.
     QListView* LstBoxie = nullptr;
@@ -45,17 +60,32 @@ public:
     void closeBio();
 
 signals:
-    void databankLoaded();  // a load reached its end: the main window enables CmdDatabank
-    void charsetsChosen();  // OK: the main window takes the charsets over
+    void databankLoaded();   // a load reached its end: the main window enables CmdDatabank
+    void charsetsChosen();   // OK: the main window takes the charsets over
     void closedByCloseBox(); // hidden without handing anything over
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildControls();
+    void rebuildBoth();
+    std::vector<bool> selectedSets(int SetNum) const;
+
     Services m_services;
     Databank m_databank;
     Charset m_charsets[2];
     QPointer<FrmBioBank> m_bio;
     QString m_lastFolder;
+
+    NameListModel* m_setModel = nullptr; // both set lists show the same headers
+    NameListModel* m_nameModels[2] = {};
+    QListView* m_setLists[2] = {};
+    QListView* m_nameLists[2] = {};
+    QGroupBox* m_frames[2] = {};
+    QRadioButton* m_optMale[2] = {};
+    QRadioButton* m_optFemale[2] = {};
+    QRadioButton* m_optBoth[2] = {};
+    QLabel* m_counts[2] = {};
+    bool m_selectingAll[2] = {false, false};
 };

@@ -4,84 +4,128 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
+#include <cstring>
 
 namespace {
 
 constexpr qint64 kChunk = 1 << 20;
 
-// Splits decoded text into lines across chunk borders.
-class LineSplitter {
-public:
-    explicit LineSplitter(TextReader::Keep keep, QStringList& out) : m_keep(keep), m_out(out) {}
+enum class Decode { StrictUtf8, LenientUtf8, Windows1252 };
 
-    void feed(QStringView text)
+// Splits the bytes into lines before decoding: CR and LF are single bytes in both
+// encodings and never part of another character, so each line decodes on its own.
+class LineSplitter
+{
+public:
+    LineSplitter(Decode decode, TextReader::Keep keep, QStringList& out) : m_decode(decode), m_keep(keep), m_out(out) {}
+
+    // False when a line is not valid UTF-8 under StrictUtf8.
+    bool feed(QByteArrayView bytes)
     {
-        const QChar* p = text.data();
-        const qsizetype n = text.size();
-        qsizetype start = 0;
-        qsizetype i = 0;
+        const char* p = bytes.data();
+        const qsizetype n = bytes.size();
+        qsizetype pos = 0;
         if (m_pendingCR && n > 0) {
             m_pendingCR = false;
-            if (p[0] == u'\n')
-                start = i = 1;
+            if (p[0] == '\n')
+                pos = 1;
         }
-        for (; i < n; ++i) {
-            const char16_t c = p[i].unicode();
-            if (c != u'\r' && c != u'\n')
-                continue;
-            push(text.sliced(start, i - start));
-            if (c == u'\r') {
-                if (i + 1 < n) {
-                    if (p[i + 1] == u'\n')
-                        ++i;
+        // The next CR and the next LF, each searched again only once passed.
+        const char* cr = nullptr;
+        const char* lf = nullptr;
+        bool crDone = false, lfDone = false;
+        while (pos < n) {
+            const char* from = p + pos;
+            if (!crDone && (!cr || cr < from)) {
+                cr = static_cast<const char*>(memchr(from, '\r', size_t(n - pos)));
+                crDone = !cr;
+            }
+            if (!lfDone && (!lf || lf < from)) {
+                lf = static_cast<const char*>(memchr(from, '\n', size_t(n - pos)));
+                lfDone = !lf;
+            }
+            const char* end = crDone ? (lfDone ? nullptr : lf) : (lfDone ? cr : std::min(cr, lf));
+            if (!end) {
+                m_carry.append(from, n - pos);
+                break;
+            }
+            qsizetype e = end - p;
+            bool good;
+            if (m_carry.isEmpty()) {
+                good = push(QByteArrayView(from, e - pos));
+            } else {
+                m_carry.append(from, e - pos);
+                good = push(m_carry);
+                m_carry.clear();
+            }
+            if (!good)
+                return false;
+            if (*end == '\r') {
+                if (e + 1 < n) {
+                    if (p[e + 1] == '\n')
+                        ++e;
                 } else {
                     m_pendingCR = true;
                 }
             }
-            start = i + 1;
+            pos = e + 1;
         }
-        if (start < n)
-            m_carry.append(text.sliced(start));
+        return true;
     }
 
-    void finish()
+    bool finish()
     {
-        if (!m_carry.isEmpty())
-            push({});
+        if (m_carry.isEmpty())
+            return true;
+        const bool good = push(m_carry);
+        m_carry.clear();
+        return good;
     }
 
 private:
-    void push(QStringView piece)
+    bool push(QByteArrayView bytes)
     {
-        QString line;
-        if (m_carry.isEmpty()) {
-            line = piece.toString();
-        } else {
-            m_carry.append(piece);
-            line = std::move(m_carry);
-            m_carry = QString();
+        if (m_keep == TextReader::Keep::NonBlankLines) {
+            bool blank = true;
+            for (char c : bytes) {
+                if (c != ' ') {
+                    blank = false;
+                    break;
+                }
+            }
+            if (blank)
+                return true;
         }
-        if (m_keep == TextReader::Keep::NonBlankLines && TextReader::isBlank(line))
-            return;
-        m_out.append(std::move(line));
+        switch (m_decode) {
+        case Decode::StrictUtf8:
+            if (!bytes.isValidUtf8())
+                return false;
+            m_out.append(QString::fromUtf8(bytes));
+            break;
+        case Decode::LenientUtf8:
+            m_out.append(QString::fromUtf8(bytes));
+            break;
+        case Decode::Windows1252:
+            m_out.append(TextCodec::decodeWindows1252(bytes));
+            break;
+        }
+        return true;
     }
 
+    Decode m_decode;
     TextReader::Keep m_keep;
     QStringList& m_out;
-    QString m_carry;
+    QByteArray m_carry;
     bool m_pendingCR = false;
 };
 
 // One pass over the device. Returns false when the text is not valid UTF-8 and
-// utf8 was asked for (nothing useful is then in result).
-bool readPass(QIODevice& device, bool utf8, TextReader::Keep keep, TextReader::Result& result)
+// StrictUtf8 was asked for (nothing useful is then in result).
+bool readPass(QIODevice& device, Decode decode, qint64 skip, TextReader::Keep keep, TextReader::Result& result)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8); // skips a leading byte-order mark
-    LineSplitter splitter(keep, result.lines);
-    QByteArray chunk;
+    LineSplitter splitter(decode, keep, result.lines);
+    QByteArray chunk(kChunk, Qt::Uninitialized);
     for (;;) {
-        chunk.resize(kChunk);
         const qint64 got = device.read(chunk.data(), kChunk);
         if (got < 0) {
             result.ok = false;
@@ -90,25 +134,13 @@ bool readPass(QIODevice& device, bool utf8, TextReader::Keep keep, TextReader::R
         }
         if (got == 0)
             break;
-        chunk.truncate(got);
-        if (utf8) {
-            const QString text = decoder.decode(chunk);
-            if (decoder.hasError())
-                return false;
-            splitter.feed(text);
-        } else {
-            splitter.feed(TextCodec::decodeWindows1252(chunk));
-        }
-    }
-    if (utf8) {
-        // A sequence cut off by the end of the file is an error too.
-        const QString rest = decoder.decode(QByteArray());
-        if (decoder.hasError())
+        const qint64 from = std::min(skip, got);
+        skip -= from;
+        if (!splitter.feed(QByteArrayView(chunk.constData() + from, got - from)))
             return false;
-        splitter.feed(rest);
     }
-    splitter.finish();
-    return true;
+    // A line cut off by the end of the file still counts, and must decode too.
+    return splitter.finish();
 }
 
 } // namespace
@@ -129,22 +161,12 @@ Result read(QIODevice& device, Keep keep)
     const QByteArray head = device.peek(3);
     const bool bom = head.startsWith("\xEF\xBB\xBF");
     const qint64 startPos = device.pos();
-    if (readPass(device, true, keep, result))
+    // A marked file stays UTF-8; bad sequences become replacement characters.
+    if (readPass(device, bom ? Decode::LenientUtf8 : Decode::StrictUtf8, bom ? 3 : 0, keep, result))
         return result;
-    if (bom) {
-        // A marked file stays UTF-8; bad sequences become replacement characters.
-        result = Result();
-        device.seek(startPos);
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        LineSplitter splitter(keep, result.lines);
-        const QByteArray all = device.readAll();
-        splitter.feed(QString(decoder.decode(all)));
-        splitter.finish();
-        return result;
-    }
     result = Result();
     if (!device.isSequential() && device.seek(startPos)) {
-        readPass(device, false, keep, result);
+        readPass(device, Decode::Windows1252, 0, keep, result);
         return result;
     }
     result.ok = false;
@@ -155,6 +177,7 @@ Result read(QIODevice& device, Keep keep)
 Result readFile(const QString& path, Keep keep)
 {
     Result result;
+    result.opened = false;
     const QFileInfo info(path);
     if (path.isEmpty()) {
         result.ok = false;

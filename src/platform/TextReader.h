@@ -12,7 +12,8 @@ namespace TextReader {
 struct Result {
     QStringList lines;
     bool ok = true;
-    QString error; // why reading failed; the lines read before the failure are kept
+    QString error;      // why reading failed; the lines read before the failure are kept
+    bool opened = true; // false when the file could not be opened at all (nothing was read)
 };
 
 enum class Keep { AllLines, NonBlankLines };

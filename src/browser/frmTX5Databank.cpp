@@ -1,0 +1,386 @@
+#include "browser/frmTX5Databank.h"
+
+#include "browser/BrowserSearch.h"
+#include "browser/SearchResultsModel.h"
+#include "databank/frmSelektor.h"
+#include "match/FrmTX5.h"
+#include "platform/NumberText.h"
+#include "platform/PictureStore.h"
+#include "platform/Prompter.h"
+#include "platform/RandomSource.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace
+{
+
+// Layout figures are in twips; 15 twips make a pixel.
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+QRect twipRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+const QColor kRed(0xff, 0x00, 0x00);
+const QColor kDarkRed(0x80, 0x00, 0x00);
+const QColor kVeryDarkRed(0x40, 0x00, 0x00);
+
+// The picture box: larger pictures are scaled down to fit it so they stay inside the frame.
+constexpr int kPictureWidth = 1305 / 15;
+constexpr int kPictureHeight = 1200 / 15;
+constexpr int kMarkerTop = 4440 / 15;
+
+QFont arialBold(double points)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+QFont arialBlack(double points)
+{
+    // "Arial Black" has no alias here; the heaviest Liberation Sans stands in for it.
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans")});
+    f.setWeight(QFont::Black);
+    f.setPointSizeF(points);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text, const QFont& font,
+                  const QColor& colour = kRed)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText); // names and bios are never markup
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    return label;
+}
+
+// Shapes and lines are drawn only: clicks go through to the strip beneath.
+QFrame* makeBox(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* box = new QFrame(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setLineWidth(3);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return box;
+}
+
+QFrame* makeLine(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setGeometry(geometry);
+    line->setAutoFillBackground(true);
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::Window, kRed);
+    line->setPalette(pal);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
+const QString kNotice =
+    QStringLiteral("NOTE:  These bios are written by people with opinions.  Sometimes STRONG opinions. "
+                   "Therefore...  they may be biased slightly.  Or possibly severely.  Whatever our mood was at "
+                   "the time.  Please take that into account.  Also, some may have SPOILERS.  Be careful.");
+
+} // namespace
+
+const QString frmTX5Databank::kSearchTitle = QStringLiteral("Searching...");
+const QString frmTX5Databank::kSearchPrompt =
+    QStringLiteral("What would you like to search for?\nEnter a short fragment to search for below.  This search is "
+                   "NOT case-sensitive, and does not search the bios or appearances.");
+
+frmTX5Databank::frmTX5Databank(const QStringList& lstStor, const Services& services, QWidget* parent)
+    : QDialog(parent), m_services(services), m_entries(lstStor)
+{
+    setObjectName(QStringLiteral("frmTX5Databank"));
+    setWindowTitle(QStringLiteral("Databank!"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setFixedSize(px(8475), px(6615));
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::WindowText, kRed);
+    pal.setColor(QPalette::Text, kRed);
+    pal.setColor(QPalette::ButtonText, kRed);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    buildControls();
+
+    // HScrSelector holds N as its maximum; with no entries it still stands at 1.
+    const int n = int(std::min<qsizetype>(m_entries.count(), INT_MAX));
+    m_selector->setRange(1, std::max(n, 1));
+    m_selector->setValue(1);
+    connect(m_selector, &QScrollBar::valueChanged, this, [this](int value) { display(value); });
+    display(1);
+}
+
+frmTX5Databank::~frmTX5Databank() = default;
+
+void frmTX5Databank::buildControls()
+{
+    // Created back to front: frames and the motto first, so the texts stand over them.
+    makeBox(this, "Shape2", twipRect(120, 120, 8295, 4215));
+    makeBox(this, "Shape10", twipRect(120, 120, 8295, 1215));
+    makeBox(this, "Shape11", twipRect(7200, 120, 1215, 1215));
+
+    makeLabel(this, "Label4", twipRect(120, 240, 8415, 735), QStringLiteral("Believe the randomness"), arialBold(36),
+              kVeryDarkRed);
+    m_name = makeLabel(this, "LblCharName", twipRect(240, 120, 6855, 1215), QStringLiteral("Scroll below for entries!"),
+                       arialBold(20.25));
+    m_name->setWordWrap(true);
+    m_name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("imgChar"));
+    m_picture->setGeometry(twipRect(7200, 120, 1305, 1200));
+
+    makeLabel(this, "Label3", twipRect(195, 1320, 1455, 255), QStringLiteral("Appearances:"), arialBold(11.25));
+    m_appear = makeLabel(this, "LblAppear", twipRect(1680, 1320, 6375, 255), QString(), arialBold(11.25));
+
+    m_bio = new QPlainTextEdit(this);
+    m_bio->setObjectName(QStringLiteral("TxtBio"));
+    m_bio->setGeometry(twipRect(240, 1680, 8055, 2655));
+    m_bio->setFont(arialBold(11.25));
+    m_bio->setReadOnly(true);
+    m_bio->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    makeLine(this, "Line1", QRect(px(120), px(4560), px(8400) - px(120) + 1, 1));
+    makeLine(this, "Line50", QRect(px(120), px(4440), 1, px(4680) - px(4440) + 1));
+    makeLine(this, "Line51", QRect(px(8400), px(4440), 1, px(4680) - px(4440) + 1));
+
+    m_strip = makeLabel(this, "Label1", twipRect(120, 4320, 8295, 495), QStringLiteral("YOU ARE HERE."), arialBlack(18),
+                        kDarkRed);
+    m_strip->setAlignment(Qt::AlignCenter);
+    m_strip->installEventFilter(this);
+
+    QPixmap dot(px(135), px(135));
+    dot.fill(Qt::transparent);
+    {
+        QPainter painter(&dot);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kRed);
+        painter.drawEllipse(dot.rect());
+    }
+    auto* marker = new QLabel(this);
+    marker->setObjectName(QStringLiteral("ShpMarker"));
+    marker->setPixmap(dot);
+    marker->setGeometry(px(120), kMarkerTop, px(135), px(135));
+    marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_marker = marker;
+
+    const auto addButton = [this](const char* name, const QString& caption, const QRect& geometry, double points,
+                                  auto onClick) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(geometry);
+        button->setFont(arialBold(points));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, onClick);
+    };
+    using BrowserNavigation::Move;
+    addButton("CmdMoveL10", QStringLiteral("<10"), twipRect(120, 4920, 855, 375), 18,
+              [this] { CmdMove_Click(Move::Back10); });
+    addButton("CmdMoveL1", QStringLiteral("< 1"), twipRect(1200, 4920, 855, 375), 18,
+              [this] { CmdMove_Click(Move::Back1); });
+    addButton("CmdMoveR1", QStringLiteral("1 >"), twipRect(5040, 4920, 855, 375), 18,
+              [this] { CmdMove_Click(Move::Forward1); });
+    addButton("CmdMoveR10", QStringLiteral("10>"), twipRect(6120, 4920, 855, 375), 18,
+              [this] { CmdMove_Click(Move::Forward10); });
+    addButton("CmdSearch", QStringLiteral("Search"), twipRect(7200, 4920, 1215, 375), 14.25,
+              [this] { CmdSearch_Click(); });
+
+    m_random =
+        makeLabel(this, "Label2", twipRect(2160, 4875, 2655, 495), QStringLiteral("<CONTROL>"), arialBold(20.25));
+    m_random->setAlignment(Qt::AlignCenter);
+    m_random->installEventFilter(this);
+
+    m_frame = new QGroupBox(QStringLiteral("No searches have been run."), this);
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+    m_frame->setGeometry(twipRect(120, 5400, 8295, 1095));
+
+    m_results = new SearchResultsModel(m_entries, this);
+    m_list = new QListView(m_frame);
+    m_list->setObjectName(QStringLiteral("LstResults"));
+    m_list->setGeometry(twipRect(0, 240, 8295, 840));
+    m_list->setUniformItemSizes(true); // a million hits stay fast
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setModel(m_results);
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) { LstResults_Click(index.row()); });
+    // Moving through the list with the keyboard chooses too.
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            LstResults_Click(index.row());
+    });
+
+    m_selector = new QScrollBar(Qt::Horizontal, this);
+    m_selector->setObjectName(QStringLiteral("HScrSelector"));
+    m_selector->setGeometry(twipRect(6480, 0, 1935, 135));
+    m_selector->setSingleStep(1);
+    m_selector->setPageStep(10);
+}
+
+qsizetype frmTX5Databank::position() const
+{
+    return m_selector->value();
+}
+
+void frmTX5Databank::setPosition(qsizetype p)
+{
+    // The scroll bar redisplays only when the value really changes.
+    m_selector->setValue(int(std::clamp<qsizetype>(p, m_selector->minimum(), m_selector->maximum())));
+}
+
+void frmTX5Databank::display(qsizetype p)
+{
+    ++m_displayCount;
+    const qsizetype n = m_entries.count();
+
+    m_markerLeft = BrowserNavigation::markerLeft(p, n);
+    m_marker->move(qRound(m_markerLeft / 15.0f), kMarkerTop);
+
+    // With no entries the window still reads "Entry #1: " with empty texts.
+    const bool real = p >= 1 && p <= n;
+    const QString name = real ? m_entries.name(p - 1).toString() : QString();
+    m_name->setText(QStringLiteral("Entry #") + numberText(qint64(p)) + QStringLiteral(": ") + name);
+    m_appear->setText(real ? m_entries.source(p - 1).toString() : QString());
+    m_bio->setPlainText(real ? m_entries.bio(p - 1).toString() : QString());
+
+    // A missing picture gives the fallback; any other failure keeps the one on show.
+    if (!m_services.pictures)
+        return;
+    const PictureStore::Result picture = m_services.pictures->pictureFor(name);
+    if (picture.outcome != PictureStore::Outcome::Failed)
+        showPicture(picture.pixmap, picture.path);
+}
+
+void frmTX5Databank::showPicture(const QPixmap& picture, const QString& path)
+{
+    QPixmap shown = picture;
+    if (picture.width() > kPictureWidth || picture.height() > kPictureHeight) {
+        const QString key = QStringLiteral("browser:") + path;
+        if (!QPixmapCache::find(key, &shown)) {
+            shown = picture.scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QPixmapCache::insert(key, shown);
+        }
+    }
+    m_picture->setPixmap(shown);
+    m_picture->resize(shown.size());
+}
+
+void frmTX5Databank::CmdMove_Click(BrowserNavigation::Move move)
+{
+    setPosition(BrowserNavigation::step(move, position(), m_entries.count()));
+}
+
+void frmTX5Databank::Label1_MouseDown(double xTwips)
+{
+    if (m_entries.isEmpty())
+        return;
+    setPosition(BrowserNavigation::fromStrip(xTwips, m_entries.count(), position()));
+}
+
+void frmTX5Databank::Label1_MouseMove(Qt::MouseButtons buttons, double xTwips)
+{
+    // Dragging is with the left button alone.
+    if (buttons != Qt::LeftButton || m_entries.isEmpty())
+        return;
+    setPosition(BrowserNavigation::fromStrip(xTwips, m_entries.count(), position()));
+}
+
+void frmTX5Databank::Label2_Click()
+{
+    if (m_entries.isEmpty() || !m_services.random)
+        return;
+    setPosition(BrowserNavigation::random(m_services.random->next(), m_entries.count()));
+}
+
+void frmTX5Databank::CmdSearch_Click()
+{
+    if (!m_services.prompter)
+        return;
+    const std::optional<QString> answer = m_services.prompter->input(kSearchTitle, kSearchPrompt, QString());
+    const QString fragment = BrowserSearch::fragmentFrom(answer.value_or(QString()));
+    // A cancel or an empty answer leaves the previous results as they were.
+    if (fragment.isEmpty())
+        return;
+    m_results->setResults(BrowserSearch::run(m_entries, fragment));
+    m_frame->setTitle(BrowserSearch::caption(m_results->rowCount(), fragment));
+}
+
+void frmTX5Databank::LstResults_Click(int row)
+{
+    if (row < 0 || row >= m_results->rowCount())
+        return;
+    // Several entries may share the name: the last of them is the one shown.
+    const qsizetype index = m_entries.lastIndexOfName(m_entries.name(m_results->entryAt(row)));
+    if (index >= 0)
+        setPosition(index + 1);
+}
+
+bool frmTX5Databank::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_strip) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            Label1_MouseDown(static_cast<QMouseEvent*>(event)->position().x() * 15.0);
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            Label1_MouseMove(mouse->buttons(), mouse->position().x() * 15.0);
+            return true;
+        }
+    } else if (watched == m_random && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && m_random->rect().contains(mouse->position().toPoint()))
+            Label2_Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void openDatabankBrowser(FrmTX5& main)
+{
+    const Services services = main.services();
+    if (services.prompter)
+        services.prompter->message(QStringLiteral("Tandemix"), kNotice, Prompter::Icon::None);
+    main.setStatus(QStringLiteral("Character Databank Active"));
+
+    // Rebuilt at every opening from the databank as it stands now.
+    QPointer<FrmTX5> mainGuard(&main);
+    QPointer<frmTX5Databank> browser = new frmTX5Databank(main.selector()->databank().LstStor(), services, &main);
+    browser->exec();
+    delete browser.data();
+
+    if (mainGuard)
+        mainGuard->setStatus(QStringLiteral("Ready."));
+}

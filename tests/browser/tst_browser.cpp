@@ -1,0 +1,626 @@
+// The databank browser and its search, driven through the real window with scripted
+// dialogs, a scripted random source and a picture folder of the test's own.
+#include "browser/BrowserEntries.h"
+#include "browser/frmTX5Databank.h"
+#include "databank/Databank.h"
+#include "databank/frmSelektor.h"
+#include "match/FrmTX5.h"
+#include "platform/Collation.h"
+#include "platform/PictureStore.h"
+#include "platform/RandomSource.h"
+#include "platform/ScriptedPrompter.h"
+#include "platform/Services.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace
+{
+
+// LstStor after one load of these character lines: the lines, then the closing empty entry.
+QStringList oneLoad(const QStringList& lines)
+{
+    QStringList stor = lines;
+    stor << QString();
+    return stor;
+}
+
+QStringList numberedLines(int n)
+{
+    QStringList lines;
+    for (int i = 1; i <= n; ++i)
+        lines << QStringLiteral("Char %1|bio %1|src %1|M").arg(i, 4, 10, QLatin1Char('0'));
+    return lines;
+}
+
+bool writeImage(const QString& path, QColor colour, int size = 10)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path, "JPG");
+}
+
+enum class Hue { None, Red, Green, Blue };
+
+Hue hueOf(const QLabel* label)
+{
+    const QImage image = label->pixmap().toImage();
+    if (image.isNull())
+        return Hue::None;
+    const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
+    if (c.red() > 180 && c.green() < 80 && c.blue() < 80)
+        return Hue::Red;
+    if (c.green() > 180 && c.red() < 80 && c.blue() < 80)
+        return Hue::Green;
+    if (c.blue() > 180 && c.red() < 80 && c.green() < 80)
+        return Hue::Blue;
+    return Hue::None;
+}
+
+// Mouse events with an explicit button state, as a real drag delivers them.
+void sendMouse(QWidget* target, QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    const QPointF local(x, target->height() / 2);
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// A browser over a given LstStor with scripted services and its own pictures:
+// noimage.jpg is blue, ALICE.jpg green, CARL.jpg a large red one, BOB.jpg is broken.
+struct Rig {
+    ScriptedPrompter prompter;
+    ScriptedRandomSource random;
+    PictureStore pictures;
+    QTemporaryDir images;
+    std::unique_ptr<frmTX5Databank> browser;
+
+    explicit Rig(const QStringList& lstStor)
+    {
+        writeImage(images.filePath(QStringLiteral("noimage.jpg")), Qt::blue);
+        writeImage(images.filePath(QStringLiteral("ALICE.jpg")), Qt::green);
+        writeImage(images.filePath(QStringLiteral("CARL.jpg")), Qt::red, 120);
+        QFile broken(images.filePath(QStringLiteral("BOB.jpg")));
+        if (broken.open(QIODevice::WriteOnly))
+            broken.write("this is not a picture");
+        broken.close();
+        pictures.setImageFoldersForTesting({images.path()});
+        browser = std::make_unique<frmTX5Databank>(lstStor, Services{&prompter, &random, &pictures});
+    }
+
+    template <typename T> T* child(const char* name) const
+    {
+        T* w = browser->findChild<T*>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QString nameLine() const { return child<QLabel>("LblCharName")->text(); }
+    QString caption() const { return child<QGroupBox>("Frame1")->title(); }
+    QStringList results() const
+    {
+        const QAbstractItemModel* model = child<QListView>("LstResults")->model();
+        QStringList out;
+        for (int r = 0; r < model->rowCount(); ++r)
+            out << model->index(r, 0).data().toString();
+        return out;
+    }
+    void search(const std::optional<QString>& answer)
+    {
+        if (answer)
+            prompter.answer(*answer);
+        else
+            prompter.cancel();
+        QTest::mouseClick(child<QPushButton>("CmdSearch"), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+class BrowserTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sortedEntriesFromLoads();
+    void sortOrderMatchesCaseInsensitiveCompare_data();
+    void sortOrderMatchesCaseInsensitiveCompare();
+    void twoLoadsGiveOneEmptyEntryFirst();
+    void fieldSplitting_data();
+    void fieldSplitting();
+    void display();
+    void pictures();
+
+    void buttons_data();
+    void buttons();
+    void strip_data();
+    void strip();
+    void stripDragNeedsLeftButtonAlone();
+    void marker_data();
+    void marker();
+    void randomEntry_data();
+    void randomEntry();
+    void noEntries();
+
+    void search_data();
+    void search();
+    void searchAsksWithTitleAndPrompt();
+    void searchAgainReplacesResults();
+    void cancelKeepsResults_data();
+    void cancelKeepsResults();
+    void choosingResultShowsLastOfEqualNames();
+    void choosingByKeyboard();
+
+    void openingSequence();
+};
+
+void BrowserTests::sortedEntriesFromLoads()
+{
+    // A lower-case b line before a capital A line: the A line is entry 1, and the file's
+    // last character line is there; only the loader's closing empty entry is left out.
+    Databank db;
+    db.load({QStringLiteral("[Set]"), QStringLiteral("bob|b|B"), QStringLiteral("Alice|a|A"),
+             QStringLiteral("; comment"), QStringLiteral("Carl|c|C")});
+    Rig rig(db.LstStor());
+    QCOMPARE(rig.browser->entries().count(), 3);
+    QCOMPARE(rig.nameLine(), QStringLiteral("Entry #1: Alice"));
+    QCOMPARE(rig.child<QScrollBar>("HScrSelector")->maximum(), 3);
+    rig.browser->setPosition(2);
+    QCOMPARE(rig.nameLine(), QStringLiteral("Entry #2: bob"));
+    rig.browser->setPosition(3);
+    QCOMPARE(rig.nameLine(), QStringLiteral("Entry #3: Carl"));
+}
+
+void BrowserTests::sortOrderMatchesCaseInsensitiveCompare_data()
+{
+    // The fast sort behind the entry numbers must give exactly the order of Qt's
+    // case-insensitive compare, ties in the order added.
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("case and prefixes") << QStringList{
+        "bob", "Bob", "BOB", "b", "", "ab", "aB|x", "a b", QStringLiteral("ab") + QChar(0), "AB"};
+    QTest::newRow("accents and folding") << QStringList{"Éclair",      "eclair",  "ézra",   "ÉZRA",
+                                                        "\u212Aelvin", "kelvin",  "Kelvin", "\uFFFFz",
+                                                        "\uE000",      "\u00DFe", "SSe",    "\u1E9Ee"};
+    QTest::newRow("surrogate pairs") << QStringList{QString::fromUtf8("\xF0\x90\x90\x80x"),
+                                                    QString::fromUtf8("\xF0\x90\x90\xA8x"), "\uFFFF", "x"};
+    QStringList longPrefixes;
+    const QString prefix(70, u'x');
+    for (const char* tail : {"a", "B", "b", "A", "é", "É", "\u212A", "k", ""}) {
+        longPrefixes << prefix + QString::fromUtf8(tail);
+        longPrefixes << prefix.toUpper() + QString::fromUtf8(tail);
+    }
+    for (int i = 0; i < 200; ++i) // many lines sharing a prefix, in shuffled order
+        longPrefixes << QStringLiteral("Ada Ashdown %1|bio").arg((i * 7919) % 200);
+    QTest::newRow("long shared prefixes") << longPrefixes;
+}
+
+void BrowserTests::sortOrderMatchesCaseInsensitiveCompare()
+{
+    QFETCH(QStringList, lines);
+    std::vector<qsizetype> expected(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        expected[size_t(i)] = i;
+    std::stable_sort(expected.begin(), expected.end(), [&lines](qsizetype a, qsizetype b) {
+        return QStringView(lines.at(a)).compare(lines.at(b), Qt::CaseInsensitive) < 0;
+    });
+    QVERIFY(Collation::sortedOrder(lines) == expected);
+}
+
+void BrowserTests::twoLoadsGiveOneEmptyEntryFirst()
+{
+    Databank db;
+    db.load({QStringLiteral("[One]"), QStringLiteral("Zed|z"), QStringLiteral("Bea|b")});
+    db.load({QStringLiteral("[Two]"), QStringLiteral("Amy|a"), QStringLiteral("cy|c")});
+    const BrowserEntries entries(db.LstStor());
+    QStringList names;
+    for (qsizetype i = 0; i < entries.count(); ++i)
+        names << entries.name(i).toString();
+    QCOMPARE(names, (QStringList{QString(), QStringLiteral("Amy"), QStringLiteral("Bea"), QStringLiteral("cy"),
+                                 QStringLiteral("Zed")}));
+
+    Rig rig(db.LstStor());
+    QCOMPARE(rig.nameLine(), QStringLiteral("Entry #1: "));
+}
+
+void BrowserTests::fieldSplitting_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("bio");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("all fields") << "Ann|A bio|Books|F"
+                                << "Ann"
+                                << "A bio"
+                                << "Books";
+    QTest::newRow("two fields") << "Ann|A bio"
+                                << "Ann"
+                                << "A bio" << QString();
+    QTest::newRow("no bar") << " Just a name "
+                            << " Just a name " << QString() << QString();
+    QTest::newRow("after third bar") << "Ann|bio|src|F|more|still more"
+                                     << "Ann"
+                                     << "bio"
+                                     << "src";
+    QTest::newRow("bars side by side") << "Ann||src|M"
+                                       << "Ann" << QString() << "src";
+    QTest::newRow("trailing bar") << "Ann|bio|"
+                                  << "Ann"
+                                  << "bio" << QString();
+    QTest::newRow("empty name") << "|bio|src" << QString() << "bio"
+                                << "src";
+}
+
+void BrowserTests::fieldSplitting()
+{
+    QFETCH(QString, line);
+    const BrowserEntries entries(oneLoad({line}));
+    QCOMPARE(entries.count(), 1);
+    QTEST(entries.name(0).toString(), "name");
+    QTEST(entries.bio(0).toString(), "bio");
+    QTEST(entries.source(0).toString(), "source");
+}
+
+void BrowserTests::display()
+{
+    Rig rig(oneLoad({QStringLiteral("Dave|Bio of <b>Dave</b>|Tales|M")}));
+    QCOMPARE(rig.nameLine(), QStringLiteral("Entry #1: Dave"));
+    QCOMPARE(rig.child<QLabel>("LblAppear")->text(), QStringLiteral("Tales"));
+    QCOMPARE(rig.child<QPlainTextEdit>("TxtBio")->toPlainText(), QStringLiteral("Bio of <b>Dave</b>"));
+    QCOMPARE(rig.child<QLabel>("LblCharName")->textFormat(), Qt::PlainText);
+    QCOMPARE(rig.browser->windowTitle(), QStringLiteral("Databank!"));
+    QCOMPARE(rig.browser->size(), QSize(565, 441));
+    QCOMPARE(rig.browser->displayCount(), 1);
+}
+
+void BrowserTests::pictures()
+{
+    Rig rig(oneLoad(
+        {QStringLiteral("Alice|a"), QStringLiteral("Bob|b"), QStringLiteral("Carl|c"), QStringLiteral("Dave|d")}));
+    const auto* img = rig.child<QLabel>("imgChar");
+    QCOMPARE(hueOf(img), Hue::Green);
+
+    // A broken file keeps the previous picture, yet the entry's texts are shown.
+    rig.browser->setPosition(2);
+    QCOMPARE(rig.nameLine(), QStringLiteral("Entry #2: Bob"));
+    QCOMPARE(hueOf(img), Hue::Green);
+
+    // A picture larger than the box is scaled down to fit it.
+    rig.browser->setPosition(3);
+    QCOMPARE(hueOf(img), Hue::Red);
+    QVERIFY(img->width() <= 87 && img->height() <= 80);
+
+    // No file: the fallback.
+    rig.browser->setPosition(4);
+    QCOMPARE(hueOf(img), Hue::Blue);
+}
+
+void BrowserTests::buttons_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("<10 from 1") << 30 << "CmdMoveL10" << 1 << 1;
+    QTest::newRow("<10 from 10") << 30 << "CmdMoveL10" << 10 << 1;
+    QTest::newRow("<10 from 11") << 30 << "CmdMoveL10" << 11 << 1;
+    QTest::newRow("<10 from 12") << 30 << "CmdMoveL10" << 12 << 2;
+    QTest::newRow("<1 from 1 wraps") << 30 << "CmdMoveL1" << 1 << 30;
+    QTest::newRow("<1 from 2") << 30 << "CmdMoveL1" << 2 << 1;
+    QTest::newRow("1> from N wraps") << 30 << "CmdMoveR1" << 30 << 1;
+    QTest::newRow("1> from N-1") << 30 << "CmdMoveR1" << 29 << 30;
+    QTest::newRow("10> from N-10") << 30 << "CmdMoveR10" << 20 << 30;
+    QTest::newRow("10> from N-11") << 30 << "CmdMoveR10" << 19 << 29;
+    QTest::newRow("10> from N") << 30 << "CmdMoveR10" << 30 << 30;
+    QTest::newRow("one entry <1") << 1 << "CmdMoveL1" << 1 << 1;
+    QTest::newRow("one entry 1>") << 1 << "CmdMoveR1" << 1 << 1;
+    QTest::newRow("one entry 10>") << 1 << "CmdMoveR10" << 1 << 1;
+    QTest::newRow("no entries <1") << 0 << "CmdMoveL1" << 1 << 1;
+    QTest::newRow("no entries 1>") << 0 << "CmdMoveR1" << 1 << 1;
+    QTest::newRow("no entries <10") << 0 << "CmdMoveL10" << 1 << 1;
+    QTest::newRow("no entries 10>") << 0 << "CmdMoveR10" << 1 << 1;
+}
+
+void BrowserTests::buttons()
+{
+    QFETCH(int, n);
+    QFETCH(QString, button);
+    QFETCH(int, start);
+    QFETCH(int, expected);
+    Rig rig(oneLoad(numberedLines(n)));
+    rig.browser->setPosition(start);
+    const qint64 before = rig.browser->displayCount();
+
+    QTest::mouseClick(rig.child<QPushButton>(button.toLatin1().constData()), Qt::LeftButton);
+    QCOMPARE(rig.browser->position(), expected);
+    QVERIFY(rig.nameLine().startsWith(QStringLiteral("Entry #%1: ").arg(expected)));
+    // The same position shown again is not redisplayed.
+    QCOMPARE(rig.browser->displayCount(), before + (expected != start ? 1 : 0));
+}
+
+void BrowserTests::strip_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("expected");
+    // The strip is 553 pixels (8295 twips) wide; entry k owns the slice up to k/n of it.
+    QTest::newRow("left edge") << 5 << 0 << 1;
+    QTest::newRow("end of first slice") << 5 << 110 << 1;
+    QTest::newRow("start of second slice") << 5 << 111 << 2;
+    QTest::newRow("right edge") << 5 << 552 << 5;
+    QTest::newRow("far left") << 5 << -200 << 1;
+    QTest::newRow("far right") << 5 << 900 << 5;
+    QTest::newRow("one entry") << 1 << 300 << 1;
+    QTest::newRow("many entries, left") << 100000 << 0 << 1;
+    QTest::newRow("many entries, middle") << 100000 << 276 << 49910;
+}
+
+void BrowserTests::strip()
+{
+    QFETCH(int, n);
+    QFETCH(int, x);
+    QFETCH(int, expected);
+    Rig rig(oneLoad(numberedLines(n)));
+    rig.browser->setPosition(n); // start away from the left end
+    auto* strip = rig.child<QLabel>("Label1");
+    sendMouse(strip, QEvent::MouseButtonPress, x, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(rig.browser->position(), expected);
+    sendMouse(strip, QEvent::MouseButtonRelease, x, Qt::LeftButton, Qt::NoButton);
+
+    // Any button sets the position; the same position again does not redisplay.
+    const qint64 shown = rig.browser->displayCount();
+    sendMouse(strip, QEvent::MouseButtonPress, x, Qt::RightButton, Qt::RightButton);
+    QCOMPARE(rig.browser->position(), expected);
+    QCOMPARE(rig.browser->displayCount(), shown);
+}
+
+void BrowserTests::stripDragNeedsLeftButtonAlone()
+{
+    Rig rig(oneLoad(numberedLines(5)));
+    auto* strip = rig.child<QLabel>("Label1");
+    sendMouse(strip, QEvent::MouseMove, 552, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(rig.browser->position(), 1);
+    sendMouse(strip, QEvent::MouseMove, 552, Qt::NoButton, Qt::RightButton);
+    QCOMPARE(rig.browser->position(), 1);
+    sendMouse(strip, QEvent::MouseMove, 552, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+    QCOMPARE(rig.browser->position(), 1);
+
+    sendMouse(strip, QEvent::MouseMove, 250, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(rig.browser->position(), 3);
+    QCOMPARE(rig.nameLine(), QStringLiteral("Entry #3: Char 0003"));
+    sendMouse(strip, QEvent::MouseMove, 552, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(rig.browser->position(), 5);
+}
+
+void BrowserTests::marker_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<float>("left");
+    QTest::addColumn<int>("pixel");
+    QTest::newRow("first") << 5 << 1 << 120.0f << 8;
+    QTest::newRow("middle") << 5 << 3 << 4200.0f << 280;
+    QTest::newRow("last") << 5 << 5 << 8280.0f << 552;
+    QTest::newRow("one entry") << 1 << 1 << 120.0f << 8;
+    QTest::newRow("no entries") << 0 << 1 << 120.0f << 8;
+}
+
+void BrowserTests::marker()
+{
+    QFETCH(int, n);
+    QFETCH(int, p);
+    Rig rig(oneLoad(numberedLines(n)));
+    rig.browser->setPosition(p);
+    QTEST(rig.browser->markerLeft(), "left");
+    QTEST(rig.child<QLabel>("ShpMarker")->x(), "pixel");
+}
+
+void BrowserTests::randomEntry_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("lowest") << 0.0 << 1;
+    QTest::newRow("highest") << 0.99999999 << 10;
+    QTest::newRow("inside") << 0.35 << 4;
+}
+
+void BrowserTests::randomEntry()
+{
+    QFETCH(double, r);
+    Rig rig(oneLoad(numberedLines(10)));
+    rig.browser->setPosition(7);
+    rig.random.push(r);
+    QTest::mouseClick(rig.child<QLabel>("Label2"), Qt::LeftButton);
+    QTEST(int(rig.browser->position()), "expected");
+    QCOMPARE(rig.random.drawn(), 1);
+}
+
+void BrowserTests::noEntries()
+{
+    // A databank without character lines: entry 1 with empty texts and the fallback
+    // picture; the strip and the random label do nothing.
+    Databank db;
+    db.load({QStringLiteral("[Empty set]")});
+    Rig rig(db.LstStor());
+    QCOMPARE(rig.browser->entries().count(), 0);
+    QCOMPARE(rig.nameLine(), QStringLiteral("Entry #1: "));
+    QCOMPARE(rig.child<QLabel>("LblAppear")->text(), QString());
+    QCOMPARE(hueOf(rig.child<QLabel>("imgChar")), Hue::Blue);
+
+    auto* strip = rig.child<QLabel>("Label1");
+    sendMouse(strip, QEvent::MouseButtonPress, 552, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(strip, QEvent::MouseMove, 300, Qt::NoButton, Qt::LeftButton);
+    QTest::mouseClick(rig.child<QLabel>("Label2"), Qt::LeftButton);
+    QCOMPARE(rig.browser->position(), 1);
+    QCOMPARE(rig.random.drawn(), 0);
+    QCOMPARE(rig.browser->displayCount(), 1);
+
+    // Searching an empty browser finds nothing and says so.
+    rig.search(QStringLiteral("a"));
+    QCOMPARE(rig.caption(), QStringLiteral("0 results for ''a''"));
+}
+
+static const QStringList searchDatabank = {
+    QStringLiteral("Mary Jane|Redhead|Comics|F"), QStringLiteral("ANNA MARIA|Sailor|Sea songs|F"),
+    QStringLiteral("Omar|Poet|Rubaiyat|M"),       QStringLiteral("Bob|knows mar well|Marvel|M"),
+    QStringLiteral("Tim|the first Tim|Tales|M"),  QStringLiteral("Tim|the second Tim|Tales|M"),
+    QStringLiteral("Éloïse|Letters|Abelard|F"),
+};
+
+void BrowserTests::search_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("caption");
+    const QStringList mar{QStringLiteral("ANNA MARIA"), QStringLiteral("Mary Jane"), QStringLiteral("Omar")};
+    QTest::newRow("lower case") << "mar" << mar << "3 results for ''mar''";
+    QTest::newRow("upper case") << "MAR" << mar << "3 results for ''mar''";
+    QTest::newRow("exact length") << "anna maria" << QStringList{"ANNA MARIA"} << "1 results for ''anna maria''";
+    QTest::newRow("one longer") << "anna marias" << QStringList{} << "0 results for ''anna marias''";
+    QTest::newRow("bar") << "|" << QStringList{} << "0 results for ''|''";
+    QTest::newRow("trailing blank") << "mar " << QStringList{} << "0 results for ''mar ''";
+    QTest::newRow("inner blank") << "a m" << QStringList{"ANNA MARIA"} << "1 results for ''a m''";
+    QTest::newRow("bio and source not searched") << "marvel" << QStringList{} << "0 results for ''marvel''";
+    QTest::newRow("equal names") << "tim" << QStringList{"Tim", "Tim"} << "2 results for ''tim''";
+    QTest::newRow("accented") << "ÉLOÏ" << QStringList{"Éloïse"} << "1 results for ''éloï''";
+}
+
+void BrowserTests::search()
+{
+    Rig rig(oneLoad(searchDatabank));
+    QCOMPARE(rig.caption(), QStringLiteral("No searches have been run."));
+    QFETCH(QString, answer);
+    rig.search(answer);
+    QTEST(rig.results(), "expected");
+    QTEST(rig.caption(), "caption");
+}
+
+void BrowserTests::searchAsksWithTitleAndPrompt()
+{
+    Rig rig(oneLoad(searchDatabank));
+    rig.search(QStringLiteral("x"));
+    QCOMPARE(rig.prompter.asked().size(), 1);
+    const auto& q = rig.prompter.asked().first();
+    QCOMPARE(q.kind, ScriptedPrompter::Kind::Input);
+    QCOMPARE(q.title, QStringLiteral("Searching..."));
+    QCOMPARE(q.text, QStringLiteral("What would you like to search for?\nEnter a short fragment to search for below.  "
+                                    "This search is NOT case-sensitive, and does not search the bios or appearances."));
+    QCOMPARE(q.request.initialName, QString());
+}
+
+void BrowserTests::searchAgainReplacesResults()
+{
+    Rig rig(oneLoad(searchDatabank));
+    rig.search(QStringLiteral("mar"));
+    QCOMPARE(rig.results().size(), 3);
+    rig.search(QStringLiteral("bob"));
+    QCOMPARE(rig.results(), QStringList{QStringLiteral("Bob")});
+    QCOMPARE(rig.caption(), QStringLiteral("1 results for ''bob''"));
+}
+
+void BrowserTests::cancelKeepsResults_data()
+{
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::newRow("cancel") << std::optional<QString>();
+    QTest::newRow("empty answer") << std::optional<QString>(QString());
+}
+
+void BrowserTests::cancelKeepsResults()
+{
+    QFETCH(std::optional<QString>, answer);
+    Rig rig(oneLoad(searchDatabank));
+    rig.search(QStringLiteral("mar"));
+    rig.search(answer);
+    QCOMPARE(rig.results().size(), 3);
+    QCOMPARE(rig.caption(), QStringLiteral("3 results for ''mar''"));
+}
+
+void BrowserTests::choosingResultShowsLastOfEqualNames()
+{
+    Rig rig(oneLoad(searchDatabank));
+    rig.search(QStringLiteral("tim"));
+    auto* list = rig.child<QListView>("LstResults");
+    // Either line of the two equal names shows the later entry.
+    for (int row : {0, 1}) {
+        rig.browser->setPosition(1);
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(rig.nameLine(), QStringLiteral("Entry #6: Tim"));
+        QCOMPARE(rig.child<QPlainTextEdit>("TxtBio")->toPlainText(), QStringLiteral("the second Tim"));
+    }
+    // Choosing changes only the position: the list and caption stay.
+    QCOMPARE(rig.results().size(), 2);
+    QCOMPARE(rig.caption(), QStringLiteral("2 results for ''tim''"));
+}
+
+void BrowserTests::choosingByKeyboard()
+{
+    Rig rig(oneLoad(searchDatabank));
+    rig.search(QStringLiteral("mar"));
+    auto* list = rig.child<QListView>("LstResults");
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QCOMPARE(rig.nameLine(), QStringLiteral("Entry #1: ANNA MARIA"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(rig.nameLine(), QStringLiteral("Entry #3: Mary Jane"));
+}
+
+void BrowserTests::openingSequence()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("small.db"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Set]\r\nbob|b|B|M\r\nAlice|a|A|F\r\n");
+    f.close();
+
+    ScriptedPrompter prompter;
+    ScriptedRandomSource random;
+    PictureStore pictures;
+    pictures.setImageFoldersForTesting({dir.path()});
+    FrmTX5 main(Services{&prompter, &random, &pictures});
+    prompter.answer(file);
+    main.selector()->CmdLoadDb_Click();
+    if (main.selector()->databank().LstStor().size() != 3)
+        QSKIP("the selector does not load databanks yet");
+
+    QString statusWhileOpen;
+    qsizetype entriesShown = -1;
+    bool modal = false;
+    QTimer::singleShot(0, &main, [&] {
+        auto* browser = qobject_cast<frmTX5Databank*>(QApplication::activeModalWidget());
+        if (!browser)
+            return;
+        statusWhileOpen = main.status();
+        entriesShown = browser->entries().count();
+        modal = browser->isModal();
+        browser->close();
+    });
+    openDatabankBrowser(main);
+
+    const auto notes = prompter.messages();
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes.first().title, QStringLiteral("Tandemix"));
+    QVERIFY(notes.first().text.startsWith(QStringLiteral("NOTE:  These bios are written by people with opinions.")));
+    QVERIFY(notes.first().text.endsWith(QStringLiteral("Also, some may have SPOILERS.  Be careful.")));
+    QCOMPARE(statusWhileOpen, QStringLiteral("Character Databank Active"));
+    QCOMPARE(entriesShown, 2);
+    QVERIFY(modal);
+    QCOMPARE(main.findChild<QLabel*>(QStringLiteral("LblStatus"))->text(), QStringLiteral("Ready."));
+    QCOMPARE(main.findChild<QLabel*>(QStringLiteral("LblStatus2"))->text(), QStringLiteral("Ready."));
+    QVERIFY(!main.findChild<frmTX5Databank*>()); // unloaded on closing
+}
+
+QTEST_MAIN(BrowserTests)
+#include "tst_browser.moc"

@@ -1,0 +1,119 @@
+// The bio window: its caption and text from one databank line, and a layout whose height
+// follows the text at whatever width the user gives it.
+#include "browser/FrmBioBank.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+class BioBankTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void captionAndText_data();
+    void captionAndText();
+    void designedLayout();
+    void heightFollowsTextAndWidth();
+};
+
+namespace
+{
+// The layout rules, in pixels (twips / 15).
+void checkLayout(FrmBioBank& w)
+{
+    auto* frame = w.findChild<QGroupBox*>("FraFrame");
+    auto* bio = w.findChild<QLabel*>("LblBio");
+    QVERIFY(frame && bio);
+    QCOMPARE(bio->parentWidget(), frame);
+    const int h = bio->height();
+    QCOMPARE(h, bio->heightForWidth(bio->width()));
+    QCOMPARE(frame->geometry(), QRect(8, 8, w.width() - 10, h + 32));
+    QCOMPARE(bio->geometry(), QRect(8, 24, frame->width() - 13, h));
+    QCOMPARE(w.height(), h + 43);
+}
+} // namespace
+
+void BioBankTests::captionAndText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("four fields") << "A"
+                                 << "A|B|C|f"
+                                 << "Name: A\nAppearances: C\nGender: Female\nB";
+    QTest::newRow("name only") << "Solo"
+                               << "Solo"
+                               << "Name: Solo\nAppearances: \nGender: \n";
+    QTest::newRow("unrecognised gender") << "Rex"
+                                         << "Rex|A dog.|Tales|Male"
+                                         << "Name: Rex\nAppearances: Tales\nGender: e\nA dog.";
+    QTest::newRow("markup shown as written") << "Tom & <b>Jerry</b>"
+                                             << "Tom & <b>Jerry</b>|Cat & mouse.|Cartoons|M"
+                                             << "Name: Tom & <b>Jerry</b>\nAppearances: Cartoons\nGender: Male\n"
+                                                "Cat & mouse.";
+}
+
+void BioBankTests::captionAndText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    FrmBioBank w(name, line);
+    QCOMPARE(w.windowTitle(), QStringLiteral("All about ") + name);
+    auto* frame = w.findChild<QGroupBox*>("FraFrame");
+    QCOMPARE(frame->title().replace(QStringLiteral("&&"), QStringLiteral("&")), w.windowTitle());
+    auto* bio = w.findChild<QLabel*>("LblBio");
+    QTEST(bio->text(), "text");
+    QCOMPARE(bio->textFormat(), Qt::PlainText);
+    QVERIFY(bio->wordWrap());
+    QCOMPARE(bio->font().family(), QStringLiteral("Arial"));
+    QVERIFY(bio->font().bold() && bio->font().italic());
+    QCOMPARE(bio->font().pointSizeF(), 12.0);
+    QCOMPARE(frame->font().pointSizeF(), 14.25);
+}
+
+void BioBankTests::designedLayout()
+{
+    FrmBioBank w("A", "A|B|C|f");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Client 10005 twips wide: frame 9855, text 9660.
+    QCOMPARE(w.width(), 667);
+    QCOMPARE(w.findChild<QGroupBox*>("FraFrame")->width(), 657);
+    QCOMPARE(w.findChild<QLabel*>("LblBio")->width(), 644);
+    checkLayout(w);
+}
+
+void BioBankTests::heightFollowsTextAndWidth()
+{
+    const QString longBio = QStringLiteral("word ").repeated(400);
+    FrmBioBank shortOne("A", "A|Short.|C|M");
+    FrmBioBank longOne("B", "B|" + longBio + "|C|F");
+    shortOne.show();
+    longOne.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&longOne));
+    QVERIFY(longOne.height() > shortOne.height() + 100);
+    checkLayout(longOne);
+
+    // Wider: fewer lines, a shorter window; the height cannot be dragged away from the text.
+    const int designedHeight = longOne.height();
+    longOne.resize(1200, designedHeight + 300);
+    QTRY_COMPARE(longOne.width(), 1200);
+    QVERIFY(longOne.height() < designedHeight);
+    checkLayout(longOne);
+
+    // Narrow: the width stops at a minimum that keeps the text readable.
+    longOne.resize(20, longOne.height());
+    QTRY_VERIFY(longOne.width() < 1200);
+    QVERIFY(longOne.width() >= 150);
+    QVERIFY(longOne.findChild<QLabel*>("LblBio")->width() > 100);
+    checkLayout(longOne);
+}
+
+QObject* makeBioBankTests()
+{
+    return new BioBankTests;
+}
+
+#include "BioBankTests.moc"

@@ -1,0 +1,213 @@
+// The databank without windows: the load into the set table, the record parser and the
+// charset builder with its gender filters and sorting.
+#include "databank/CharacterRecord.h"
+#include "databank/CharsetBuilder.h"
+#include "databank/Databank.h"
+
+#include <QTest>
+
+class DatabankTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadBuildsTable_data();
+    void loadBuildsTable();
+    void secondLoadAppendsAndKeepsWidth();
+    void splitter_data();
+    void splitter();
+    void filters_data();
+    void filters();
+    void sortsAcrossSetsKeepingDuplicates();
+};
+
+namespace
+{
+std::vector<bool> allSets(const Databank& d)
+{
+    return std::vector<bool>(size_t(d.setCount()), true);
+}
+} // namespace
+
+void DatabankTests::loadBuildsTable_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("sets");
+    QTest::addColumn<QStringList>("stor");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<int>("maxSetSize");
+
+    QTest::newRow("two sets, comments skipped")
+        << QStringList{"[A]", "x|1|s|M", "; note", "y", "[B]", "'also a note", "z"} << QStringList{"[A]", "[B]"}
+        << QStringList{"x|1|s|M", "y", "z", ""} << QList<QStringList>{{"x|1|s|M", "y"}, {"z", ""}, {}} << 2;
+    // Only "[" in the first position opens a set; a leading space or tab makes a character.
+    QTest::newRow("indented header is a character")
+        << QStringList{"[A]", " [B]", "\t[C]", "\t\t"} << QStringList{"[A]"} << QStringList{" [B]", "\t[C]", "\t\t", ""}
+        << QList<QStringList>{{" [B]", "\t[C]", "\t\t", ""}, {}} << 4;
+    // Lines before the first header belong to no set: kept in LstStor, outside the table.
+    QTest::newRow("lines before any header")
+        << QStringList{"stray", "lost", "[A]", "found"} << QStringList{"[A]"}
+        << QStringList{"stray", "lost", "found", ""} << QList<QStringList>{{"found", ""}, {}} << 2;
+    QTest::newRow("headers only") << QStringList{"[A]", "[B]", "[A]"} << QStringList{"[A]", "[B]", "[A]"}
+                                  << QStringList{""} << QList<QStringList>{{}, {}, {""}, {}} << 1;
+    QTest::newRow("empty file") << QStringList{} << QStringList{} << QStringList{""} << QList<QStringList>{{}} << 1;
+}
+
+void DatabankTests::loadBuildsTable()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, sets);
+    QFETCH(QStringList, stor);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(int, maxSetSize);
+
+    Databank d;
+    d.load(lines);
+    QCOMPARE(d.lstTemp(), lines);
+    QCOMPARE(d.setNames(), sets);
+    QCOMPARE(d.LstStor(), stor);
+    QCOMPARE(d.maxSetSize(), maxSetSize);
+    QCOMPARE(d.rowCount(), rows.size());
+    for (qsizetype s = 0; s < rows.size(); ++s) {
+        QCOMPARE(d.row(s), rows.at(s));
+        QCOMPARE(d.cell(s, 0), QString()); // column 0 is never filled
+        for (qsizetype k = 0; k < rows.at(s).size(); ++k)
+            QCOMPARE(d.cell(s, k + 1), rows.at(s).at(k));
+        QCOMPARE(d.cell(s, rows.at(s).size() + 1), QString());
+    }
+    QCOMPARE(d.cell(-1, 1), QString());
+    QCOMPARE(d.cell(rows.size(), 1), QString());
+}
+
+void DatabankTests::secondLoadAppendsAndKeepsWidth()
+{
+    Databank d;
+    QStringList big{"[Big]"};
+    for (int i = 0; i < 40; ++i)
+        big << QStringLiteral("c%1").arg(i);
+    d.load(big);
+    QCOMPARE(d.maxSetSize(), 41); // 40 characters and the closing empty read
+
+    d.load({"[Small]", "a", "b"});
+    QCOMPARE(d.setNames(), QStringList{"[Small]"});
+    QCOMPARE(d.maxSetSize(), 41);
+    QCOMPARE(d.LstStor().size(), 41 + 3);
+    QCOMPARE(d.LstStor().at(40), QString()); // the first load's closing entry stays at the front
+    QCOMPARE(d.LstStor().mid(41), (QStringList{"a", "b", ""}));
+    QCOMPARE(d.rowCount(), 2);
+    // The table is the new file's only.
+    QCOMPARE(buildCharset(d, allSets(d), GenderFilter::Both).names, (QStringList{"a", "b"}));
+}
+
+void DatabankTests::splitter_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("bio");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("gender");
+
+    QTest::newRow("four fields, f") << "A|B|C|f"
+                                    << "A"
+                                    << "B"
+                                    << "C"
+                                    << "Female";
+    QTest::newRow("M") << "A|B|C|M"
+                       << "A"
+                       << "B"
+                       << "C"
+                       << "Male";
+    QTest::newRow("no bar") << "Just a name"
+                            << "Just a name" << QString() << QString() << QString();
+    QTest::newRow("word Male") << "A|B|C|Male"
+                               << "A"
+                               << "B"
+                               << "C"
+                               << "e";
+    QTest::newRow("letter then blanks") << "A|B|C|M   "
+                                        << "A"
+                                        << "B"
+                                        << "C"
+                                        << "Male";
+    QTest::newRow("blank gender") << "A|B|C|   "
+                                  << "A"
+                                  << "B"
+                                  << "C" << QString();
+    QTest::newRow("five fields") << "A|B|C|F|extra|M"
+                                 << "A"
+                                 << "B"
+                                 << "C"
+                                 << "Female";
+    QTest::newRow("unknown letter") << "A|B|C|x"
+                                    << "A"
+                                    << "B"
+                                    << "C"
+                                    << "x";
+    QTest::newRow("two fields") << "A|B"
+                                << "A"
+                                << "B" << QString() << QString();
+    QTest::newRow("empty name, spaces kept") << "| bio |  src |m" << QString() << " bio "
+                                             << "  src "
+                                             << "Male";
+    QTest::newRow("tabs only") << "\t\t"
+                               << "\t\t" << QString() << QString() << QString();
+}
+
+void DatabankTests::splitter()
+{
+    QFETCH(QString, line);
+    QString name, bio, source, gender;
+    Splitter(line, name, bio, source, gender);
+    QTEST(name, "name");
+    QTEST(bio, "bio");
+    QTEST(source, "source");
+    QTEST(gender, "gender");
+    QTEST(nameOfLine(line).toString(), "name");
+}
+
+void DatabankTests::filters_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QStringList>("names");
+
+    // Gender comes from the last character of the whole line, upper-cased.
+    QTest::newRow("males") << int(GenderFilter::Males) << QStringList{"Ann", "Bob", "bud", "Eve ", "Max", "Sam"};
+    QTest::newRow("females") << int(GenderFilter::Females) << QStringList{"Ann", "Eve ", "fay", "Max", "Sue"};
+    QTest::newRow("both") << int(GenderFilter::Both)
+                          << QStringList{"Ann", "Bob", "bud", "Eve ", "fay", "Max", "Sam", "Sue"};
+}
+
+void DatabankTests::filters()
+{
+    QFETCH(int, filter);
+    Databank d;
+    d.load({"[S]", "Bob|b|s|M", "Sue|b|s|F", "bud|b|s|m", "fay|b|s|f", "Ann", "Max|b|s|Male", "Eve |b|s|M ",
+            "Sam|b|s|F|M"});
+    const Charset c = buildCharset(d, allSets(d), GenderFilter(filter));
+    QTEST(c.names, "names");
+    QCOMPARE(c.lines.size(), c.names.size());
+    for (qsizetype i = 0; i < c.size(); ++i)
+        QCOMPARE(nameOfLine(c.lines.at(i)).toString(), c.names.at(i));
+}
+
+void DatabankTests::sortsAcrossSetsKeepingDuplicates()
+{
+    Databank d;
+    d.load({"[One]", "delta|1", "Bravo|1", "alpha|1", "[Two]", "charlie|2", "ALPHA|1", "Echo|2", "[One again]",
+            "alpha|1", "|nameless"});
+    // Whole lines in case-blind order; lines that compare equal stay in file order.
+    QCOMPARE(buildCharset(d, {true, true, true}, GenderFilter::Both).lines,
+             (QStringList{"alpha|1", "ALPHA|1", "alpha|1", "Bravo|1", "charlie|2", "delta|1", "Echo|2", "|nameless"}));
+    QCOMPARE(buildCharset(d, {false, true, false}, GenderFilter::Both).names,
+             (QStringList{"ALPHA", "charlie", "Echo"}));
+    QCOMPARE(buildCharset(d, {false, false, false}, GenderFilter::Both).size(), 0);
+    // A selection wider than the table selects nothing more.
+    QCOMPARE(buildCharset(d, {false, false, true, true, true}, GenderFilter::Both).names, (QStringList{"alpha", ""}));
+}
+
+QObject* makeDatabankTests()
+{
+    return new DatabankTests;
+}
+
+#include "DatabankTests.moc"

@@ -1,0 +1,514 @@
+// The selector window driven through its controls: loading, the set lists, the filters,
+// Select ALL / None, the double-click into the bio window, and how it closes.
+#include "browser/FrmBioBank.h"
+#include "databank/frmSelektor.h"
+#include "platform/DataPaths.h"
+#include "platform/PictureStore.h"
+#include "platform/ScriptedPrompter.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace
+{
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(TANDEMIX_FIXTURES "/databank/") + name;
+}
+
+QStringList rowsOf(QListView* list)
+{
+    QStringList out;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        out << list->model()->index(r, 0).data().toString();
+    return out;
+}
+
+} // namespace
+
+class SelectorTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsEmptyWithDesignedLayout_data();
+    void startsEmptyWithDesignedLayout();
+    void openDialogStartsInSamplesThenLastFolder();
+    void clickingSetsTogglesAndRebuilds();
+    void genderFilters_data();
+    void genderFilters();
+    void optionInEitherFrameRebuildsBoth();
+    void selectAllEqualsClickingEverySet();
+    void selectAllLetsEventsRunWithListHidden();
+    void doubleClickOpensOneBio();
+    void cancelChangesNothing();
+    void unopenableFileKeepsDatabank_data();
+    void unopenableFileKeepsDatabank();
+    void readErrorPartWayGoesOnWithLinesRead();
+    void badInput_data();
+    void badInput();
+    void hugeLineAndManyLines();
+    void closeBoxHidesAndKeepsEverything();
+
+private:
+    frmSelektor& w() { return *m_window; }
+    void load(const QString& path)
+    {
+        m_prompter.answer(path);
+        click("CmdLoadDb");
+    }
+    void click(const char* button) { QTest::mouseClick(w().findChild<QPushButton*>(button), Qt::LeftButton); }
+    void clickRow(QListView* list, int row)
+    {
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    }
+    void doubleClickRow(QListView* list, int row)
+    {
+        const QModelIndex index = list->model()->index(row, 0);
+        const QPoint at = list->visualRect(index).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    QString countText(int n) { return w().findChild<QLabel*>(QStringLiteral("LblCount%1").arg(n))->text(); }
+
+    ScriptedPrompter m_prompter;
+    PictureStore m_pictures;
+    std::unique_ptr<frmSelektor> m_window;
+};
+
+void SelectorTests::init()
+{
+    m_prompter = ScriptedPrompter();
+    m_window = std::make_unique<frmSelektor>(Services{&m_prompter, nullptr, &m_pictures});
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void SelectorTests::cleanup()
+{
+    m_window.reset();
+}
+
+void SelectorTests::startsEmptyWithDesignedLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    // Twips divided by 15.
+    QTest::newRow("LstSet1") << "LstSet1" << QRect(8, 24, 161, 94);
+    QTest::newRow("LstSet2") << "LstSet2" << QRect(512, 24, 161, 94);
+    QTest::newRow("LstChars1") << "LstChars1" << QRect(168, 24, 161, 95);
+    QTest::newRow("LstChars2") << "LstChars2" << QRect(352, 24, 161, 95);
+    QTest::newRow("FraGender1") << "FraGender1" << QRect(520, 120, 153, 89);
+    QTest::newRow("OptFemale0") << "OptFemale0" << QRect(8, 40, 137, 16);
+    QTest::newRow("CmdAll2") << "CmdAll2" << QRect(408, 136, 105, 25);
+    QTest::newRow("CmdNone1") << "CmdNone1" << QRect(168, 160, 105, 25);
+    QTest::newRow("CmdLoadDb") << "CmdLoadDb" << QRect(280, 144, 121, 41);
+    QTest::newRow("CmdClose") << "CmdClose" << QRect(280, 192, 121, 17);
+}
+
+void SelectorTests::startsEmptyWithDesignedLayout()
+{
+    QFETCH(QString, name);
+    QWidget* control = w().findChild<QWidget*>(name);
+    QVERIFY(control);
+    QTEST(control->geometry(), "geometry");
+
+    QCOMPARE(w().windowTitle(), QStringLiteral("Tandemix Character Selector V2.1 "));
+    QCOMPARE(w().size(), QSize(701, 216));
+    for (int n = 0; n < 2; ++n) {
+        QCOMPARE(countText(n), QStringLiteral("Total Characters:"));
+        QVERIFY(w().findChild<QRadioButton*>(QStringLiteral("OptBoth%1").arg(n))->isChecked());
+        QCOMPARE(w().setList(n)->model()->rowCount(), 0);
+        QCOMPARE(w().nameList(n)->model()->rowCount(), 0);
+    }
+    QCOMPARE(w().findChild<QPushButton*>("CmdLoadDb")->text(), QStringLiteral("Load CharDB..."));
+    QCOMPARE(w().findChild<QPushButton*>("CmdClose")->text(), QStringLiteral("OK!"));
+}
+
+void SelectorTests::openDialogStartsInSamplesThenLastFolder()
+{
+    QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
+    load(fixture("twosets.db"));
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(m_prompter.asked().size(), 1);
+    const auto& first = m_prompter.asked().at(0);
+    QCOMPARE(first.kind, ScriptedPrompter::Kind::Open);
+    QCOMPARE(first.title, QStringLiteral("Open Character Databank"));
+    QCOMPARE(first.request.filter, QStringLiteral("(*.db) Database file | *.db"));
+    QCOMPARE(first.request.directory, DataPaths::samplesFolder());
+    QVERIFY(!first.request.directory.isEmpty());
+    // Pictures are also looked for beside the databank.
+    QVERIFY(m_pictures.imageFolders().contains(QStringLiteral(TANDEMIX_FIXTURES "/databank/images")));
+
+    load(fixture("another.db"));
+    QCOMPARE(m_prompter.asked().at(1).request.directory, QStringLiteral(TANDEMIX_FIXTURES "/databank"));
+    QCOMPARE(loaded.count(), 2);
+}
+
+void SelectorTests::clickingSetsTogglesAndRebuilds()
+{
+    load(fixture("twosets.db"));
+    QCOMPARE(rowsOf(w().setList(0)), (QStringList{"[Sea Tales]", "[Forest Tales]"}));
+    QCOMPARE(rowsOf(w().setList(1)), rowsOf(w().setList(0)));
+
+    clickRow(w().setList(0), 0);
+    QCOMPARE(rowsOf(w().nameList(0)), (QStringList{"ariel", "Moby Dick", "Nemo"}));
+    QCOMPARE(countText(0), QStringLiteral("Total Characters: 3"));
+
+    // Both sets: one alphabetical list, lower case among upper, duplicates kept.
+    clickRow(w().setList(0), 1);
+    QCOMPARE(rowsOf(w().nameList(0)), (QStringList{"Alice", "ariel", "Bambi", "Moby Dick", "Nemo", "Nemo", "Zorro"}));
+    QCOMPARE(w().charset(0).names, rowsOf(w().nameList(0)));
+    QCOMPARE(w().charset(0).lines.at(4), QStringLiteral("Nemo|Another Nemo, same name.|Forest Edition|F "));
+    QCOMPARE(countText(0), QStringLiteral("Total Characters: 7"));
+
+    clickRow(w().setList(0), 0); // a second click deselects
+    QCOMPARE(rowsOf(w().nameList(0)), (QStringList{"Alice", "Bambi", "Nemo", "Zorro"}));
+    QCOMPARE(countText(1), QStringLiteral("Total Characters:")); // charset 2 untouched
+
+    // The same set may serve both charsets.
+    clickRow(w().setList(1), 1);
+    QCOMPARE(w().charset(1).lines, w().charset(0).lines);
+}
+
+void SelectorTests::genderFilters_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("names");
+
+    // The letter at the very end of the line decides; anything but M or F passes both filters.
+    QTest::newRow("Males only") << "OptMale" << QStringList{"Bambi", "Moby Dick", "Nemo", "Nemo", "Zorro"};
+    QTest::newRow("Females only") << "OptFemale" << QStringList{"Alice", "ariel", "Moby Dick", "Nemo"};
+    QTest::newRow("Both!") << "OptBoth" << QStringList{"Alice", "ariel", "Bambi", "Moby Dick", "Nemo", "Nemo", "Zorro"};
+}
+
+void SelectorTests::genderFilters()
+{
+    QFETCH(QString, option);
+    load(fixture("twosets.db"));
+    for (int n = 0; n < 2; ++n) {
+        click(n == 0 ? "CmdAll1" : "CmdAll2");
+        QTest::mouseClick(w().findChild<QRadioButton*>(option + QString::number(n)), Qt::LeftButton);
+        QTEST(rowsOf(w().nameList(n)), "names");
+        QCOMPARE(w().filter(n), option == u"OptMale"     ? GenderFilter::Males
+                                : option == u"OptFemale" ? GenderFilter::Females
+                                                         : GenderFilter::Both);
+    }
+}
+
+void SelectorTests::optionInEitherFrameRebuildsBoth()
+{
+    load(fixture("twosets.db"));
+    clickRow(w().setList(0), 0);
+    QCOMPARE(w().charset(0).size(), 3);
+
+    // A new load replaces the set lists but leaves the charsets as they were built.
+    load(fixture("another.db"));
+    QCOMPARE(rowsOf(w().setList(0)), QStringList{"[Myths]"});
+    QVERIFY(w().setList(0)->selectionModel()->selection().isEmpty());
+    QCOMPARE(rowsOf(w().nameList(0)), (QStringList{"ariel", "Moby Dick", "Nemo"}));
+    QCOMPARE(countText(0), QStringLiteral("Total Characters: 3"));
+
+    // Charset 2's frame rebuilds charset 1 too, from the new table and no selection.
+    QTest::mouseClick(w().findChild<QRadioButton*>("OptFemale1"), Qt::LeftButton);
+    QCOMPARE(w().nameList(0)->model()->rowCount(), 0);
+    QCOMPARE(countText(0), QStringLiteral("Total Characters: 0"));
+    QCOMPARE(countText(1), QStringLiteral("Total Characters: 0"));
+    QVERIFY(w().findChild<QRadioButton*>("OptBoth0")->isChecked());
+}
+
+void SelectorTests::selectAllEqualsClickingEverySet()
+{
+    // Sets in no particular order, so their characters interleave.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("many.db");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (int s = 0; s < 120; ++s) {
+        f.write(QStringLiteral("[Set %1]\r\n").arg((s * 37) % 120).toUtf8());
+        for (int c = 0; c < 5 + s % 7; ++c)
+            f.write(QStringLiteral("%1 %2|bio|src|%3\r\n")
+                        .arg(QChar(u'a' + (s * 7 + c) % 26))
+                        .arg(s)
+                        .arg((c % 3 == 0)   ? u'M'
+                             : (c % 3 == 1) ? u'f'
+                                            : u'x')
+                        .toUtf8());
+    }
+    f.close();
+    load(path);
+
+    QTest::mouseClick(w().findChild<QRadioButton*>("OptMale0"), Qt::LeftButton);
+    QTest::mouseClick(w().findChild<QRadioButton*>("OptMale1"), Qt::LeftButton);
+    click("CmdAll1");
+    QVERIFY(w().setList(0)->isVisible());
+    QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 120);
+
+    // The same selection, one set at a time, rebuilding after each.
+    QItemSelectionModel* sel2 = w().setList(1)->selectionModel();
+    for (int r = 0; r < 120; ++r)
+        sel2->select(w().setList(1)->model()->index(r, 0), QItemSelectionModel::Toggle);
+    QVERIFY(w().charset(0).size() > 400);
+    QCOMPARE(w().charset(0).lines, w().charset(1).lines);
+    QCOMPARE(rowsOf(w().nameList(0)), rowsOf(w().nameList(1)));
+    QCOMPARE(countText(0), QStringLiteral("Total Characters: %1").arg(w().charset(0).size()));
+
+    click("CmdNone1");
+    QVERIFY(w().setList(0)->selectionModel()->selection().isEmpty());
+    QCOMPARE(w().charset(0).size(), 0);
+    QCOMPARE(w().nameList(0)->model()->rowCount(), 0);
+    QCOMPARE(countText(0), QStringLiteral("Total Characters: 0"));
+    QVERIFY(w().charset(1).size() > 400); // charset 2 keeps its sets
+}
+
+void SelectorTests::selectAllLetsEventsRunWithListHidden()
+{
+    load(fixture("twosets.db"));
+    bool ran = false;
+    bool hidden = false;
+    QTimer::singleShot(0, &w(), [&] {
+        ran = true;
+        hidden = !w().setList(1)->isVisible();
+    });
+    click("CmdAll2");
+    QVERIFY(ran);
+    QVERIFY(hidden);
+    QVERIFY(w().setList(1)->isVisible());
+    QCOMPARE(w().charset(1).size(), 7);
+}
+
+void SelectorTests::doubleClickOpensOneBio()
+{
+    load(fixture("twosets.db"));
+    click("CmdAll1");
+    clickRow(w().setList(1), 0);
+
+    doubleClickRow(w().nameList(0), 1);
+    QCOMPARE(w().UseSet2, 0);
+    QCOMPARE(w().CharNum, 1);
+    QCOMPARE(w().LstBoxie, w().nameList(0));
+    QPointer<FrmBioBank> bio = w().bioWindow();
+    QVERIFY(bio);
+    QVERIFY(bio->isVisible());
+    QCOMPARE(bio->windowTitle(), QStringLiteral("All about ariel"));
+    QVERIFY(bio->findChild<QLabel*>("LblBio")->text().startsWith(QStringLiteral("Name: ariel\nAppearances: The")));
+
+    // A second name while it is open: the state follows, the window keeps its character.
+    doubleClickRow(w().nameList(1), 2);
+    QCOMPARE(w().UseSet2, 1);
+    QCOMPARE(w().CharNum, 2);
+    QCOMPARE(w().LstBoxie, w().nameList(1));
+    QCOMPARE(w().bioWindow(), bio.data());
+    QCOMPARE(bio->windowTitle(), QStringLiteral("All about ariel"));
+
+    // Closed, it is gone; the next double-click makes a new one.
+    bio->close();
+    QTRY_VERIFY(!bio);
+    QVERIFY(!w().bioWindow());
+    doubleClickRow(w().nameList(1), 2);
+    QVERIFY(w().bioWindow());
+    QCOMPARE(w().bioWindow()->windowTitle(), QStringLiteral("All about Nemo"));
+    QCOMPARE(
+        w().bioWindow()->findChild<QLabel*>("LblBio")->text(),
+        QStringLiteral("Name: Nemo\nAppearances: Twenty Thousand Leagues\nGender: Male\nCaptain of the Nautilus."));
+}
+
+void SelectorTests::cancelChangesNothing()
+{
+    load(fixture("twosets.db"));
+    clickRow(w().setList(0), 1);
+    const QStringList stor = w().databank().LstStor();
+    const Charset before = w().charset(0);
+    QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
+    m_prompter.clearAsked();
+
+    m_prompter.cancel();
+    click("CmdLoadDb");
+    QCOMPARE(m_prompter.asked().size(), 1); // the dialog, and no message after it
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(w().databank().LstStor(), stor);
+    QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(w().charset(0).lines, before.lines);
+}
+
+void SelectorTests::unopenableFileKeepsDatabank_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing") << fixture("no-such-file.db");
+    QTest::newRow("folder") << QStringLiteral(TANDEMIX_FIXTURES "/databank");
+    QTest::newRow("empty name") << QString();
+}
+
+void SelectorTests::unopenableFileKeepsDatabank()
+{
+    QFETCH(QString, path);
+    load(fixture("twosets.db"));
+    clickRow(w().setList(0), 0);
+    const QStringList stor = w().databank().LstStor();
+    QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
+
+    load(path);
+    const auto messages = m_prompter.messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.at(0).title, QStringLiteral("Unable to Continue"));
+    QCOMPARE(messages.at(0).text, QStringLiteral("An Error occurred loading File:\n") + path);
+    QCOMPARE(messages.at(0).icon, Prompter::Icon::Warning);
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(w().databank().LstStor(), stor);
+    QCOMPARE(rowsOf(w().setList(0)), (QStringList{"[Sea Tales]", "[Forest Tales]"}));
+    QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 1);
+}
+
+void SelectorTests::readErrorPartWayGoesOnWithLinesRead()
+{
+    // Opens as a regular file, then every read fails.
+    const QString path = QStringLiteral("/proc/self/mem");
+    load(fixture("twosets.db"));
+    const qsizetype before = w().databank().LstStor().size();
+    QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
+
+    load(path);
+    QCOMPARE(m_prompter.messages().size(), 1);
+    QCOMPARE(m_prompter.messages().at(0).text, QStringLiteral("An Error occurred loading File:\n") + path);
+    // The load went on with what was read: nothing, so no sets and one closing entry.
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(w().setList(0)->model()->rowCount(), 0);
+    QCOMPARE(w().databank().LstStor().size(), before + 1);
+}
+
+void SelectorTests::badInput_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("sets");
+    QTest::addColumn<QStringList>("characters"); // LstStor, closing entry left out
+
+    QTest::newRow("empty") << "empty.db" << QStringList{} << QStringList{};
+    QTest::newRow("comments only") << "comments_only.db" << QStringList{} << QStringList{};
+    QTest::newRow("headers only") << "headers_only.db" << QStringList{"[First]", "[Second]", "[Third]"}
+                                  << QStringList{};
+    QTest::newRow("lines before the first header")
+        << "before_header.db" << QStringList{"[Late Set]"}
+        << QStringList{"Stray|Before any set.|Nowhere|M", "Lost|Also stray.|Nowhere|F", "Found|In a set.|Somewhere|M"};
+    // A lone LF ends a line like CR LF and a lone CR.
+    QTest::newRow("LF line ends") << "lf_only.db" << QStringList{"[Set A]"} << QStringList{"One|x|y|M", "Two|x|y|F"};
+    QTest::newRow("mixed line ends") << "mixed_ends.db" << QStringList{"[Set A]"}
+                                     << QStringList{"One|x|y|M", "Two|x|y|F", "Three|x|y|M"};
+    QTest::newRow("Windows-1252") << "cp1252.db" << QStringList{QStringLiteral("[Café Society]")}
+                                  << QStringList{QStringLiteral("Renée|Costs € 5 × 2.|Paris|F")};
+    QTest::newRow("binary with NUL bytes") << "binary.db" << QStringList{QString::fromLatin1("[Bin\0ary]", 9)}
+                                           << QStringList{QString::fromLatin1("\0\1\2|\xFF\xFE|\0|M", 10),
+                                                          QString::fromUtf16(u"\u2030PNG\x1A\0\0", 7), "Tail|ok|ok|F"};
+}
+
+void SelectorTests::badInput()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, sets);
+    QFETCH(QStringList, characters);
+    QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
+    load(fixture(file));
+    QCOMPARE(m_prompter.messages().size(), 0);
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(rowsOf(w().setList(0)), sets);
+    QCOMPARE(w().databank().LstStor(), characters + QStringList{QString()});
+
+    // Whatever came in, selecting everything builds a charset of the characters in sets.
+    click("CmdAll1");
+    qsizetype inSets = 0;
+    for (qsizetype s = 0; s < w().databank().setCount(); ++s)
+        for (const QString& line : w().databank().row(s))
+            inSets += line.isEmpty() ? 0 : 1;
+    QCOMPARE(w().charset(0).size(), inSets);
+    QCOMPARE(countText(0), QStringLiteral("Total Characters: %1").arg(inSets));
+}
+
+void SelectorTests::hugeLineAndManyLines()
+{
+    QTemporaryDir dir;
+    // A 10 MB line without a bar: one character whose name is the whole line.
+    const QString huge = dir.filePath("huge.db");
+    {
+        QFile f(huge);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Huge]\r\n");
+        f.write(QByteArray(10 * 1024 * 1024, 'x'));
+    }
+    load(huge);
+    click("CmdAll1");
+    QCOMPARE(w().charset(0).size(), 1);
+    QCOMPARE(w().charset(0).names.at(0).size(), 10 * 1024 * 1024);
+    QCoreApplication::processEvents(); // draws the list
+    doubleClickRow(w().nameList(0), 0);
+    QVERIFY(w().bioWindow());
+    w().closeBio();
+
+    // Past every 16-bit limit: more lines than 32,766 and a set larger than 32,767.
+    const QString many = dir.filePath("many.db");
+    {
+        QFile f(many);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QByteArray out = "[All]\r\n";
+        for (int i = 0; i < 40000; ++i)
+            out += "Name " + QByteArray::number(i) + "|bio|src|" + (i % 2 ? "M" : "F") + "\r\n";
+        f.write(out);
+    }
+    load(many);
+    QCOMPARE(w().databank().lstTemp().size(), 40001);
+    QCOMPARE(w().databank().maxSetSize(), 40001);
+    click("CmdAll2");
+    QCOMPARE(w().charset(1).size(), 40000);
+    QCOMPARE(countText(1), QStringLiteral("Total Characters: 40000"));
+    QTest::mouseClick(w().findChild<QRadioButton*>("OptFemale1"), Qt::LeftButton);
+    QCOMPARE(w().charset(1).size(), 20000);
+}
+
+void SelectorTests::closeBoxHidesAndKeepsEverything()
+{
+    load(fixture("twosets.db"));
+    clickRow(w().setList(0), 0);
+    QSignalSpy chosen(&w(), &frmSelektor::charsetsChosen);
+    QSignalSpy closed(&w(), &frmSelektor::closedByCloseBox);
+    QPointer<frmSelektor> alive(&w());
+
+    w().close();
+    QCoreApplication::processEvents();
+    QVERIFY(alive);
+    QVERIFY(!w().isVisible());
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(chosen.count(), 0);
+
+    w().show();
+    QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(rowsOf(w().nameList(0)), (QStringList{"ariel", "Moby Dick", "Nemo"}));
+    QCOMPARE(w().databank().setCount(), 2);
+
+    // OK hides first, then hands the charsets over.
+    bool hiddenWhenChosen = false;
+    connect(&w(), &frmSelektor::charsetsChosen, this, [&] { hiddenWhenChosen = !w().isVisible(); });
+    click("CmdClose");
+    QCOMPARE(chosen.count(), 1);
+    QVERIFY(hiddenWhenChosen);
+    QCOMPARE(closed.count(), 1);
+}
+
+QObject* makeSelectorTests()
+{
+    return new SelectorTests;
+}
+
+#include "SelectorTests.moc"

@@ -1,0 +1,94 @@
+// Turning a character's name into a picture: letter case ignored in file names, the
+// fallback for a missing picture, and a failure (keep the old picture) for a broken one.
+#include "platform/PictureStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+class PictureStoreTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pictureFor_data();
+    void pictureFor();
+    void missingWithoutFallbackFails();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_images;
+};
+
+namespace
+{
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+} // namespace
+
+void PictureStoreTests::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_images = m_dir.filePath("images");
+    QVERIFY(QDir().mkpath(m_images));
+    QImage portrait(4, 6, QImage::Format_RGB32);
+    portrait.fill(Qt::red);
+    QVERIFY(portrait.save(m_images + "/ZeUs.JpG", "JPG"));
+    QImage none(2, 2, QImage::Format_RGB32);
+    none.fill(Qt::gray);
+    QVERIFY(none.save(m_images + "/noimage.jpg", "JPG"));
+    writeBytes(m_images + "/HERA.jpg", {});
+    // A JPEG start marker followed by rubbish.
+    writeBytes(m_images + "/ARES.jpg", QByteArray("\xFF\xD8\xFF\xE0") + QByteArray(300, '\x5A'));
+    QVERIFY(QDir(m_images).mkdir("APOLLO.jpg"));
+}
+
+void PictureStoreTests::pictureFor_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("letter case ignored") << "Zeus" << int(PictureStore::Outcome::Loaded) << QSize(4, 6);
+    QTest::newRow("missing gives noimage") << "Nobody at all" << int(PictureStore::Outcome::Fallback) << QSize(2, 2);
+    QTest::newRow("folder named like a picture") << "Apollo" << int(PictureStore::Outcome::Fallback) << QSize(2, 2);
+    QTest::newRow("zero-byte file") << "Hera" << int(PictureStore::Outcome::Failed) << QSize();
+    QTest::newRow("corrupt JPEG") << "Ares" << int(PictureStore::Outcome::Failed) << QSize();
+}
+
+void PictureStoreTests::pictureFor()
+{
+    QFETCH(QString, name);
+    QFETCH(int, outcome);
+    QFETCH(QSize, size);
+    PictureStore store;
+    store.setImageFoldersForTesting({m_images});
+    // Twice: the second answer comes from the cache and must be the same.
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto r = store.pictureFor(name);
+        QCOMPARE(int(r.outcome), outcome);
+        QCOMPARE(r.pixmap.isNull() ? QSize() : r.pixmap.size(), size);
+    }
+}
+
+void PictureStoreTests::missingWithoutFallbackFails()
+{
+    QTemporaryDir empty;
+    PictureStore store;
+    store.setImageFoldersForTesting({empty.path(), m_dir.filePath("no-such-folder")});
+    QCOMPARE(store.pictureFor("Zeus").outcome, PictureStore::Outcome::Failed);
+}
+
+QObject* makePictureStoreTests()
+{
+    return new PictureStoreTests;
+}
+
+#include "PictureStoreTests.moc"

@@ -1,0 +1,250 @@
+// Reading text files (encodings, line ends, failures), the Windows-1252 table, the
+// writer's bytes, the number form and picture names.
+#include "platform/NumberText.h"
+#include "platform/PictureName.h"
+#include "platform/TextCodec.h"
+#include "platform/TextReader.h"
+#include "platform/TextWriter.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace
+{
+
+constexpr qsizetype kMiB = 1 << 20;
+
+// Hands out its bytes up to a point, then fails every read.
+class FailingDevice : public QIODevice
+{
+public:
+    FailingDevice(QByteArray data, qint64 failAt) : m_data(std::move(data)), m_failAt(failAt)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char* out, qint64 max) override
+    {
+        if (pos() >= m_failAt) {
+            setErrorString(QStringLiteral("disk on fire"));
+            return -1;
+        }
+        const qint64 n = std::min(max, m_failAt - pos());
+        memcpy(out, m_data.constData() + pos(), size_t(n));
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_failAt;
+};
+
+TextReader::Result readBytes(const QByteArray& bytes, TextReader::Keep keep)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return TextReader::read(buffer, keep);
+}
+
+} // namespace
+
+class TextTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsLines_data();
+    void readsLines();
+    void readErrorKeepsLinesRead();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void windows1252RoundTrip();
+    void writerBytes_data();
+    void writerBytes();
+    void numberText_data();
+    void numberText();
+    void stripAlpha_data();
+    void stripAlpha();
+};
+
+void TextTests::readsLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("nonBlank");
+    QTest::addColumn<QStringList>("lines");
+
+    const QByteArray chunkMinusOne(kMiB - 1, 'x');
+    const QString xs(kMiB - 1, u'x');
+
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << false << QStringList{"a", "b"};
+    QTest::newRow("lone CR") << QByteArray("a\rb") << false << QStringList{"a", "b"};
+    QTest::newRow("lone LF") << QByteArray("a\nb\n") << false << QStringList{"a", "b"};
+    QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << false << QStringList{"a", "", "b"};
+    QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\n  \r\nb") << false << QStringList{"a", "", "  ", "b"};
+    // Only spaces make a line blank: a line of tabs stays.
+    QTest::newRow("blank lines dropped") << QByteArray("a\r\n\r\n   \r\n\t\r\n b ") << true
+                                         << QStringList{"a", "\t", " b "};
+    QTest::newRow("empty") << QByteArray() << false << QStringList{};
+    QTest::newRow("CR LF across the chunk border") << chunkMinusOne + "\r\nnext" << false << QStringList{xs, "next"};
+    QTest::newRow("lone CR at the chunk border") << chunkMinusOne + "\rnext" << false << QStringList{xs, "next"};
+    QTest::newRow("CR at the border, then CR LF")
+        << chunkMinusOne + "\r\r\nnext" << false << QStringList{xs, "", "next"};
+    QTest::newRow("UTF-8 sequence across the border")
+        << chunkMinusOne + "\xC3\xA9!" << false << QStringList{xs + QStringLiteral("é!")};
+    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << false << QStringList{QStringLiteral("café €")};
+    QTest::newRow("BOM dropped") << QByteArray("\xEF\xBB\xBF[Set]\r\nx") << false << QStringList{"[Set]", "x"};
+    QTest::newRow("BOM keeps UTF-8 despite a bad byte")
+        << QByteArray("\xEF\xBB\xBF\xC3\xA9\xFF") << false << QStringList{QStringLiteral("é\uFFFD")};
+    QTest::newRow("invalid UTF-8 is Windows-1252")
+        << QByteArray("caf\xE9 \x80 5 \xD7 2") << false << QStringList{QStringLiteral("café € 5 × 2")};
+    // One bad byte anywhere decides for the whole file, earlier chunks included.
+    QTest::newRow("invalid UTF-8 in a later chunk")
+        << QByteArray("\xC3\xA9") + QByteArray(kMiB, 'y') + "\r\n\xE9" << false
+        << QStringList{QStringLiteral("Ã©") + QString(kMiB, u'y'), QStringLiteral("é")};
+    QTest::newRow("UTF-8 cut off at the end") << QByteArray("ab\xC3") << false << QStringList{QStringLiteral("abÃ")};
+}
+
+void TextTests::readsLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, nonBlank);
+    const auto result = readBytes(bytes, nonBlank ? TextReader::Keep::NonBlankLines : TextReader::Keep::AllLines);
+    QVERIFY(result.ok);
+    QTEST(result.lines, "lines");
+}
+
+void TextTests::readErrorKeepsLinesRead()
+{
+    FailingDevice device("one\r\ntwo\r\nthree\r\n", 12);
+    const auto result = TextReader::read(device, TextReader::Keep::NonBlankLines);
+    QVERIFY(!result.ok);
+    QVERIFY(result.opened);
+    QCOMPARE(result.error, QStringLiteral("disk on fire"));
+    QCOMPARE(result.lines, (QStringList{"one", "two"}));
+}
+
+void TextTests::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("FIFO") << "fifo"; // would block a plain open
+    QTest::newRow("empty name") << "empty";
+}
+
+void TextTests::unreadableFiles()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = dir.filePath("target.db");
+    if (kind == u"folder")
+        QVERIFY(QDir(dir.path()).mkdir("target.db"));
+    else if (kind == u"fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"empty")
+        path.clear();
+    const auto result = TextReader::readFile(path, TextReader::Keep::NonBlankLines);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.opened);
+    QVERIFY(!result.error.isEmpty());
+    QVERIFY(result.lines.isEmpty());
+}
+
+void TextTests::windows1252RoundTrip()
+{
+    QByteArray all(256, '\0');
+    for (int b = 0; b < 256; ++b)
+        all[b] = char(b);
+    const QString text = TextCodec::decodeWindows1252(all);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(TextCodec::encodeWindows1252(text), all);
+    QVERIFY(TextCodec::fitsWindows1252(text));
+    QCOMPARE(text.at(0x80), QChar(0x20AC)); // €
+    QCOMPARE(text.at(0x9F), QChar(0x0178)); // Ÿ
+    QCOMPARE(text.at(0x81), QChar(0x0081)); // undefined: kept as the control of that value
+    QCOMPARE(text.at(0xD7), QChar(u'×'));
+    QCOMPARE(TextCodec::encodeWindows1252(u"5 × 2"), QByteArray("5 \xD7 2"));
+    QVERIFY(!TextCodec::fitsWindows1252(u"a→b"));
+    QCOMPARE(TextCodec::encodeWindows1252(u"a→b"), QByteArray("a?b"));
+}
+
+void TextTests::writerBytes_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("fits Windows-1252") << QStringList{QStringLiteral("Zeus × Hera"), QStringLiteral("€ ¾")}
+                                       << QByteArray("Zeus \xD7 Hera\r\n\x80 \xBE\r\n");
+    QTest::newRow("needs UTF-8") << QStringList{QStringLiteral("Zoë"), QStringLiteral("→")}
+                                 << QByteArray("\xEF\xBB\xBFZo\xC3\xAB\r\n\xE2\x86\x92\r\n");
+}
+
+void TextTests::writerBytes()
+{
+    QFETCH(QStringList, lines);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TextWriter writer(buffer, TextWriter::encodingFor(lines));
+    for (const QString& line : lines)
+        writer.writeLine(line);
+    QVERIFY(writer.flush());
+    QTEST(buffer.data(), "bytes");
+    QCOMPARE(writer.bytesWritten(), buffer.data().size());
+}
+
+void TextTests::numberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("7.3") << 7.3 << "7.3";
+    QTest::newRow("40") << 40.0 << "40";
+    QTest::newRow("0.5") << 0.5 << "0.5";
+    QTest::newRow("37.5") << 37.5 << "37.5";
+    QTest::newRow("binary noise") << 28.950000000000003 << "28.95";
+    QTest::newRow("sum noise") << 0.1 + 0.2 << "0.3";
+    QTest::newRow("0") << 0.0 << "0";
+    QTest::newRow("-0") << -0.0 << "0";
+    QTest::newRow("15 digits") << 12.3456789012345 << "12.3456789012345";
+    QTest::newRow("small, no exponent") << 0.0000001 << "0.0000001";
+    QTest::newRow("large, no exponent") << 1e20 << "100000000000000000000";
+    QTest::newRow("negative") << -2.5 << "-2.5";
+}
+
+void TextTests::numberText()
+{
+    QFETCH(double, value);
+    QTEST(::numberText(value), "text");
+}
+
+void TextTests::stripAlpha_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("punctuation") << "Ann-Marie O'Neil"
+                                 << "ANNMARIEONEIL";
+    QTest::newRow("14 letters at most") << "Bartholomew Fitzgerald"
+                                        << "BARTHOLOMEWFIT";
+    QTest::newRow("digits dropped") << "R2-D2"
+                                    << "RD";
+    QTest::newRow("no letters") << "007" << QString();
+    QTest::newRow("letters outside A-Z dropped") << QStringLiteral("Zoë Ødegård") << "ZODEGRD";
+}
+
+void TextTests::stripAlpha()
+{
+    QFETCH(QString, name);
+    QTEST(StripAlpha(name), "stem");
+    QFETCH(QString, stem);
+    QCOMPARE(pictureFileName(name), stem + QStringLiteral(".jpg"));
+}
+
+QObject* makeTextTests()
+{
+    return new TextTests;
+}
+
+#include "TextTests.moc"
