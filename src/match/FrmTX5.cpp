@@ -3,6 +3,7 @@
 #include "app/FrmAbout.h"
 #include "app/frmSplash.h"
 #include "batch/FrmBatch.h"
+#include "browser/frmTX5Databank.h"
 #include "databank/CharacterRecord.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/frmSelektor.h"
@@ -629,7 +630,10 @@ void FrmTX5::LstHistory_DblClick()
         m_services.prompter->message(kAppTitle, line, Prompter::Icon::None);
 }
 
-void FrmTX5::CmdDatabank_Click() {}
+void FrmTX5::CmdDatabank_Click()
+{
+    openDatabankBrowser(*this);
+}
 void FrmTX5::CmdBatch_Click()
 {
     if (!m_batch)

@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes through the whole databank path: decoding and line splitting, the
 // load into the set table (twice, as a second file would), the record parser, the charset
-// builder under every gender filter, and the browser's field split.
+// builder under every gender filter, and the browser's build, field split and name lookup.
+#include "browser/BrowserEntries.h"
+#include "browser/BrowserSearch.h"
 #include "databank/CharacterRecord.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/Databank.h"
@@ -34,6 +36,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         buildCharset(databank, alternate, f);
     }
+    // The browser's build and field split, over LstStor as the browser sees it.
+    const BrowserEntries entries(databank.LstStor());
+    for (qsizetype i = 0; i < entries.count(); ++i) {
+        if (entries.name(i).size() + entries.bio(i).size() + entries.source(i).size() > entries.line(i).size())
+            __builtin_trap();
+    }
+    if (entries.count() > 0) {
+        entries.lastIndexOfName(entries.name(entries.count() - 1));
+        const QString fragment = BrowserSearch::fragmentFrom(entries.name(entries.count() / 2).left(3).toString());
+        if (!fragment.isEmpty())
+            for (qsizetype hit : BrowserSearch::run(entries, fragment))
+                if (hit < 0 || hit >= entries.count())
+                    __builtin_trap();
+    }
+
     for (qsizetype s = 0; s <= databank.rowCount(); ++s)
         for (qsizetype k = 0; k <= databank.maxSetSize() + 1; k += std::max(1, databank.maxSetSize()))
             databank.cell(s, k);
