@@ -2,6 +2,8 @@
 
 #include "app/Credits.h"
 
+#include "platform/Fonts.h"
+
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
@@ -11,14 +13,6 @@
 
 namespace
 {
-
-QFont arial(qreal points, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 void setColors(QWidget* w, const QColor& text, const QColor& base = Qt::black)
 {
@@ -63,13 +57,13 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent)
     m_heading = new QLabel(QStringLiteral("About Tandemix 5"), this);
     m_heading->setObjectName(QStringLiteral("Label1"));
     m_heading->setGeometry(16, 12, 284, 36);
-    m_heading->setFont(arial(18, true));
+    m_heading->setFont(Fonts::arial(18, true));
     setColors(m_heading, QColor(255, 0, 0));
 
     m_credit = new QComboBox(this);
     m_credit->setObjectName(QStringLiteral("CmbCredit"));
     m_credit->setGeometry(316, 14, 156, 26);
-    m_credit->setFont(arial(10, true));
+    m_credit->setFont(Fonts::arial(10, true));
     m_credit->setEditable(true);
     // A typed name is looked up, never added to the list.
     m_credit->setInsertPolicy(QComboBox::NoInsert);
@@ -81,7 +75,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent)
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("TxtCredit"));
     m_text->setGeometry(12, 64, 456, 284);
-    m_text->setFont(arial(11, false));
+    m_text->setFont(Fonts::arial(11, false));
     m_text->setReadOnly(true);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setAccessibleName(QStringLiteral("About Tandemix"));

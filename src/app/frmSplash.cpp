@@ -1,6 +1,7 @@
 #include "app/frmSplash.h"
 
 #include "app/AppInfo.h"
+#include "platform/Fonts.h"
 #include "platform/NumberText.h"
 
 #include <QApplication>
@@ -16,24 +17,6 @@
 
 namespace
 {
-
-QFont arial(qreal points, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-// "Arial Black" has no fontconfig alias here; the list ends in the face Arial maps to.
-QFont arialBlack(qreal points)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans")});
-    f.setPointSizeF(points);
-    f.setWeight(QFont::Black);
-    return f;
-}
 
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
@@ -71,33 +54,33 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     image->setAccessibleName(QStringLiteral("Tandemix: two portraits paired"));
 
     QLabel* companyProduct = addLabel(m_frame, "lblCompanyProduct", QStringLiteral("Welcome to..."),
-                                      QRect(16, 8, 360, 28), arial(15, true), kYellow);
+                                      QRect(16, 8, 360, 28), Fonts::arial(15, true), kYellow);
     m_productName =
-        addLabel(m_frame, "lblProductName", QStringLiteral("Product"), QRect(392, 32, 216, 56), arial(30, true), kRed);
+        addLabel(m_frame, "lblProductName", QStringLiteral("Product"), QRect(392, 32, 216, 56), Fonts::arial(30, true), kRed);
     m_productName->setAlignment(Qt::AlignCenter);
     m_version =
-        addLabel(m_frame, "lblVersion", QStringLiteral("Version"), QRect(392, 90, 216, 22), arial(11, true), kGreen);
+        addLabel(m_frame, "lblVersion", QStringLiteral("Version"), QRect(392, 90, 216, 22), Fonts::arial(11, true), kGreen);
     m_version->setAlignment(Qt::AlignCenter);
     QLabel* load = addLabel(m_frame, "LblLoad", QStringLiteral("Quibbleton Sez:"), QRect(392, 128, 216, 22),
-                            arial(12, true), kCyan);
+                            Fonts::arial(12, true), kCyan);
     load->setAlignment(Qt::AlignCenter);
     QLabel* slogan = addLabel(m_frame, "Label1", QStringLiteral("The Next Iteration!"), QRect(392, 152, 216, 30),
-                              arial(16, true), kMagenta);
+                              Fonts::arial(16, true), kMagenta);
     slogan->setAlignment(Qt::AlignCenter);
     QLabel* closingIn = addLabel(m_frame, "Label2", QStringLiteral("Closing in..."), QRect(392, 192, 132, 48),
-                                 arial(12, true), kYellow);
+                                 Fonts::arial(12, true), kYellow);
     closingIn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_countDown = addLabel(m_frame, "LblCountDown", QStringLiteral("5"), QRect(528, 184, 72, 64), arialBlack(36), kRed);
+    m_countDown = addLabel(m_frame, "LblCountDown", QStringLiteral("5"), QRect(528, 184, 72, 64), Fonts::arialBlack(36), kRed);
     m_countDown->setAlignment(Qt::AlignCenter);
     QLabel* warning = addLabel(
         m_frame, "lblWarning",
         QStringLiteral("Please note: every character shown belongs to the stories that tell of them. Pairs and "
                        "percentages are drawn at random and mean nothing at all; no friendship, rivalry or romance "
                        "is implied. Click here or press any key to go straight in."),
-        QRect(16, 250, 592, 54), arial(9, false), kGrey);
+        QRect(16, 250, 592, 54), Fonts::arial(9, false), kGrey);
     warning->setWordWrap(true);
     QLabel* company = addLabel(m_frame, "lblCompany", QStringLiteral("A Quibbleton production"),
-                               QRect(16, 310, 592, 22), arial(9, true), kGreen);
+                               QRect(16, 310, 592, 22), Fonts::arial(9, true), kGreen);
     company->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // A click on these skips the countdown; the counter and the small print take no clicks.

@@ -1,6 +1,7 @@
 #include "batch/FrmBatch.h"
 
 #include "match/FrmTX5.h"
+#include "platform/Fonts.h"
 #include "platform/NumberText.h"
 
 #include <QCloseEvent>
@@ -23,14 +24,6 @@ int px(int twips)
 QRect twips(int left, int top, int width, int height)
 {
     return {px(left), px(top), px(width), px(height)};
-}
-
-QFont boldArial(qreal points)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place, const QColor& colour,
@@ -89,7 +82,7 @@ void FrmBatch::buildControls()
 
     m_lblNumToGenerate = makeLabel(this, QStringLiteral("LblNumToGenerate"),
                                    QStringLiteral("Drag the scrollbar below to set the number of matches!"),
-                                   twips(120, 660, 5760, 300), kYellow, boldArial(9.75));
+                                   twips(120, 660, 5760, 300), kYellow, Fonts::arial(9.75));
 
     m_hScrNum = new QScrollBar(Qt::Horizontal, this);
     m_hScrNum->setObjectName(QStringLiteral("HScrNum"));
@@ -129,24 +122,24 @@ void FrmBatch::buildControls()
     m_cmdGenerate = new QPushButton(QStringLiteral("GO!!"), this);
     m_cmdGenerate->setObjectName(QStringLiteral("CmdGenerate"));
     m_cmdGenerate->setGeometry(twips(600, 1800, 2160, 495));
-    m_cmdGenerate->setFont(boldArial(12));
+    m_cmdGenerate->setFont(Fonts::arial(12));
     m_cmdGenerate->setAutoDefault(false);
     connect(m_cmdGenerate, &QPushButton::clicked, this, &FrmBatch::CmdGenerate_Click);
 
     m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("CmdCancel"));
     m_cmdCancel->setGeometry(twips(3240, 1800, 2160, 495));
-    m_cmdCancel->setFont(boldArial(12));
+    m_cmdCancel->setFont(Fonts::arial(12));
     m_cmdCancel->setAutoDefault(false);
     m_cmdCancel->setEnabled(false);
     connect(m_cmdCancel, &QPushButton::clicked, this, &FrmBatch::CmdCancel_Click);
 
     m_lblCount = makeLabel(this, QStringLiteral("LblCount"), QStringLiteral("0 matches generated!"),
-                           twips(120, 2400, 5760, 360), kGreen, boldArial(12));
+                           twips(120, 2400, 5760, 360), kGreen, Fonts::arial(12));
     // The count is repainted at once during a run: keep its background opaque.
     m_lblCount->setAutoFillBackground(true);
 
-    QFont motto = boldArial(8.25);
+    QFont motto = Fonts::arial(8.25);
     motto.setItalic(true);
     makeLabel(this, QStringLiteral("LblMotto"), QStringLiteral("Randomness is your best friend, and you know it!!!!"),
               twips(120, 2850, 5760, 255), kMagenta, motto);

@@ -2,6 +2,8 @@
 
 #include "databank/CharacterRecord.h"
 
+#include "platform/Fonts.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QResizeEvent>
@@ -27,15 +29,6 @@ constexpr int kDesignedWidth = px(10005);
 // Keeps the text at least a few words wide.
 constexpr int kMinimumWidth = px(3000);
 
-QFont boldItalicArial(qreal points)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    f.setItalic(true);
-    return f;
-}
-
 } // namespace
 
 FrmBioBank::FrmBioBank(const QString& name, const QString& line, QWidget* parent)
@@ -52,10 +45,10 @@ FrmBioBank::FrmBioBank(const QString& name, const QString& line, QWidget* parent
     m_frame->setObjectName(QStringLiteral("FraFrame"));
     // A group box reads "&" as a shortcut marker; the caption shows it as written.
     m_frame->setTitle(QString(caption).replace(u'&', QStringLiteral("&&")));
-    m_frame->setFont(boldItalicArial(14.25));
+    m_frame->setFont(Fonts::arial(14.25, true, true));
 
     m_bio->setObjectName(QStringLiteral("LblBio"));
-    m_bio->setFont(boldItalicArial(12));
+    m_bio->setFont(Fonts::arial(12, true, true));
     m_bio->setTextFormat(Qt::PlainText);
     m_bio->setWordWrap(true);
     m_bio->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -4,6 +4,7 @@
 #include "browser/SearchResultsModel.h"
 #include "databank/frmSelektor.h"
 #include "match/FrmTX5.h"
+#include "platform/Fonts.h"
 #include "platform/NumberText.h"
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
@@ -44,24 +45,6 @@ const QColor kVeryDarkRed(0x40, 0x00, 0x00);
 constexpr int kPictureWidth = 1305 / 15;
 constexpr int kPictureHeight = 1200 / 15;
 constexpr int kMarkerTop = 4440 / 15;
-
-QFont arialBold(double points)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
-QFont arialBlack(double points)
-{
-    // "Arial Black" has no alias here; the heaviest Liberation Sans stands in for it.
-    QFont f;
-    f.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans")});
-    f.setWeight(QFont::Black);
-    f.setPointSizeF(points);
-    return f;
-}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text, const QFont& font,
                   const QColor& colour = kRed)
@@ -152,10 +135,10 @@ void frmTX5Databank::buildControls()
     makeBox(this, "Shape10", twipRect(120, 120, 8295, 1215));
     makeBox(this, "Shape11", twipRect(7200, 120, 1215, 1215));
 
-    makeLabel(this, "Label4", twipRect(120, 240, 8415, 735), QStringLiteral("Believe the randomness"), arialBold(36),
+    makeLabel(this, "Label4", twipRect(120, 240, 8415, 735), QStringLiteral("Believe the randomness"), Fonts::arial(36),
               kVeryDarkRed);
     m_name = makeLabel(this, "LblCharName", twipRect(240, 120, 6855, 1215), QStringLiteral("Scroll below for entries!"),
-                       arialBold(20.25));
+                       Fonts::arial(20.25));
     m_name->setWordWrap(true);
     m_name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -163,13 +146,13 @@ void frmTX5Databank::buildControls()
     m_picture->setObjectName(QStringLiteral("imgChar"));
     m_picture->setGeometry(twipRect(7200, 120, 1305, 1200));
 
-    makeLabel(this, "Label3", twipRect(195, 1320, 1455, 255), QStringLiteral("Appearances:"), arialBold(11.25));
-    m_appear = makeLabel(this, "LblAppear", twipRect(1680, 1320, 6375, 255), QString(), arialBold(11.25));
+    makeLabel(this, "Label3", twipRect(195, 1320, 1455, 255), QStringLiteral("Appearances:"), Fonts::arial(11.25));
+    m_appear = makeLabel(this, "LblAppear", twipRect(1680, 1320, 6375, 255), QString(), Fonts::arial(11.25));
 
     m_bio = new QPlainTextEdit(this);
     m_bio->setObjectName(QStringLiteral("TxtBio"));
     m_bio->setGeometry(twipRect(240, 1680, 8055, 2655));
-    m_bio->setFont(arialBold(11.25));
+    m_bio->setFont(Fonts::arial(11.25));
     m_bio->setReadOnly(true);
     m_bio->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -177,7 +160,7 @@ void frmTX5Databank::buildControls()
     makeLine(this, "Line50", QRect(px(120), px(4440), 1, px(4680) - px(4440) + 1));
     makeLine(this, "Line51", QRect(px(8400), px(4440), 1, px(4680) - px(4440) + 1));
 
-    m_strip = makeLabel(this, "Label1", twipRect(120, 4320, 8295, 495), QStringLiteral("YOU ARE HERE."), arialBlack(18),
+    m_strip = makeLabel(this, "Label1", twipRect(120, 4320, 8295, 495), QStringLiteral("YOU ARE HERE."), Fonts::arialBlack(18),
                         kDarkRed);
     m_strip->setAlignment(Qt::AlignCenter);
     m_strip->installEventFilter(this);
@@ -203,7 +186,7 @@ void frmTX5Databank::buildControls()
         auto* button = new QPushButton(caption, this);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(geometry);
-        button->setFont(arialBold(points));
+        button->setFont(Fonts::arial(points));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, onClick);
     };
@@ -220,7 +203,7 @@ void frmTX5Databank::buildControls()
               [this] { CmdSearch_Click(); });
 
     m_random =
-        makeLabel(this, "Label2", twipRect(2160, 4875, 2655, 495), QStringLiteral("<CONTROL>"), arialBold(20.25));
+        makeLabel(this, "Label2", twipRect(2160, 4875, 2655, 495), QStringLiteral("<CONTROL>"), Fonts::arial(20.25));
     m_random->setAlignment(Qt::AlignCenter);
     m_random->installEventFilter(this);
 

@@ -2,6 +2,7 @@
 
 #include "browser/FrmBioBank.h"
 #include "databank/NameListModel.h"
+#include "platform/Fonts.h"
 #include "platform/DataPaths.h"
 #include "platform/NumberText.h"
 #include "platform/PictureStore.h"
@@ -33,14 +34,6 @@ QRect twips(int left, int top, int width, int height)
 }
 
 const QColor kCharsetColour[2] = {QColor(255, 0, 0), QColor(0, 255, 0)};
-
-QFont boldArial(qreal points)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
 
 void colourText(QWidget* w, const QColor& colour)
 {
@@ -103,7 +96,7 @@ void frmSelektor::buildControls()
         auto* heading = new QLabel(QString::fromLatin1(s.heading), this);
         heading->setObjectName(QStringLiteral("LblCharset") + suffix);
         heading->setGeometry(s.headingRect);
-        heading->setFont(boldArial(12));
+        heading->setFont(Fonts::arial(12));
         heading->setAlignment(n == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
         colourText(heading, kCharsetColour[n]);
 
@@ -136,7 +129,7 @@ void frmSelektor::buildControls()
         auto* frame = new QGroupBox(QStringLiteral("Gender..."), this);
         frame->setObjectName(QStringLiteral("FraGender") + member);
         frame->setGeometry(s.frameRect);
-        frame->setFont(boldArial(8.25));
+        frame->setFont(Fonts::arial(8.25));
         colourText(frame, kCharsetColour[n]);
         m_frames[n] = frame;
         const char* captions[3] = {"Males only", "Females only", "Both!"};
@@ -161,7 +154,7 @@ void frmSelektor::buildControls()
         auto* count = new QLabel(QStringLiteral("Total Characters:"), this);
         count->setObjectName(QStringLiteral("LblCount") + member);
         count->setGeometry(s.countRect);
-        count->setFont(boldArial(8.25));
+        count->setFont(Fonts::arial(8.25));
         m_counts[n] = count;
 
         auto* all = new QPushButton(QStringLiteral("Select ALL"), this);

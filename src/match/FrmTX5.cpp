@@ -13,6 +13,7 @@
 #include "match/HistoryWriter.h"
 #include "match/MatchDraw.h"
 #include "match/StatTableDump.h"
+#include "platform/Fonts.h"
 #include "platform/NumberText.h"
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
@@ -60,39 +61,6 @@ const QColor kYellow(255, 255, 0);
 const QColor kOlive(96, 96, 0);
 const QColor kMagenta(255, 0, 255);
 const QColor kGrey(128, 128, 128);
-
-QFont arial(qreal points, bool bold = true)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-QFont arialBlack(qreal points)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans")});
-    f.setWeight(QFont::Black);
-    f.setPointSizeF(points);
-    return f;
-}
-
-QFont msSansSerif(qreal points)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    return f;
-}
-
-QFont terminal(qreal points)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Terminal"), QStringLiteral("DejaVu Sans Mono")});
-    f.setStyleHint(QFont::Monospace);
-    f.setPointSizeF(points);
-    return f;
-}
 
 void setTextColour(QWidget* w, const QColor& colour)
 {
@@ -167,23 +135,23 @@ void FrmTX5::buildControls()
     const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
     // Back to front: lettering, shadows, then the labels that take the clicks.
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("V i c t i m   1"), {8, 0, 393, 73}, kDeepRed,
-              arialBlack(36));
+              Fonts::arialBlack(36));
     makeLabel(this, QStringLiteral("Label11"), QStringLiteral("V i c t i m   2"), {416, 0, 353, 73}, kDeepGreen,
-              arialBlack(36));
+              Fonts::arialBlack(36));
     const QString title1 = QStringLiteral("Tandemix5.2: The Next  Iteration!");
     const QString title2 = QStringLiteral("Press the Select Charsets button!");
-    m_lblChar1a = makeLabel(this, QStringLiteral("LblChar1a"), title1, {9, 10, 374, 53}, kDarkRed, arial(18), centred);
+    m_lblChar1a = makeLabel(this, QStringLiteral("LblChar1a"), title1, {9, 10, 374, 53}, kDarkRed, Fonts::arial(18), centred);
     m_lblChar2a =
-        makeLabel(this, QStringLiteral("LblChar2a"), title2, {409, 9, 382, 53}, kDarkGreen, arial(18), centred);
-    m_lblChar1 = makeLabel(this, QStringLiteral("LblChar1"), title1, {8, 8, 374, 53}, kRed, arial(18), centred);
-    m_lblChar2 = makeLabel(this, QStringLiteral("LblChar2"), title2, {408, 8, 382, 53}, kGreen, arial(18), centred);
+        makeLabel(this, QStringLiteral("LblChar2a"), title2, {409, 9, 382, 53}, kDarkGreen, Fonts::arial(18), centred);
+    m_lblChar1 = makeLabel(this, QStringLiteral("LblChar1"), title1, {8, 8, 374, 53}, kRed, Fonts::arial(18), centred);
+    m_lblChar2 = makeLabel(this, QStringLiteral("LblChar2"), title2, {408, 8, 382, 53}, kGreen, Fonts::arial(18), centred);
 
     const auto right = Qt::AlignRight | Qt::AlignTop;
-    m_lblGender1 = makeLabel(this, QStringLiteral("LblGender1"), {}, {16, 104, 89, 25}, kRed, arial(15.75), right);
-    m_lblGender2 = makeLabel(this, QStringLiteral("LblGender2"), {}, {504, 104, 89, 25}, kGreen, arial(15.75), right);
+    m_lblGender1 = makeLabel(this, QStringLiteral("LblGender1"), {}, {16, 104, 89, 25}, kRed, Fonts::arial(15.75), right);
+    m_lblGender2 = makeLabel(this, QStringLiteral("LblGender2"), {}, {504, 104, 89, 25}, kGreen, Fonts::arial(15.75), right);
     const auto top = Qt::AlignHCenter | Qt::AlignTop;
-    m_lblSrc1 = makeLabel(this, QStringLiteral("LblSrc1"), {}, {117, 104, 164, 16}, kRed, msSansSerif(9.75), top);
-    m_lblSrc2 = makeLabel(this, QStringLiteral("LblSrc2"), {}, {599, 96, 195, 16}, kGreen, msSansSerif(9.75), top);
+    m_lblSrc1 = makeLabel(this, QStringLiteral("LblSrc1"), {}, {117, 104, 164, 16}, kRed, Fonts::msSansSerif(9.75), top);
+    m_lblSrc2 = makeLabel(this, QStringLiteral("LblSrc2"), {}, {599, 96, 195, 16}, kGreen, Fonts::msSansSerif(9.75), top);
 
     const QRect pictures[2] = {{304, 75, 81, 80}, {408, 75, 81, 81}};
     for (int e = 0; e < 2; ++e) {
@@ -195,7 +163,7 @@ void FrmTX5::buildControls()
         setTextColour(img, e == 0 ? kRed : kGreen);
         m_imgChar[e] = img;
     }
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("X"), {384, 100, 25, 25}, kRed, arialBlack(14.25),
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("X"), {384, 100, 25, 25}, kRed, Fonts::arialBlack(14.25),
               centred);
 
     for (int k = 0; k < 3; ++k) {
@@ -221,7 +189,7 @@ void FrmTX5::buildControls()
     point->setGeometry(351, 236, 9, 9);
 
     m_lblPercent = makeLabel(this, QStringLiteral("LblPercent"), QStringLiteral("   %"), {80, 358, 49, 15}, kMagenta,
-                             terminal(12));
+                             Fonts::terminal(12));
     m_lblPercent->setWordWrap(false);
     m_shpProgBar = new QWidget(this);
     m_shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
@@ -260,17 +228,17 @@ void FrmTX5::buildControls()
     m_chkWrite->setObjectName(QStringLiteral("ChkWrite"));
     m_chkWrite->setCheckable(true);
     m_chkWrite->setGeometry(224, 352, 225, 24);
-    m_chkWrite->setFont(arial(12));
+    m_chkWrite->setFont(Fonts::arial(12));
     setTextColour(m_chkWrite, kMagenta);
     m_chkWrite->setEnabled(false);
     connect(m_chkWrite, &QPushButton::toggled, this, &FrmTX5::ChkWrite_Click);
     connect(m_cmdClear, &QPushButton::clicked, this, &FrmTX5::CmdClear_Click);
 
     m_lblStatus3 = makeLabel(this, QStringLiteral("LblStatus3"), QStringLiteral("Status"), {488, 160, 153, 17}, kYellow,
-                             arial(11.25), centred);
+                             Fonts::arial(11.25), centred);
     m_lblStatus3->setFrameShape(QFrame::Box);
     auto* special = makeLabel(this, QStringLiteral("LblSpecial"), QStringLiteral("Special"), {640, 160, 153, 17},
-                              kOlive, arial(12), centred);
+                              kOlive, Fonts::arial(12), centred);
     special->setStyleSheet(QStringLiteral("QLabel { color: rgb(96, 96, 0); border: 1px solid rgb(255, 255, 0); }"));
     m_cmdCheatEnable = pictureButton(QStringLiteral("CmdCheatEnable"), QStringLiteral("cheatenable"),
                                      tr("Enable Cheatcode!"), {640, 160, 153, 17});
@@ -278,11 +246,11 @@ void FrmTX5::buildControls()
     connect(m_cmdCheatEnable, &QPushButton::clicked, this, &FrmTX5::CmdCheatEnable_Click);
 
     const QString welcome = QStringLiteral("Welcome to Tandemix 5.   All systems go!");
-    m_lblStatus2 = makeLabel(this, QStringLiteral("LblStatus2"), welcome, {481, 177, 297, 126}, kGrey, arial(20.25));
-    m_lblStatus = makeLabel(this, QStringLiteral("LblStatus"), welcome, {480, 176, 297, 126}, kYellow, arial(20.25));
+    m_lblStatus2 = makeLabel(this, QStringLiteral("LblStatus2"), welcome, {481, 177, 297, 126}, kGrey, Fonts::arial(20.25));
+    m_lblStatus = makeLabel(this, QStringLiteral("LblStatus"), welcome, {480, 176, 297, 126}, kYellow, Fonts::arial(20.25));
 
     m_lblHistoryStat = makeLabel(this, QStringLiteral("LblHistoryStat"), QStringLiteral("History!! -- Currently empty"),
-                                 {464, 312, 329, 17}, kMagenta, arial(9.75));
+                                 {464, 312, 329, 17}, kMagenta, Fonts::arial(9.75));
     m_lblHistoryStat->setWordWrap(false);
 
     m_history = new HistoryModel(this);
@@ -294,7 +262,7 @@ void FrmTX5::buildControls()
     m_historyView->setObjectName(QStringLiteral("LstHistory"));
     m_historyView->setGeometry(456, 328, 361, 56);
     m_historyView->setModel(m_history);
-    m_historyView->setFont(msSansSerif(8.25));
+    m_historyView->setFont(Fonts::msSansSerif(8.25));
     m_historyView->horizontalHeader()->hide();
     m_historyView->verticalHeader()->hide();
     m_historyView->horizontalHeader()->setStretchLastSection(true);
@@ -317,7 +285,7 @@ void FrmTX5::buildControls()
     m_cmdDump = new QPushButton(QStringLiteral("Dump statTable to File"), this);
     m_cmdDump->setObjectName(QStringLiteral("CmdDump"));
     m_cmdDump->setGeometry(464, 384, 89, 29);
-    m_cmdDump->setFont(msSansSerif(6.75));
+    m_cmdDump->setFont(Fonts::msSansSerif(6.75));
     m_cmdDump->hide();
     connect(m_cmdDump, &QPushButton::clicked, this, &FrmTX5::CmdDump_Click);
 }

@@ -1,5 +1,6 @@
 #include "stats/FrmStatistics.h"
 
+#include "platform/Fonts.h"
 #include "platform/Prompter.h"
 #include "stats/StatCsvExport.h"
 #include "stats/StatReport.h"
@@ -30,14 +31,6 @@ QRect twips(int left, int top, int width, int height)
 
 const QColor kRed(255, 0, 0);
 const QColor kDarkRed(96, 0, 0);
-
-QFont boldArial(qreal points)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
 
 // The progress frame's left edge and width: the bar fills it at 100%.
 constexpr int kBarLeft = 2760;
@@ -87,7 +80,7 @@ void FrmStatistics::buildControls()
     m_cmbTesting = new QComboBox(this);
     m_cmbTesting->setObjectName(QStringLiteral("CmbTesting"));
     m_cmbTesting->setGeometry(twips(240, 960, 4200, 375));
-    m_cmbTesting->setFont(boldArial(10));
+    m_cmbTesting->setFont(Fonts::arial(10));
     // The size is fixed, so never measure every name (a charset can hold 32,767 of them).
     m_cmbTesting->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cmbTesting->setMaxVisibleItems(20);
@@ -100,7 +93,7 @@ void FrmStatistics::buildControls()
     auto* frame = new QGroupBox(QStringLiteral("Organize by...."), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(twips(4680, 780, 2400, 1140));
-    frame->setFont(boldArial(9));
+    frame->setFont(Fonts::arial(9));
     m_optSet1 = new QRadioButton(QStringLiteral("Charset 1"), frame);
     m_optSet1->setObjectName(QStringLiteral("OptSet1"));
     m_optSet1->setGeometry(twips(180, 360, 2040, 300));
@@ -120,7 +113,7 @@ void FrmStatistics::buildControls()
     m_txtStats = new QPlainTextEdit(this);
     m_txtStats->setObjectName(QStringLiteral("TxtStats"));
     m_txtStats->setGeometry(twips(240, 2160, 6840, 3720));
-    m_txtStats->setFont(boldArial(9.75));
+    m_txtStats->setFont(Fonts::arial(9.75));
     m_txtStats->setReadOnly(true);
     m_txtStats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtStats->setFrameShape(QFrame::Box);
@@ -128,7 +121,7 @@ void FrmStatistics::buildControls()
     m_chkWrite = new QPushButton(QStringLiteral("Write to file..."), this);
     m_chkWrite->setObjectName(QStringLiteral("ChkWrite"));
     m_chkWrite->setGeometry(twips(240, 6120, 2280, 450));
-    m_chkWrite->setFont(boldArial(10));
+    m_chkWrite->setFont(Fonts::arial(10));
     m_chkWrite->setCheckable(true);
     m_chkWrite->setAutoDefault(false);
     connect(m_chkWrite, &QPushButton::toggled, this, [this] { ChkWrite_Click(); });
@@ -150,10 +143,7 @@ void FrmStatistics::buildControls()
     m_lblPercent = new QLabel(QStringLiteral("   %"), this);
     m_lblPercent->setObjectName(QStringLiteral("LblPercent"));
     m_lblPercent->setGeometry(twips(kBarLeft, kBarTop + kBarHeight + 30, StatCsvExport::kBarTwips, 300));
-    QFont terminal(QStringLiteral("Terminal"));
-    terminal.setStyleHint(QFont::Monospace);
-    terminal.setPointSizeF(12);
-    m_lblPercent->setFont(terminal);
+    m_lblPercent->setFont(Fonts::terminal(12));
     m_lblPercent->setAlignment(Qt::AlignCenter);
     m_lblPercent->setAutoFillBackground(true);
 }
