@@ -62,8 +62,8 @@ FrmBioBank::FrmBioBank(const QString& name, const QString& line, QWidget* parent
 QString FrmBioBank::bioText(const QString& line)
 {
     const CharacterRecord r = CharacterRecord::fromLine(line);
-    return QStringLiteral("Name: ") + r.Name + u'\n' + QStringLiteral("Appearances: ") + r.Source + u'\n' +
-           QStringLiteral("Gender: ") + r.Gender + u'\n' + r.Bio;
+    return QStringLiteral("Name: ") + shownText(r.Name) + u'\n' + QStringLiteral("Appearances: ") +
+           shownText(r.Source) + u'\n' + QStringLiteral("Gender: ") + r.Gender + u'\n' + shownText(r.Bio);
 }
 
 void FrmBioBank::layOut(int clientWidth)

@@ -2,6 +2,7 @@
 
 #include "browser/BrowserSearch.h"
 #include "browser/SearchResultsModel.h"
+#include "databank/CharacterRecord.h"
 #include "databank/frmSelektor.h"
 #include "match/FrmTX5.h"
 #include "platform/Fonts.h"
@@ -254,9 +255,9 @@ void frmTX5Databank::display(qsizetype p)
     // With no entries the window still reads "Entry #1: " with empty texts.
     const bool real = p >= 1 && p <= n;
     const QString name = real ? m_entries.name(p - 1).toString() : QString();
-    m_name->setText(QStringLiteral("Entry #") + numberText(qint64(p)) + QStringLiteral(": ") + name);
-    m_appear->setText(real ? m_entries.source(p - 1).toString() : QString());
-    m_bio->setPlainText(real ? m_entries.bio(p - 1).toString() : QString());
+    m_name->setText(QStringLiteral("Entry #") + numberText(qint64(p)) + QStringLiteral(": ") + shownText(name));
+    m_appear->setText(real ? shownText(m_entries.source(p - 1)) : QString());
+    m_bio->setPlainText(real ? shownText(m_entries.bio(p - 1)) : QString());
 
     // A missing picture gives the fallback; any other failure keeps the one on show.
     if (!m_services.pictures)

@@ -50,3 +50,13 @@ QStringView nameOfLine(QStringView line)
     const qsizetype bar = line.indexOf(u'|');
     return bar < 0 ? line : line.first(bar);
 }
+
+QString shownText(QStringView text)
+{
+    if (text.size() <= kLongestShownText)
+        return text.toString();
+    qsizetype keep = kLongestShownText;
+    if (text[keep - 1].isHighSurrogate())
+        --keep; // never half a character
+    return text.first(keep).toString() + u'\u2026';
+}

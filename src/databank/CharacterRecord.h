@@ -19,3 +19,9 @@ void Splitter(QStringView SplitMe, QString& Name, QString& Bio, QString& Source,
 
 // The name that the charset lists show: everything before the first "|".
 QStringView nameOfLine(QStringView line);
+
+// Databank text as a window shows it: at most kLongestShownText characters, then "…". The
+// format never meant a field to be longer, and laying out megabytes of wrapped text would
+// freeze the window for minutes.
+constexpr qsizetype kLongestShownText = 32766;
+QString shownText(QStringView text);

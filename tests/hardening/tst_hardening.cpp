@@ -1,0 +1,583 @@
+// Hostile input through the real windows: broken pictures, databanks far outside the usual
+// sizes and encodings, and save targets that cannot be written. Whatever comes in, the
+// program must finish what it was doing, keep existing files whole and say what failed.
+#include "browser/FrmBioBank.h"
+#include "browser/frmTX5Databank.h"
+#include "databank/frmSelektor.h"
+#include "match/FrmTX5.h"
+#include "platform/PictureStore.h"
+#include "platform/RandomSource.h"
+#include "platform/ScriptedPrompter.h"
+#include "platform/Services.h"
+#include "stats/FrmStatistics.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+const QString kReady = QStringLiteral("Ready to go!  Press 'GENERATE' now!");
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(TANDEMIX_FIXTURES "/hostile/") + name;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+void writeJpeg(const QString& path, Qt::GlobalColor colour)
+{
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(colour);
+    QVERIFY(img.save(path, "JPG"));
+}
+
+// Values of r that make one match draw the given digits (1..10), picks and status choice.
+QList<double> matchDraws(int d1, int d2, int d3, qsizetype pick1, qsizetype n1, qsizetype pick2, qsizetype n2)
+{
+    auto digit = [](int d) { return (d - 1) / 10.0 + 0.05; };
+    return {digit(d1), digit(d2), digit(d3), (pick1 + 0.5) / double(n1), (pick2 + 0.5) / double(n2), 0.5};
+}
+
+bool isFifo(const QString& path)
+{
+    struct stat st {
+    };
+    return stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// Opening a FIFO for writing blocks until someone reads, and no timer fires while the
+// thread waits in open(): only a signal ends the test instead of hanging it.
+class HangGuard
+{
+public:
+    explicit HangGuard(unsigned seconds)
+    {
+        m_previous = std::signal(SIGALRM, [](int) {
+            static const char text[] = "FAIL! a write blocked on a target that should have been refused\n";
+            [[maybe_unused]] const auto n = ::write(STDERR_FILENO, text, sizeof text - 1);
+            _exit(3);
+        });
+        alarm(seconds);
+    }
+    ~HangGuard()
+    {
+        alarm(0);
+        std::signal(SIGALRM, m_previous);
+    }
+
+private:
+    void (*m_previous)(int) = nullptr;
+};
+
+// Files may grow only to the given size while it lives; a longer write fails instead of
+// raising SIGXFSZ.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = m_saved;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+// Runs check on the modal window of type T once its exec() has started, then closes it.
+template <typename T> void whenModalOpens(QWidget& owner, std::function<void(T&)> check)
+{
+    QTimer::singleShot(0, &owner, [&owner, check] {
+        T* dialog = owner.findChild<T*>();
+        if (!dialog || !dialog->isVisible()) {
+            whenModalOpens<T>(owner, check);
+            return;
+        }
+        check(*dialog);
+        dialog->reject();
+    });
+}
+
+// The main window with scripted services, its own picture folder, shown as the user sees it.
+struct Rig {
+    ScriptedPrompter prompter;
+    ScriptedRandomSource random;
+    PictureStore pictures;
+    QTemporaryDir images;
+    QTemporaryDir work;
+    std::unique_ptr<FrmTX5> window;
+
+    Rig()
+    {
+        pictures.setImageFoldersForTesting({images.path()});
+        window = std::make_unique<FrmTX5>(Services{&prompter, &random, &pictures});
+        window->show();
+    }
+
+    template <typename T = QWidget> T* control(const QString& name) const
+    {
+        T* w = window->findChild<T*>(name);
+        if (!w)
+            w = window->selector()->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    void click(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    QString text(const QString& label) const { return control<QLabel>(label)->text(); }
+
+    // Select Charsets, Load CharDB... with the file, Select ALL on both sides, OK.
+    void loadAndSelectAll(const QString& path)
+    {
+        click(QStringLiteral("CmdSelectChars"));
+        prompter.answer(path);
+        click(QStringLiteral("CmdLoadDb"));
+        click(QStringLiteral("CmdAll1"));
+        click(QStringLiteral("CmdAll2"));
+        click(QStringLiteral("CmdClose"));
+    }
+    void match(const QList<double>& draws)
+    {
+        for (double r : draws)
+            random.push(r);
+        click(QStringLiteral("Generate"));
+    }
+    void enterCheatCode(const QString& code)
+    {
+        click(QStringLiteral("LblStatus"));
+        QTest::keyClicks(window.get(), code);
+        click(QStringLiteral("CmdCheatEnable"));
+    }
+};
+
+// Writes a databank of generated lines straight to disk, a few megabytes at a time.
+class DatabankFile
+{
+public:
+    explicit DatabankFile(const QString& path) : m_file(path) { m_open = m_file.open(QIODevice::WriteOnly); }
+    bool isOpen() const { return m_open; }
+    void add(const QByteArray& bytes)
+    {
+        m_buffer += bytes;
+        if (m_buffer.size() > (4 << 20))
+            flush();
+    }
+    void flush()
+    {
+        m_file.write(m_buffer);
+        m_buffer.clear();
+    }
+
+private:
+    QFile m_file;
+    QByteArray m_buffer;
+    bool m_open = false;
+};
+
+} // namespace
+
+class TestHardening : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void hostilePictures_data();
+    void hostilePictures();
+    void hostileDatabanks_data();
+    void hostileDatabanks();
+    void fiftyMegabyteLine();
+    void hundredThousandSets();
+    void millionLines();
+    void failingSaveTargets_data();
+    void failingSaveTargets();
+};
+
+void TestHardening::hostilePictures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("fallback"); // true: noimage.jpg; false: the previous picture stays
+    QTest::newRow("corrupt JPEG") << "corrupt.jpg" << false;
+    QTest::newRow("zero bytes") << "empty.jpg" << false;
+    QTest::newRow("claims 60000 x 60000 pixels") << "claims-60000.jpg" << false;
+    QTest::newRow("folder named like a picture") << "folder" << true;
+}
+
+void TestHardening::hostilePictures()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, fallback);
+    Rig rig;
+    const QDir images(rig.images.path());
+    writeJpeg(images.filePath("noimage.jpg"), Qt::gray);
+    writeJpeg(images.filePath("ANN.jpg"), Qt::red);
+    writeJpeg(images.filePath("BOB.jpg"), Qt::green);
+    for (const QString& name : {QStringLiteral("ZARA.jpg"), QStringLiteral("ZED.jpg")}) {
+        if (kind == u"folder")
+            QVERIFY(images.mkdir(name));
+        else
+            QVERIFY(QFile::copy(fixture(kind), images.filePath(name)));
+    }
+    const QString db = rig.work.filePath("cast.db");
+    writeBytes(db, "[Cast]\r\nAnn|a|Here|F\r\nBob|b|There|M\r\nZara|z|Far|F\r\nZed|z|Away|M\r\n");
+    rig.loadAndSelectAll(db);
+    QCOMPARE(rig.window->status(), kReady);
+
+    // Ann × Bob puts good pictures on both sides; Zara × Zed then meets the hostile ones.
+    rig.match(matchDraws(1, 2, 3, 0, 4, 1, 4));
+    const QString before[2] = {rig.window->characterPicture(0), rig.window->characterPicture(1)};
+    QCOMPARE(before[0], images.filePath("ANN.jpg"));
+    QCOMPARE(before[1], images.filePath("BOB.jpg"));
+    const QImage shownBefore[2] = {rig.control<QLabel>("imgChar10")->pixmap().toImage(),
+                                   rig.control<QLabel>("imgChar11")->pixmap().toImage()};
+
+    rig.match(matchDraws(4, 5, 6, 2, 4, 3, 4));
+    QCOMPARE(rig.window->matchCount(), 2);
+    QCOMPARE(rig.window->historyLines().constLast(), QStringLiteral("Zara × Zed = 45.6%"));
+    QCOMPARE(rig.text("LblChar1"), QStringLiteral("Zara"));
+    QCOMPARE(rig.text("LblSrc2"), QStringLiteral("Away"));
+    for (int e = 0; e < 2; ++e) {
+        const QImage shown = rig.control<QLabel>(QStringLiteral("imgChar1%1").arg(e))->pixmap().toImage();
+        if (fallback) {
+            QCOMPARE(rig.window->characterPicture(e), images.filePath("noimage.jpg"));
+            QVERIFY(shown != shownBefore[e]);
+        } else {
+            QCOMPARE(rig.window->characterPicture(e), before[e]);
+            QCOMPARE(shown, shownBefore[e]);
+        }
+    }
+
+    // The browser pages from Bob (entry 2) to Zara and Zed with the same rule.
+    struct Seen {
+        QString name;
+        QImage picture;
+    };
+    QList<Seen> seen;
+    whenModalOpens<frmTX5Databank>(*rig.window, [&seen](frmTX5Databank& browser) {
+        auto* next = browser.findChild<QAbstractButton*>("CmdMoveR1");
+        auto* name = browser.findChild<QLabel*>("LblCharName");
+        auto* picture = browser.findChild<QLabel*>("imgChar");
+        for (int step = 0; step < 3; ++step) {
+            QTest::mouseClick(next, Qt::LeftButton);
+            seen.append({name->text(), picture->pixmap().toImage()});
+        }
+    });
+    rig.click("CmdDatabank");
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen[1].name, QStringLiteral("Entry #3: Zara"));
+    QCOMPARE(seen[2].name, QStringLiteral("Entry #4: Zed"));
+    const QImage noimage = QImage(images.filePath("noimage.jpg")).convertToFormat(seen[0].picture.format());
+    for (int k = 1; k < 3; ++k)
+        QCOMPARE(seen[k].picture, fallback ? noimage : seen[0].picture);
+    QCOMPARE(rig.window->status(), QStringLiteral("Ready."));
+}
+
+void TestHardening::hostileDatabanks_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QStringList>("names");          // as decoded, file order
+    QTest::addColumn<QList<QByteArray>>("rawNames"); // the same names as the file's bytes
+
+    QTest::newRow("NUL bytes") << "nul.db" << QString::fromLatin1("[Nul\0Set]", 9)
+                               << QStringList{QString::fromLatin1("Ze\0ro", 5), QString::fromLatin1("\0\0\0", 3),
+                                              QStringLiteral("Plain")}
+                               << QList<QByteArray>{QByteArray("Ze\0ro", 5), QByteArray(3, '\0'), "Plain"};
+    // One broken sequence makes the whole file Windows-1252, the valid UTF-8 pair included.
+    QTest::newRow("invalid UTF-8") << "not-utf8.db" << QStringLiteral("[Café Society]")
+                                   << QStringList{QStringLiteral("Renée"), QStringLiteral("Björk"),
+                                                  QStringLiteral("AndrÃ©")}
+                                   << QList<QByteArray>{"Ren\xE9"
+                                                        "e",
+                                                        "Bj\xF6rk", "Andr\xC3\xA9"};
+}
+
+void TestHardening::hostileDatabanks()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, set);
+    QFETCH(QStringList, names);
+    QFETCH(QList<QByteArray>, rawNames);
+    Rig rig;
+    rig.loadAndSelectAll(fixture(file));
+    QVERIFY(rig.prompter.messages().isEmpty());
+    const frmSelektor& selector = *rig.window->selector();
+    QCOMPARE(selector.databank().setNames(), QStringList{set});
+    QCOMPARE(selector.databank().LstStor().size(), names.size() + 1);
+    QStringList sorted = rig.window->set1Names();
+    QStringList expected = names;
+    sorted.sort();
+    expected.sort();
+    QCOMPARE(sorted, expected);
+    QCOMPARE(rig.window->set2Names(), rig.window->set1Names());
+    QCOMPARE(rig.window->status(), kReady);
+
+    // The names go through a match and back out to the history file byte for byte.
+    rig.match(matchDraws(1, 2, 3, 0, 3, 1, 3));
+    const QString name1 = rig.window->set1Names().at(0);
+    const QString name2 = rig.window->set2Names().at(1);
+    QCOMPARE(rig.text("LblChar1"), name1);
+    QCOMPARE(rig.window->historyLines(),
+             QStringList{name1 + QStringLiteral(" × ") + name2 + QStringLiteral(" = 12.3%")});
+    const QString history = rig.work.filePath("history.txt");
+    rig.prompter.answer(history);
+    rig.click("ChkWrite");
+    QCOMPARE(rig.text("LblPercent"), QStringLiteral("Done"));
+    QCOMPARE(readAll(history),
+             rawNames.at(names.indexOf(name1)) + " \xD7 " + rawNames.at(names.indexOf(name2)) + " = 12.3%\r\n\r\n");
+}
+
+void TestHardening::fiftyMegabyteLine()
+{
+    Rig rig;
+    const QString db = rig.work.filePath("huge.db");
+    constexpr qsizetype kBio = 50 * 1024 * 1024;
+    {
+        // The giant's line is the file's last and has no line end: the file ends inside it.
+        DatabankFile f(db);
+        QVERIFY(f.isOpen());
+        f.add("[Huge]\r\nSmall|a short bio|Somewhere|M\r\nGiant|");
+        const QByteArray words = QByteArray("words without end ").repeated(1024);
+        for (qsizetype n = 0; n < kBio; n += words.size())
+            f.add(words);
+        f.add("|Everywhere|F");
+        f.flush();
+    }
+    rig.loadAndSelectAll(db);
+    QVERIFY(rig.prompter.messages().isEmpty());
+    QCOMPARE(rig.window->set1Names(), (QStringList{"Giant", "Small"}));
+    QCOMPARE(rig.window->status(), kReady);
+    QVERIFY(rig.window->set1Lines().at(0).size() > kBio);
+
+    rig.match(matchDraws(1, 2, 3, 0, 2, 1, 2));
+    QCOMPARE(rig.window->historyLines(), QStringList{QStringLiteral("Giant × Small = 12.3%")});
+    QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Everywhere"));
+    QCOMPARE(rig.text("LblGender1"), QStringLiteral("FEMALE"));
+
+    // Windows that lay the bio out show its start: the whole of it would take minutes.
+    const auto isCutBio = [](const QString& text) {
+        return text.contains(QStringLiteral("words without end")) && text.endsWith(u'…') && text.size() < 40000;
+    };
+    QString browsed;
+    whenModalOpens<frmTX5Databank>(*rig.window, [&browsed](frmTX5Databank& browser) {
+        browsed = browser.findChild<QPlainTextEdit*>("TxtBio")->toPlainText();
+    });
+    rig.click("CmdDatabank");
+    QVERIFY(isCutBio(browsed));
+    QTest::mouseDClick(rig.control("LblChar1"), Qt::LeftButton);
+    FrmBioBank* bio = rig.window->selector()->bioWindow();
+    QVERIFY(bio);
+    QVERIFY(isCutBio(bio->findChild<QLabel*>("LblBio")->text()));
+    QVERIFY(
+        bio->findChild<QLabel*>("LblBio")->text().startsWith(QStringLiteral("Name: Giant\nAppearances: Everywhere\n")));
+}
+
+void TestHardening::hundredThousandSets()
+{
+    Rig rig;
+    const QString db = rig.work.filePath("sets.db");
+    constexpr int kSets = 100'000;
+    {
+        DatabankFile f(db);
+        QVERIFY(f.isOpen());
+        for (int s = 0; s < kSets; ++s) {
+            const QByteArray n = QByteArray::number(s);
+            f.add("[Series " + n + "]\r\nLoner " + n + "|alone in the set|Series " + n + "|F\r\n");
+        }
+        f.flush();
+    }
+    rig.loadAndSelectAll(db);
+    QCOMPARE(rig.control<QListView>("LstSet1")->model()->rowCount(), kSets);
+    QCOMPARE(rig.control<QListView>("LstChars2")->model()->rowCount(), kSets);
+    QCOMPARE(rig.text("LblCount0"), QStringLiteral("Total Characters: 100000"));
+    QCOMPARE(rig.window->set1Count(), kSets);
+    QCOMPARE(rig.window->set2Count(), kSets);
+    QCOMPARE(rig.window->status(), kReady);
+    QVERIFY(rig.control("Generate")->isEnabled());
+
+    rig.match(matchDraws(9, 9, 9, kSets - 1, kSets, 0, kSets));
+    QCOMPARE(rig.window->matchCount(), 1);
+    QCOMPARE(rig.window->historyLines().constFirst(),
+             rig.window->set1Names().constLast() + QStringLiteral(" × Loner 0 = 99.9%"));
+}
+
+void TestHardening::millionLines()
+{
+    Rig rig;
+    const QString db = rig.work.filePath("million.db");
+    // 1,000 sets of 999 characters: a million lines in all.
+    constexpr int kSets = 1000;
+    constexpr int kPerSet = 999;
+    {
+        DatabankFile f(db);
+        QVERIFY(f.isOpen());
+        for (int s = 0; s < kSets; ++s) {
+            f.add("[Set " + QByteArray::number(s) + "]\r\n");
+            for (int k = 0; k < kPerSet; ++k)
+                f.add("Name " + QByteArray::number(s * kPerSet + k) + "|bio|src|" + (k % 2 ? "M" : "F") + "\r\n");
+        }
+        f.flush();
+    }
+    rig.loadAndSelectAll(db);
+    QVERIFY(rig.prompter.messages().isEmpty());
+    QCOMPARE(rig.window->selector()->databank().lstTemp().size(), kSets * (kPerSet + 1));
+    QCOMPARE(rig.window->set1Count(), kSets * kPerSet);
+    QCOMPARE(rig.window->set2Count(), kSets * kPerSet);
+    QCOMPARE(rig.text("LblCount1"), QStringLiteral("Total Characters: 999000"));
+    QCOMPARE(rig.window->status(), kReady);
+
+    rig.match(matchDraws(1, 10, 10, 0, kSets * kPerSet, kSets * kPerSet - 1, kSets * kPerSet));
+    QCOMPARE(rig.window->matchCount(), 1);
+}
+
+void TestHardening::failingSaveTargets_data()
+{
+    QTest::addColumn<QString>("writer"); // history, dump or csv
+    QTest::addColumn<QString>("target"); // size limit, fifo, folder or missing folder
+
+    // The cases the match and statistics programs leave out.
+    QTest::newRow("history into a FIFO") << "history"
+                                         << "fifo";
+    QTest::newRow("history onto a folder") << "history"
+                                           << "folder";
+    QTest::newRow("dump cut off by the size limit") << "dump"
+                                                    << "limit";
+    QTest::newRow("dump into a FIFO") << "dump"
+                                      << "fifo";
+    QTest::newRow("dump onto a folder") << "dump"
+                                        << "folder";
+    QTest::newRow("dump in a missing folder") << "dump"
+                                              << "missing";
+    QTest::newRow("CSV export into a FIFO") << "csv"
+                                            << "fifo";
+    QTest::newRow("CSV export in a missing folder") << "csv"
+                                                    << "missing";
+}
+
+void TestHardening::failingSaveTargets()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, target);
+    Rig rig;
+    // 300 characters a side: either table file runs to a few hundred kilobytes.
+    const QString db = rig.work.filePath("cast.db");
+    {
+        DatabankFile f(db);
+        QVERIFY(f.isOpen());
+        f.add("[Cast]\r\n");
+        for (int k = 0; k < 300; ++k)
+            f.add("Member " + QByteArray::number(k) + "|bio|src|F\r\n");
+        f.flush();
+    }
+    rig.loadAndSelectAll(db);
+    rig.match(matchDraws(1, 2, 3, 0, 300, 1, 300));
+    rig.match(matchDraws(4, 5, 6, 2, 300, 3, 300));
+
+    QTemporaryDir dir;
+    QString path = dir.filePath("saved.out");
+    const QByteArray old = "an earlier file\r\n";
+    if (target == u"limit")
+        writeBytes(path, old);
+    else if (target == u"fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (target == u"folder")
+        QVERIFY(QDir(dir.path()).mkdir("saved.out"));
+    else
+        path = dir.filePath("gone/saved.out");
+
+    if (writer == u"dump") {
+        rig.enterCheatCode(QStringLiteral("quietLotus"));
+        rig.enterCheatCode(QStringLiteral("FlyAwayz"));
+        QVERIFY(rig.control("CmdDump")->isVisible());
+    }
+    rig.prompter.clearAsked();
+    rig.prompter.answer(path);
+    bool csvUnchecked = false;
+    {
+        const HangGuard guard(30);
+        std::unique_ptr<FileSizeLimit> limit;
+        if (target == u"limit")
+            limit = std::make_unique<FileSizeLimit>(4096);
+        if (writer == u"history") {
+            rig.click("ChkWrite");
+        } else if (writer == u"dump") {
+            rig.click("CmdDump");
+        } else {
+            whenModalOpens<FrmStatistics>(*rig.window, [&csvUnchecked](FrmStatistics& stats) {
+                auto* chk = stats.findChild<QAbstractButton*>("ChkWrite");
+                QTest::mouseClick(chk, Qt::LeftButton);
+                csvUnchecked = !chk->isChecked();
+            });
+            rig.click("CmdShowStat");
+        }
+    }
+
+    const auto messages = rig.prompter.messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QStringLiteral("Tandemix"));
+    QVERIFY2(messages.first().text.contains(path), qPrintable(messages.first().text));
+    if (writer == u"history") {
+        QCOMPARE(rig.text("LblPercent"), QStringLiteral("Failed"));
+        QVERIFY(!rig.control<QAbstractButton>("ChkWrite")->isChecked());
+    } else if (writer == u"csv") {
+        QVERIFY(csvUnchecked);
+    }
+
+    // Nothing half-written is left behind, and what was there is as it was.
+    const QStringList left =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (target == u"missing") {
+        QVERIFY(left.isEmpty());
+        return;
+    }
+    QCOMPARE(left, QStringList{"saved.out"});
+    if (target == u"limit")
+        QCOMPARE(readAll(path), old);
+    else if (target == u"fifo")
+        QVERIFY(isFifo(path));
+    else
+        QVERIFY(QDir(path).isEmpty());
+}
+
+QTEST_MAIN(TestHardening)
+#include "tst_hardening.moc"
