@@ -51,6 +51,11 @@ QStringView nameOfLine(QStringView line)
     return bar < 0 ? line : line.first(bar);
 }
 
+QString shownText(const QString& text)
+{
+    return text.size() <= kLongestShownText ? text : shownText(QStringView(text));
+}
+
 QString shownText(QStringView text)
 {
     if (text.size() <= kLongestShownText)

@@ -25,3 +25,5 @@ QStringView nameOfLine(QStringView line);
 // freeze the window for minutes.
 constexpr qsizetype kLongestShownText = 32766;
 QString shownText(QStringView text);
+// The same for a whole string: a cheap copy when it is short enough.
+QString shownText(const QString& text);

@@ -380,11 +380,12 @@ void FrmTX5::Generate_Click()
     const QString& name1 = m_set1Names.at(m_pick1);
     const QString& name2 = m_set2Names.at(m_pick2);
 
-    m_lblChar1->setText(shown1);
-    m_lblChar2->setText(name2);
+    // A name of megabytes would take the window seconds to lay out: show its start.
+    m_lblChar1->setText(shownText(shown1));
+    m_lblChar2->setText(shownText(name2));
     showDigits(d.shownDigitIds(m_cheatFlags));
-    m_lblChar1a->setText(shown1);
-    m_lblChar2a->setText(name2);
+    m_lblChar1a->setText(m_lblChar1->text());
+    m_lblChar2a->setText(m_lblChar2->text());
 
     const double p = d.percent();
     appendHistory(MatchSession::pairText(name1, name2, p));
@@ -399,12 +400,12 @@ void FrmTX5::Generate_Click()
 
     const CharacterRecord c1 = CharacterRecord::fromLine(m_set1Lines.value(m_pick1));
     m_lblGender1->setText(c1.Gender.toUpper());
-    setSource(m_lblSrc1, c1.Source, 117, 164);
+    setSource(m_lblSrc1, shownText(c1.Source), 117, 164);
     showPicture(0, name1);
     showPicture(1, name2);
     const CharacterRecord c2 = CharacterRecord::fromLine(m_set2Lines.value(m_pick2));
     m_lblGender2->setText(c2.Gender.toUpper());
-    setSource(m_lblSrc2, c2.Source, 600, 193);
+    setSource(m_lblSrc2, shownText(c2.Source), 600, 193);
 }
 
 void FrmTX5::showDigits(const std::array<int, 3>& ids)

@@ -1,5 +1,7 @@
 #include "match/HistoryModel.h"
 
+#include "databank/CharacterRecord.h"
+
 #include <limits>
 
 int HistoryModel::rowCount(const QModelIndex& parent) const
@@ -15,7 +17,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_shown)
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return m_lines.at(index.row());
+        return shownText(m_lines.at(index.row()));
     return {};
 }
 
