@@ -16,17 +16,19 @@ RegisterFigure::RegisterFigure(const QString& name, std::function<FigureResult(c
     figureRegistry().push_back({name, std::move(run)});
 }
 
-namespace BenchUtil {
+namespace BenchUtil
+{
 
 void writeSyntheticDatabank(const QString& path, qsizetype lines, qsizetype sets)
 {
-    static const char* const first[] = {"Ada", "Bram", "Cora", "Dov", "Elin", "Fitz", "Gus", "Hana", "Ivo", "Juno",
-                                        "Kai", "Lena", "Milo", "Nia", "Otto", "Pia", "Quin", "Rhea", "Sol", "Tess"};
-    static const char* const last[] = {"Ashdown", "Brindle", "Copperfield", "Dunmore", "Eastwick", "Farrow",
-                                       "Greythorn", "Holloway", "Ingram", "Jessop", "Kettering", "Lockwood"};
-    static const char* const words[] = {"brave", "clever", "restless", "wandering", "stubborn", "gentle", "loyal",
-                                        "sly", "hero", "rogue", "dreamer", "sailor", "scholar", "knight", "the",
-                                        "of", "and", "who", "never", "always", "sea", "castle", "forest", "storm"};
+    static const char* const first[] = {"Ada", "Bram", "Cora", "Dov", "Elin", "Fitz", "Gus",  "Hana", "Ivo", "Juno",
+                                        "Kai", "Lena", "Milo", "Nia", "Otto", "Pia",  "Quin", "Rhea", "Sol", "Tess"};
+    static const char* const last[] = {"Ashdown",   "Brindle",  "Copperfield", "Dunmore", "Eastwick",  "Farrow",
+                                       "Greythorn", "Holloway", "Ingram",      "Jessop",  "Kettering", "Lockwood"};
+    static const char* const words[] = {"brave",   "clever", "restless", "wandering", "stubborn", "gentle",
+                                        "loyal",   "sly",    "hero",     "rogue",     "dreamer",  "sailor",
+                                        "scholar", "knight", "the",      "of",        "and",      "who",
+                                        "never",   "always", "sea",      "castle",    "forest",   "storm"};
     if (sets <= 0)
         sets = std::max<qsizetype>(1, lines / 30);
     const qsizetype perSet = std::max<qsizetype>(1, lines / sets);

@@ -32,7 +32,8 @@ struct RegisterFigure {
     RegisterFigure(const QString& name, std::function<FigureResult(const BenchOptions&)> run);
 };
 
-namespace BenchUtil {
+namespace BenchUtil
+{
 
 // Writes a deterministic databank of `lines` kept lines: about one set header per 30
 // lines, names of a few words, bios of about 150 characters, a gender letter at the end.

@@ -20,7 +20,8 @@
 #include <QElapsedTimer>
 #include <QScrollBar>
 
-namespace {
+namespace
+{
 
 FigureResult soak(const BenchOptions& options)
 {

@@ -55,11 +55,11 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
 
     QLabel* companyProduct = addLabel(m_frame, "lblCompanyProduct", QStringLiteral("Welcome to..."),
                                       QRect(16, 8, 360, 28), Fonts::arial(15, true), kYellow);
-    m_productName =
-        addLabel(m_frame, "lblProductName", QStringLiteral("Product"), QRect(392, 32, 216, 56), Fonts::arial(30, true), kRed);
+    m_productName = addLabel(m_frame, "lblProductName", QStringLiteral("Product"), QRect(392, 32, 216, 56),
+                             Fonts::arial(30, true), kRed);
     m_productName->setAlignment(Qt::AlignCenter);
-    m_version =
-        addLabel(m_frame, "lblVersion", QStringLiteral("Version"), QRect(392, 90, 216, 22), Fonts::arial(11, true), kGreen);
+    m_version = addLabel(m_frame, "lblVersion", QStringLiteral("Version"), QRect(392, 90, 216, 22),
+                         Fonts::arial(11, true), kGreen);
     m_version->setAlignment(Qt::AlignCenter);
     QLabel* load = addLabel(m_frame, "LblLoad", QStringLiteral("Quibbleton Sez:"), QRect(392, 128, 216, 22),
                             Fonts::arial(12, true), kCyan);
@@ -70,7 +70,8 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     QLabel* closingIn = addLabel(m_frame, "Label2", QStringLiteral("Closing in..."), QRect(392, 192, 132, 48),
                                  Fonts::arial(12, true), kYellow);
     closingIn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_countDown = addLabel(m_frame, "LblCountDown", QStringLiteral("5"), QRect(528, 184, 72, 64), Fonts::arialBlack(36), kRed);
+    m_countDown =
+        addLabel(m_frame, "LblCountDown", QStringLiteral("5"), QRect(528, 184, 72, 64), Fonts::arialBlack(36), kRed);
     m_countDown->setAlignment(Qt::AlignCenter);
     QLabel* warning = addLabel(
         m_frame, "lblWarning",

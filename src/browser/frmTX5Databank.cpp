@@ -161,8 +161,8 @@ void frmTX5Databank::buildControls()
     makeLine(this, "Line50", QRect(px(120), px(4440), 1, px(4680) - px(4440) + 1));
     makeLine(this, "Line51", QRect(px(8400), px(4440), 1, px(4680) - px(4440) + 1));
 
-    m_strip = makeLabel(this, "Label1", twipRect(120, 4320, 8295, 495), QStringLiteral("YOU ARE HERE."), Fonts::arialBlack(18),
-                        kDarkRed);
+    m_strip = makeLabel(this, "Label1", twipRect(120, 4320, 8295, 495), QStringLiteral("YOU ARE HERE."),
+                        Fonts::arialBlack(18), kDarkRed);
     m_strip->setAlignment(Qt::AlignCenter);
     m_strip->installEventFilter(this);
 

@@ -2,7 +2,8 @@
 
 #include "databank/Databank.h"
 
-namespace {
+namespace
+{
 bool admits(GenderFilter filter, char16_t last)
 {
     if (filter == GenderFilter::Both)

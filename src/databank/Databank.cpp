@@ -3,7 +3,8 @@
 #include "databank/CharacterRecord.h"
 #include "platform/Collation.h"
 
-namespace {
+namespace
+{
 bool isHeader(QStringView line)
 {
     return line.startsWith(u'[');

@@ -2,8 +2,8 @@
 
 #include "browser/FrmBioBank.h"
 #include "databank/NameListModel.h"
-#include "platform/Fonts.h"
 #include "platform/DataPaths.h"
+#include "platform/Fonts.h"
 #include "platform/NumberText.h"
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"

@@ -140,18 +140,24 @@ void FrmTX5::buildControls()
               Fonts::arialBlack(36));
     const QString title1 = QStringLiteral("Tandemix5.2: The Next  Iteration!");
     const QString title2 = QStringLiteral("Press the Select Charsets button!");
-    m_lblChar1a = makeLabel(this, QStringLiteral("LblChar1a"), title1, {9, 10, 374, 53}, kDarkRed, Fonts::arial(18), centred);
+    m_lblChar1a =
+        makeLabel(this, QStringLiteral("LblChar1a"), title1, {9, 10, 374, 53}, kDarkRed, Fonts::arial(18), centred);
     m_lblChar2a =
         makeLabel(this, QStringLiteral("LblChar2a"), title2, {409, 9, 382, 53}, kDarkGreen, Fonts::arial(18), centred);
     m_lblChar1 = makeLabel(this, QStringLiteral("LblChar1"), title1, {8, 8, 374, 53}, kRed, Fonts::arial(18), centred);
-    m_lblChar2 = makeLabel(this, QStringLiteral("LblChar2"), title2, {408, 8, 382, 53}, kGreen, Fonts::arial(18), centred);
+    m_lblChar2 =
+        makeLabel(this, QStringLiteral("LblChar2"), title2, {408, 8, 382, 53}, kGreen, Fonts::arial(18), centred);
 
     const auto right = Qt::AlignRight | Qt::AlignTop;
-    m_lblGender1 = makeLabel(this, QStringLiteral("LblGender1"), {}, {16, 104, 89, 25}, kRed, Fonts::arial(15.75), right);
-    m_lblGender2 = makeLabel(this, QStringLiteral("LblGender2"), {}, {504, 104, 89, 25}, kGreen, Fonts::arial(15.75), right);
+    m_lblGender1 =
+        makeLabel(this, QStringLiteral("LblGender1"), {}, {16, 104, 89, 25}, kRed, Fonts::arial(15.75), right);
+    m_lblGender2 =
+        makeLabel(this, QStringLiteral("LblGender2"), {}, {504, 104, 89, 25}, kGreen, Fonts::arial(15.75), right);
     const auto top = Qt::AlignHCenter | Qt::AlignTop;
-    m_lblSrc1 = makeLabel(this, QStringLiteral("LblSrc1"), {}, {117, 104, 164, 16}, kRed, Fonts::msSansSerif(9.75), top);
-    m_lblSrc2 = makeLabel(this, QStringLiteral("LblSrc2"), {}, {599, 96, 195, 16}, kGreen, Fonts::msSansSerif(9.75), top);
+    m_lblSrc1 =
+        makeLabel(this, QStringLiteral("LblSrc1"), {}, {117, 104, 164, 16}, kRed, Fonts::msSansSerif(9.75), top);
+    m_lblSrc2 =
+        makeLabel(this, QStringLiteral("LblSrc2"), {}, {599, 96, 195, 16}, kGreen, Fonts::msSansSerif(9.75), top);
 
     const QRect pictures[2] = {{304, 75, 81, 80}, {408, 75, 81, 81}};
     for (int e = 0; e < 2; ++e) {
@@ -246,8 +252,10 @@ void FrmTX5::buildControls()
     connect(m_cmdCheatEnable, &QPushButton::clicked, this, &FrmTX5::CmdCheatEnable_Click);
 
     const QString welcome = QStringLiteral("Welcome to Tandemix 5.   All systems go!");
-    m_lblStatus2 = makeLabel(this, QStringLiteral("LblStatus2"), welcome, {481, 177, 297, 126}, kGrey, Fonts::arial(20.25));
-    m_lblStatus = makeLabel(this, QStringLiteral("LblStatus"), welcome, {480, 176, 297, 126}, kYellow, Fonts::arial(20.25));
+    m_lblStatus2 =
+        makeLabel(this, QStringLiteral("LblStatus2"), welcome, {481, 177, 297, 126}, kGrey, Fonts::arial(20.25));
+    m_lblStatus =
+        makeLabel(this, QStringLiteral("LblStatus"), welcome, {480, 176, 297, 126}, kYellow, Fonts::arial(20.25));
 
     m_lblHistoryStat = makeLabel(this, QStringLiteral("LblHistoryStat"), QStringLiteral("History!! -- Currently empty"),
                                  {464, 312, 329, 17}, kMagenta, Fonts::arial(9.75));
@@ -613,7 +621,8 @@ void FrmTX5::CmdBatch_Click()
 void FrmTX5::CmdShowStat_Click()
 {
     // A fresh window each time: it reads the table as it stands now.
-    FrmStatistics statistics(m_services, [this] { return publishedStatTable(); }, this);
+    FrmStatistics statistics(
+        m_services, [this] { return publishedStatTable(); }, this);
     statistics.exec();
 }
 

@@ -9,7 +9,8 @@
 // pair's match count, layer 1 its running percentage. Only matched pairs are stored, so
 // the table grows with the matches made, not with the charset sizes; copies are cheap
 // (implicitly shared) and are what other windows read.
-class StatTable {
+class StatTable
+{
 public:
     struct Pair {
         qint64 count = 0;
@@ -37,8 +38,7 @@ public:
     qsizetype matchedPairs() const { return m_pairs.size(); }
     // Calls visit(i, j, pair) for every matched pair, in no particular order, so a writer of
     // the whole table need not look up each of its mostly empty cells.
-    template <typename Visit>
-    void forEachPair(Visit visit) const
+    template <typename Visit> void forEachPair(Visit visit) const
     {
         for (auto it = m_pairs.cbegin(); it != m_pairs.cend(); ++it)
             visit(qsizetype(it.key() >> 32), qsizetype(it.key() & 0xffffffffu), it.value());

@@ -5,12 +5,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace DataPaths {
+namespace DataPaths
+{
 
 QStringList dataFolders()
 {
-    QStringList candidates = QStandardPaths::locateAll(QStandardPaths::AppDataLocation, QString(),
-                                                       QStandardPaths::LocateDirectory);
+    QStringList candidates =
+        QStandardPaths::locateAll(QStandardPaths::AppDataLocation, QString(), QStandardPaths::LocateDirectory);
     if (QCoreApplication::instance())
         candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tandemix");
     candidates << QStringLiteral(TANDEMIX_SOURCE_DATA_DIR);

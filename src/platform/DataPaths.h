@@ -4,7 +4,8 @@
 
 // Where the program finds its data at run time: installed under share/tandemix, beside an
 // installed program, or in the source tree when run from a build folder.
-namespace DataPaths {
+namespace DataPaths
+{
 
 // Existing data folders (each may hold images/ and samples/), most specific first.
 QStringList dataFolders();

@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-namespace Fonts {
+namespace Fonts
+{
 
 QFont arial(qreal points, bool bold, bool italic)
 {

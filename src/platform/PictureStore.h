@@ -10,7 +10,8 @@
 // regard to letter case. A missing picture gives noimage.jpg; any other failure (a corrupt
 // or oversized file) reports Failed so the caller keeps the picture it had. Decoded
 // pictures are cached.
-class PictureStore {
+class PictureStore
+{
 public:
     enum class Outcome { Loaded, Fallback, Failed };
     struct Result {

@@ -6,7 +6,8 @@
 // The questions the program asks the user: file dialogs, message boxes and the one-line
 // input box. Windows never open a dialog themselves; they ask their Prompter, so tests
 // answer from a script and the program from real dialogs.
-class Prompter {
+class Prompter
+{
 public:
     enum class Icon { None, Information, Warning, Critical };
 

@@ -7,7 +7,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-namespace {
+namespace
+{
 
 std::optional<QString> runFileDialog(const Prompter::FileRequest& request, QFileDialog::AcceptMode mode)
 {

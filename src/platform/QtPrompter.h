@@ -4,7 +4,8 @@
 
 // The program's Prompter: Qt's own dialogs (the same on every desktop), parented to
 // the active window.
-class QtPrompter : public Prompter {
+class QtPrompter : public Prompter
+{
 public:
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;

@@ -5,14 +5,16 @@
 
 // Uniform numbers in [0, 1). The program seeds its source once from the clock when the
 // main window loads; tests script the sequence.
-class RandomSource {
+class RandomSource
+{
 public:
     virtual ~RandomSource() = default;
     virtual double next() = 0;
     virtual void seedFromClock() {}
 };
 
-class ClockRandomSource : public RandomSource {
+class ClockRandomSource : public RandomSource
+{
 public:
     double next() override;
     void seedFromClock() override;
@@ -23,7 +25,8 @@ private:
 };
 
 // Returns the queued values in order, then repeats the last one (0 when none was queued).
-class ScriptedRandomSource : public RandomSource {
+class ScriptedRandomSource : public RandomSource
+{
 public:
     ScriptedRandomSource() = default;
     explicit ScriptedRandomSource(QList<double> values) : m_values(std::move(values)) {}

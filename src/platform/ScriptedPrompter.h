@@ -8,7 +8,8 @@
 
 // A Prompter for tests: answers come from a queue, and every question is recorded.
 // An empty queue answers a file or input question with a cancel.
-class ScriptedPrompter : public Prompter {
+class ScriptedPrompter : public Prompter
+{
 public:
     enum class Kind { Open, Save, Message, Input };
     struct Question {

@@ -1,6 +1,7 @@
 #include "platform/TextCodec.h"
 
-namespace {
+namespace
+{
 
 // 0x80..0x9F; the undefined bytes map to themselves.
 constexpr char16_t kHigh[32] = {
@@ -21,7 +22,8 @@ int byteFor(char16_t c)
 
 } // namespace
 
-namespace TextCodec {
+namespace TextCodec
+{
 
 QString decodeWindows1252(QByteArrayView bytes)
 {

@@ -6,7 +6,8 @@
 // Windows-1252 by table: Debian's Qt has no codec of that name through QStringConverter.
 // The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to
 // the C1 control of the same value and encode back to it, so every byte round-trips.
-namespace TextCodec {
+namespace TextCodec
+{
 
 QString decodeWindows1252(QByteArrayView bytes);
 // True when every character of the text has a Windows-1252 byte.

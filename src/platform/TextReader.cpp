@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 constexpr qint64 kChunk = 1 << 20;
 
@@ -145,7 +146,8 @@ bool readPass(QIODevice& device, Decode decode, qint64 skip, TextReader::Keep ke
 
 } // namespace
 
-namespace TextReader {
+namespace TextReader
+{
 
 bool isBlank(QStringView line)
 {

@@ -7,7 +7,8 @@ class QIODevice;
 
 // Reads a text file by lines. UTF-8 when the file starts with a UTF-8 byte-order mark or is
 // valid UTF-8 throughout, Windows-1252 otherwise. A line ends at CR LF, a lone CR or a lone LF.
-namespace TextReader {
+namespace TextReader
+{
 
 struct Result {
     QStringList lines;

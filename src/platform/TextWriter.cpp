@@ -4,7 +4,8 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
-namespace {
+namespace
+{
 constexpr qsizetype kFlushAt = 1 << 20;
 }
 

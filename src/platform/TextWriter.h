@@ -11,13 +11,13 @@ class QSaveFile;
 // Writes text to a device in one of the program's two file encodings: Windows-1252 with
 // CR LF when every character fits, otherwise UTF-8 with a byte-order mark. Output is
 // buffered; every write to the device is checked, and the first failure sticks.
-class TextWriter {
+class TextWriter
+{
 public:
     TextWriter(QIODevice& device, TextCodec::Encoding encoding);
 
     // The encoding for text made of these pieces.
-    template <typename Strings>
-    static TextCodec::Encoding encodingFor(const Strings& pieces)
+    template <typename Strings> static TextCodec::Encoding encodingFor(const Strings& pieces)
     {
         for (const auto& s : pieces)
             if (!TextCodec::fitsWindows1252(s))
@@ -46,7 +46,8 @@ private:
 // A file replaced only once everything has been written: a failure leaves any existing
 // file as it was. Targets that are not regular files (folders, devices, FIFOs) are refused
 // before anything is written.
-class SafeSaveFile {
+class SafeSaveFile
+{
 public:
     explicit SafeSaveFile(const QString& path);
     ~SafeSaveFile();

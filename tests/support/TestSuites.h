@@ -8,7 +8,8 @@
 #include <initializer_list>
 #include <memory>
 
-namespace TestSuites {
+namespace TestSuites
+{
 
 inline bool hasAnyNamed(const QObject& test, int argc, char** argv)
 {

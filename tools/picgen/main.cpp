@@ -8,13 +8,13 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRegularExpression>
-#include <QHash>
 #include <QStringList>
 #include <QTextStream>
 
@@ -24,18 +24,19 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
+namespace
+{
 
 QString g_root;
 int g_written = 0;
 
-void fail(const QString &msg)
+void fail(const QString& msg)
 {
     std::fprintf(stderr, "picgen: %s\n", qPrintable(msg));
     std::exit(1);
 }
 
-void save(const QImage &img, const QString &relPath, int quality = -1)
+void save(const QImage& img, const QString& relPath, int quality = -1)
 {
     const QString path = g_root + QLatin1Char('/') + relPath;
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -55,7 +56,7 @@ QFont sansFont(qreal pixelSize, bool bold)
     return f;
 }
 
-void prepare(QPainter &p)
+void prepare(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -64,7 +65,7 @@ void prepare(QPainter &p)
 
 // Separable box blur run three times, which is close enough to a Gaussian
 // for glows. Pixels outside the image count as transparent.
-QImage blurred(const QImage &src, int radius)
+QImage blurred(const QImage& src, int radius)
 {
     QImage img = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (radius < 1)
@@ -72,9 +73,9 @@ QImage blurred(const QImage &src, int radius)
     const int w = img.width(), h = img.height();
     std::vector<float> buf(size_t(w) * h * 4), tmp(buf.size());
     for (int y = 0; y < h; ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < w; ++x) {
-            float *px = &buf[(size_t(y) * w + x) * 4];
+            float* px = &buf[(size_t(y) * w + x) * 4];
             px[0] = qAlpha(line[x]);
             px[1] = qRed(line[x]);
             px[2] = qGreen(line[x]);
@@ -85,9 +86,7 @@ QImage blurred(const QImage &src, int radius)
     auto pass = [&](bool horizontal) {
         const int len = horizontal ? w : h, count = horizontal ? h : w;
         for (int i = 0; i < count; ++i) {
-            auto at = [&](int k) -> size_t {
-                return horizontal ? (size_t(i) * w + k) * 4 : (size_t(k) * w + i) * 4;
-            };
+            auto at = [&](int k) -> size_t { return horizontal ? (size_t(i) * w + k) * 4 : (size_t(k) * w + i) * 4; };
             for (int c = 0; c < 4; ++c) {
                 float sum = 0;
                 for (int k = -radius; k <= radius; ++k)
@@ -110,9 +109,9 @@ QImage blurred(const QImage &src, int radius)
         pass(false);
     }
     for (int y = 0; y < h; ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const float *px = &buf[(size_t(y) * w + x) * 4];
+            const float* px = &buf[(size_t(y) * w + x) * 4];
             auto cl = [](float v) { return std::clamp(int(v + 0.5f), 0, 255); };
             const int a = cl(px[0]);
             line[x] = qRgba(std::min(cl(px[1]), a), std::min(cl(px[2]), a), std::min(cl(px[3]), a), a);
@@ -129,7 +128,7 @@ QImage transparentLayer(QSize size)
 }
 
 // Adds a blurred copy of a layer on top of the target, brightening it.
-void addGlow(QImage &target, const QImage &layer, int radius, int times = 1)
+void addGlow(QImage& target, const QImage& layer, int radius, int times = 1)
 {
     const QImage glow = blurred(layer, radius);
     QPainter p(&target);
@@ -138,10 +137,9 @@ void addGlow(QImage &target, const QImage &layer, int radius, int times = 1)
         p.drawImage(0, 0, glow);
 }
 
-QColor mix(const QColor &a, const QColor &b, qreal t)
+QColor mix(const QColor& a, const QColor& b, qreal t)
 {
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
-                            a.greenF() + (b.greenF() - a.greenF()) * t,
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
                             a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
@@ -149,8 +147,7 @@ QColor mix(const QColor &a, const QColor &b, qreal t)
 
 // Segment order: top, upper right, lower right, bottom, lower left, upper left, middle.
 constexpr std::array<unsigned, 10> kDigitSegments = {
-    0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110,
-    0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111,
+    0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110, 0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111,
 };
 
 QPolygonF segmentShape(int seg)
@@ -161,23 +158,37 @@ QPolygonF segmentShape(int seg)
     const qreal t = 7.5, half = t / 2, gap = 1.4;
     auto horiz = [&](qreal y) {
         const qreal a = x0 + gap, b = x1 - gap;
-        return QPolygonF({{a, y}, {a + half, y - half}, {b - half, y - half},
-                          {b, y}, {b - half, y + half}, {a + half, y + half}});
+        return QPolygonF(
+            {{a, y}, {a + half, y - half}, {b - half, y - half}, {b, y}, {b - half, y + half}, {a + half, y + half}});
     };
     auto vert = [&](qreal x, qreal ya, qreal yb) {
         const qreal a = ya + gap, b = yb - gap;
-        return QPolygonF({{x, a}, {x + half, a + half}, {x + half, b - half},
-                          {x, b}, {x - half, b - half}, {x - half, a + half}});
+        return QPolygonF(
+            {{x, a}, {x + half, a + half}, {x + half, b - half}, {x, b}, {x - half, b - half}, {x - half, a + half}});
     };
     QPolygonF poly;
     switch (seg) {
-    case 0: poly = horiz(y0); break;
-    case 1: poly = vert(x1, y0, ym); break;
-    case 2: poly = vert(x1, ym, y1); break;
-    case 3: poly = horiz(y1); break;
-    case 4: poly = vert(x0, ym, y1); break;
-    case 5: poly = vert(x0, y0, ym); break;
-    default: poly = horiz(ym); break;
+    case 0:
+        poly = horiz(y0);
+        break;
+    case 1:
+        poly = vert(x1, y0, ym);
+        break;
+    case 2:
+        poly = vert(x1, ym, y1);
+        break;
+    case 3:
+        poly = horiz(y1);
+        break;
+    case 4:
+        poly = vert(x0, ym, y1);
+        break;
+    case 5:
+        poly = vert(x0, y0, ym);
+        break;
+    default:
+        poly = horiz(ym);
+        break;
     }
     QTransform lean;
     lean.translate(0, ym);
@@ -259,7 +270,7 @@ void writeDigits()
 
 // --------------------------------------------------------------- buttons
 
-QImage glowingWords(QSize size, const QString &text, const QColor &colour)
+QImage glowingWords(QSize size, const QString& text, const QColor& colour)
 {
     const qreal marginX = std::max(6.0, size.height() * 0.45);
     const qreal marginY = std::max(2.0, size.height() * 0.16);
@@ -275,8 +286,7 @@ QImage glowingWords(QSize size, const QString &text, const QColor &colour)
     }
     const QFontMetricsF fm(font);
     const QRectF tight = fm.tightBoundingRect(text);
-    const QPointF origin((size.width() - tight.width()) / 2 - tight.left(),
-                         (size.height() + fm.capHeight()) / 2);
+    const QPointF origin((size.width() - tight.width()) / 2 - tight.left(), (size.height() + fm.capHeight()) / 2);
 
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::black);
@@ -303,14 +313,13 @@ QImage glowingWords(QSize size, const QString &text, const QColor &colour)
 void writeButtons()
 {
     struct Button {
-        const char *file;
+        const char* file;
         int w, h;
-        const char *text;
+        const char* text;
         QColor colour;
     };
-    const QColor green(0x30, 0xff, 0x50), red(0xff, 0x30, 0x30), blue(0x40, 0x80, 0xff),
-        orange(0xff, 0x98, 0x20), cyan(0x20, 0xf0, 0xff), magenta(0xff, 0x40, 0xff),
-        yellow(0xff, 0xee, 0x30);
+    const QColor green(0x30, 0xff, 0x50), red(0xff, 0x30, 0x30), blue(0x40, 0x80, 0xff), orange(0xff, 0x98, 0x20),
+        cyan(0x20, 0xf0, 0xff), magenta(0xff, 0x40, 0xff), yellow(0xff, 0xee, 0x30);
     const Button buttons[] = {
         {"selectchars", 193, 33, "Select Charsets", green},
         {"databank", 193, 33, "Char. Databank", red},
@@ -321,7 +330,7 @@ void writeButtons()
         {"clear", 225, 33, "Clear History", magenta},
         {"cheatenable", 153, 17, "Enable Cheatcode!", yellow},
     };
-    for (const Button &b : buttons)
+    for (const Button& b : buttons)
         save(glowingWords(QSize(b.w, b.h), QString::fromLatin1(b.text), b.colour),
              QStringLiteral("resources/buttons/%1.png").arg(QLatin1String(b.file)));
 }
@@ -333,24 +342,24 @@ QPainterPath profilePath()
 {
     QPainterPath p;
     p.moveTo(2, 120);
-    p.cubicTo(2, 104, 12, 97, 28, 93);     // back shoulder
-    p.cubicTo(30, 88, 30, 82, 28, 76);     // nape
-    p.cubicTo(14, 68, 12, 44, 20, 30);     // back of the skull
-    p.cubicTo(30, 10, 58, 6, 70, 20);      // crown to forehead
-    p.cubicTo(75, 27, 75, 33, 74, 38);     // forehead
-    p.cubicTo(76, 43, 81, 49, 84, 54);     // nose ridge
-    p.cubicTo(85, 56, 82, 58, 77, 58);     // nose tip
-    p.cubicTo(79, 61, 79, 63, 76, 64);     // upper lip
-    p.cubicTo(78, 66, 78, 69, 75, 70);     // lower lip
-    p.cubicTo(77, 74, 75, 79, 70, 80);     // chin
-    p.cubicTo(64, 82, 58, 82, 56, 84);     // jaw
-    p.cubicTo(57, 88, 58, 92, 62, 95);     // throat
-    p.cubicTo(80, 99, 94, 106, 98, 120);   // chest
+    p.cubicTo(2, 104, 12, 97, 28, 93);   // back shoulder
+    p.cubicTo(30, 88, 30, 82, 28, 76);   // nape
+    p.cubicTo(14, 68, 12, 44, 20, 30);   // back of the skull
+    p.cubicTo(30, 10, 58, 6, 70, 20);    // crown to forehead
+    p.cubicTo(75, 27, 75, 33, 74, 38);   // forehead
+    p.cubicTo(76, 43, 81, 49, 84, 54);   // nose ridge
+    p.cubicTo(85, 56, 82, 58, 77, 58);   // nose tip
+    p.cubicTo(79, 61, 79, 63, 76, 64);   // upper lip
+    p.cubicTo(78, 66, 78, 69, 75, 70);   // lower lip
+    p.cubicTo(77, 74, 75, 79, 70, 80);   // chin
+    p.cubicTo(64, 82, 58, 82, 56, 84);   // jaw
+    p.cubicTo(57, 88, 58, 92, 62, 95);   // throat
+    p.cubicTo(80, 99, 94, 106, 98, 120); // chest
     p.closeSubpath();
     return p;
 }
 
-void drawCard(QPainter &p, QPointF centre, qreal angle, bool facingRight, const QColor &hue)
+void drawCard(QPainter& p, QPointF centre, qreal angle, bool facingRight, const QColor& hue)
 {
     const QRectF card(-44, -58, 88, 116);
     p.save();
@@ -417,7 +426,7 @@ void writeSplash()
     titleFill.setColorAt(0.5, QColor(0xff, 0xf2, 0xd8));
     titleFill.setColorAt(1, green);
 
-    auto drawCross = [&](QPainter &p, qreal width, const QColor &colour) {
+    auto drawCross = [&](QPainter& p, qreal width, const QColor& colour) {
         p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
         const qreal r = 15;
         p.drawLine(mid + QPointF(-r, -r), mid + QPointF(r, r));
@@ -478,7 +487,7 @@ void writeSplash()
 // ------------------------------------------------------------------ icon
 
 // Same design as resources/icons/tandemix.svg, in its 256 x 256 coordinates.
-void paintIcon(QPainter &p)
+void paintIcon(QPainter& p)
 {
     QLinearGradient bg(0, 8, 0, 248);
     bg.setColorAt(0, QColor(0x2b, 0x2e, 0x3a));
@@ -487,7 +496,7 @@ void paintIcon(QPainter &p)
     p.setBrush(bg);
     p.drawRoundedRect(QRectF(8, 8, 240, 240), 52, 52);
 
-    auto card = [&](qreal cx, qreal angle, const QColor &top, const QColor &bottom) {
+    auto card = [&](qreal cx, qreal angle, const QColor& top, const QColor& bottom) {
         p.save();
         p.translate(cx, 128);
         p.rotate(angle);
@@ -501,7 +510,7 @@ void paintIcon(QPainter &p)
     card(96, -12, QColor(0xff, 0x5a, 0x52), QColor(0xc4, 0x1f, 0x26));
     card(160, 12, QColor(0x5e, 0xe0, 0x7f), QColor(0x1f, 0x9a, 0x45));
 
-    auto cross = [&](qreal width, const QColor &colour) {
+    auto cross = [&](qreal width, const QColor& colour) {
         p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(106, 106), QPointF(150, 150));
         p.drawLine(QPointF(150, 106), QPointF(106, 150));
@@ -528,7 +537,7 @@ void writeIcons()
 // ------------------------------------------------------------- portraits
 
 // Picture names follow the databank: the first 14 plain letters of the name.
-QString pictureStem(const QString &name)
+QString pictureStem(const QString& name)
 {
     QString stem;
     for (const QChar ch : name) {
@@ -541,12 +550,11 @@ QString pictureStem(const QString &name)
     return stem;
 }
 
-QString initialsOf(const QString &name)
+QString initialsOf(const QString& name)
 {
     QStringList letters;
-    const QStringList words = name.split(QRegularExpression(QStringLiteral("[\\s-]+")),
-                                         Qt::SkipEmptyParts);
-    for (const QString &w : words) {
+    const QStringList words = name.split(QRegularExpression(QStringLiteral("[\\s-]+")), Qt::SkipEmptyParts);
+    for (const QString& w : words) {
         if (w == QLatin1String("The") || !w[0].isUpper())
             continue;
         letters << w.left(1);
@@ -557,7 +565,7 @@ QString initialsOf(const QString &name)
 }
 
 // FNV-1a: stable across runs and platforms, unlike qHash's seeded variant.
-quint32 nameHash(const QString &name)
+quint32 nameHash(const QString& name)
 {
     quint32 h = 2166136261u;
     for (const char c : name.toUtf8()) {
@@ -573,7 +581,7 @@ quint32 nameHash(const QString &name)
     return h;
 }
 
-void drawFrame(QPainter &p, QSize size)
+void drawFrame(QPainter& p, QSize size)
 {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0, 0, 0, 150), 1));
@@ -582,7 +590,7 @@ void drawFrame(QPainter &p, QSize size)
     p.drawRect(QRectF(3.5, 3.5, size.width() - 7, size.height() - 7));
 }
 
-void drawSilhouette(QPainter &p, const QColor &colour)
+void drawSilhouette(QPainter& p, const QColor& colour)
 {
     QPainterPath body;
     body.setFillRule(Qt::WindingFill);
@@ -604,7 +612,7 @@ void drawSilhouette(QPainter &p, const QColor &colour)
     p.drawPath(body.simplified());
 }
 
-QImage drawPortrait(const QString &name)
+QImage drawPortrait(const QString& name)
 {
     const QSize size(120, 120);
     const quint32 h = nameHash(name);
@@ -675,7 +683,7 @@ QImage drawNoImage()
     return img;
 }
 
-QStringList databankNames(const QString &path)
+QStringList databankNames(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -695,7 +703,7 @@ void writePortraits()
 {
     const QString db = g_root + QStringLiteral("/samples/classics.db");
     QHash<QString, QString> owner;
-    for (const QString &name : databankNames(db)) {
+    for (const QString& name : databankNames(db)) {
         const QString stem = pictureStem(name);
         if (stem.isEmpty())
             fail(QStringLiteral("name without letters: %1").arg(name));
@@ -713,7 +721,7 @@ void writePortraits()
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
