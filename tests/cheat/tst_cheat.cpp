@@ -5,6 +5,8 @@
 #include "match/StatTableDump.h"
 #include "platform/RandomSource.h"
 
+#include "TestFiles.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,7 @@ using State = CheatConsole::State;
 
 namespace
 {
+using TestFiles::FileSizeLimit;
 
 const QString kPrompt = QStringLiteral("Preparing to enter Cheat mode.  Enter Cheat Passcode ");
 const QString kGranted = QStringLiteral("\n  ACCESS GRANTED.\n .......CHEATER!");
@@ -89,30 +92,6 @@ protected:
 
 private:
     qint64 m_room;
-};
-
-// Caps the size of any file this process writes; SIGXFSZ is ignored so the write fails
-// with EFBIG instead of ending the test.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
 };
 
 QStringList historyLines(qsizetype n)

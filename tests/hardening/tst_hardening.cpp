@@ -11,6 +11,8 @@
 #include "platform/Services.h"
 #include "stats/FrmStatistics.h"
 
+#include "TestFiles.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -33,25 +35,15 @@
 
 namespace
 {
+using TestFiles::FileSizeLimit;
+using TestFiles::readAll;
+using TestFiles::writeBytes;
 
 const QString kReady = QStringLiteral("Ready to go!  Press 'GENERATE' now!");
 
 QString fixture(const QString& name)
 {
     return QStringLiteral(TANDEMIX_FIXTURES "/hostile/") + name;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 void writeJpeg(const QString& path, Qt::GlobalColor colour)
@@ -97,30 +89,6 @@ public:
 
 private:
     void (*m_previous)(int) = nullptr;
-};
-
-// Files may grow only to the given size while it lives; a longer write fails instead of
-// raising SIGXFSZ.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = m_saved;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
 };
 
 // Runs check on the modal window of type T once its exec() has started, then closes it.

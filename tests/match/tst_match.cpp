@@ -13,6 +13,8 @@
 #include "platform/ScriptedPrompter.h"
 #include "platform/Services.h"
 
+#include "TestFiles.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -27,6 +29,7 @@
 #include <QTest>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 
 namespace
@@ -843,17 +846,10 @@ void TestMatch::historyFileFailures()
     rig.prompter.answer(path);
     {
         // Lets the writer start, then stops it well before the history is out.
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        if (sizeLimit) {
-            rlimit small = saved;
-            small.rlim_cur = 4096;
-            setrlimit(RLIMIT_FSIZE, &small);
-        }
+        std::optional<TestFiles::FileSizeLimit> limit;
+        if (sizeLimit)
+            limit.emplace(4096);
         rig.control<QAbstractButton>("ChkWrite")->click();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
     }
     QCOMPARE(rig.text("LblPercent"), QStringLiteral("Failed"));
     QVERIFY(!rig.control<QAbstractButton>("ChkWrite")->isChecked());

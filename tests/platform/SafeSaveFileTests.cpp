@@ -2,6 +2,8 @@
 // old file, and targets that are not regular files are refused before any write.
 #include "platform/TextWriter.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,19 +14,6 @@
 
 namespace
 {
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 } // namespace
 
@@ -43,32 +32,27 @@ void SafeSaveFileTests::replacesOnSuccess()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("out.txt");
-    writeFile(path, "old\r\n");
+    TestFiles::writeBytes(path, "old\r\n");
     SafeSaveFile file(path);
     QVERIFY(file.open());
     TextWriter writer(file.device(), TextCodec::Encoding::Windows1252);
     writer.writeLine(u"Zeus × Hera");
     QVERIFY(file.commit(writer));
-    QCOMPARE(contents(path), QByteArray("Zeus \xD7 Hera\r\n"));
+    QCOMPARE(TestFiles::readAll(path), QByteArray("Zeus \xD7 Hera\r\n"));
 }
 
 void SafeSaveFileTests::writeCutOffKeepsOldFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("history.txt");
-    writeFile(path, "precious\r\n");
-
-    // Files may grow to 64 KiB only; the write then fails instead of raising SIGXFSZ.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64 * 1024;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    TestFiles::writeBytes(path, "precious\r\n");
 
     bool committed = true;
     QString error;
     {
+        // Files may grow to 64 KiB only: the write fails part-way, as on a full disk.
+        const TestFiles::FileSizeLimit limit(64 * 1024);
+        QVERIFY(limit.active());
         SafeSaveFile file(path);
         if (file.open()) {
             TextWriter writer(file.device(), TextCodec::Encoding::Windows1252);
@@ -78,12 +62,10 @@ void SafeSaveFileTests::writeCutOffKeepsOldFile()
             error = file.failureMessage();
         }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
 
     QVERIFY(!committed);
     QVERIFY(error.contains(path));
-    QCOMPARE(contents(path), QByteArray("precious\r\n"));
+    QCOMPARE(TestFiles::readAll(path), QByteArray("precious\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.txt"}); // no temporary left
 }
 

@@ -6,6 +6,8 @@
 #include "stats/StatCsvExport.h"
 #include "stats/StatReport.h"
 
+#include "TestFiles.h"
+
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
@@ -22,6 +24,7 @@
 
 namespace
 {
+using TestFiles::FileSizeLimit;
 
 // Charset 1 holds A and B, Charset 2 holds X and Y; A met Y twice, at 50 and 70.
 StatTable smallTable()
@@ -74,24 +77,6 @@ protected:
 
 private:
     QLabel* m_label;
-};
-
-// Limits the size of files this process writes, for as long as it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
 };
 
 } // namespace
