@@ -22,16 +22,19 @@ Charset buildCharset(const Databank& databank, const std::vector<bool>& selected
     qsizetype count = 0;
     for (const auto& entry : entries)
         count += wanted(entry) ? 1 : 0;
+    // Every entry wanted (Select ALL under "Both!"): share the databank's sorted lists.
+    if (count == qsizetype(entries.size()))
+        return {databank.sortedLines(), databank.sortedNames()};
     Charset out;
     out.lines.reserve(count);
     out.names.reserve(count);
-    const QStringList& stor = databank.LstStor();
-    const QStringList& names = databank.storNames();
-    for (const auto& entry : entries) {
-        if (!wanted(entry))
+    const QStringList& lines = databank.sortedLines();
+    const QStringList& names = databank.sortedNames();
+    for (size_t k = 0; k < entries.size(); ++k) {
+        if (!wanted(entries[k]))
             continue;
-        out.lines.append(stor.at(entry.index));
-        out.names.append(names.at(entry.index));
+        out.lines.append(lines.at(qsizetype(k)));
+        out.names.append(names.at(qsizetype(k)));
     }
     return out;
 }

@@ -34,10 +34,6 @@ public:
     // The filled cells of one row, slot 1 first.
     QStringList row(qsizetype set) const;
 
-    // The name of each LstStor entry (the text before the first "|"), made once per load
-    // so both charsets share them.
-    const QStringList& storNames() const { return m_storNames; }
-
     // Every filled cell in the sorted order of the charset lists (whole line, letter case
     // ignored, ties in file order), computed once per load so a charset rebuild is one
     // linear walk. index points into LstStor; last is the line's last character.
@@ -47,15 +43,20 @@ public:
         char16_t last;
     };
     const std::vector<Entry>& sortedEntries() const { return m_sorted; }
+    // The lines of sortedEntries() and their names (the text before the first "|"), at the
+    // same positions: a charset of every entry shares these lists instead of copying them.
+    const QStringList& sortedLines() const { return m_sortedLines; }
+    const QStringList& sortedNames() const { return m_sortedNames; }
 
 private:
     QStringList m_lstTemp;
     QStringList m_setNames;
     QStringList m_lstStor;
-    QStringList m_storNames;
     // A set's lines follow each other in LstStor: row s is m_rowSize[s] entries from m_rowStart[s].
     std::vector<qsizetype> m_rowStart;
     std::vector<qsizetype> m_rowSize;
     int m_maxSetSize = 0;
     std::vector<Entry> m_sorted;
+    QStringList m_sortedLines;
+    QStringList m_sortedNames;
 };
