@@ -1,3 +1,4 @@
+#include "app/AppIcon.h"
 #include "app/AppInfo.h"
 #include "app/StartupCheck.h"
 #include "app/frmSplash.h"
@@ -22,7 +23,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(TANDEMIX_VERSION_MAJOR).arg(TANDEMIX_VERSION_MINOR).arg(TANDEMIX_VERSION_PATCH));
     QGuiApplication::setDesktopFileName(QStringLiteral("tandemix"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tandemix.svg")));
+    QApplication::setWindowIcon(appIcon());
 
     QtPrompter prompter;
     ClockRandomSource random;

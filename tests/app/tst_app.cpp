@@ -1,3 +1,4 @@
+#include "app/AppIcon.h"
 #include "app/FrmAbout.h"
 #include "app/frmSplash.h"
 
@@ -43,6 +44,7 @@ private slots:
     void clickWithoutSkip_data();
     void clickWithoutSkip();
     void mainWindowUnloadClosesSplash();
+    void iconLoadsWithoutSvgSupport();
 
     void aboutStartsWithText();
     void creditChosenByName_data();
@@ -263,6 +265,15 @@ void AppTest::creditChosenFromList()
     // A fresh window starts with the about text again.
     FrmAbout again;
     QVERIFY(again.findChild<QPlainTextEdit*>(QStringLiteral("TxtCredit"))->toPlainText().startsWith(kAboutOpening));
+}
+
+void AppTest::iconLoadsWithoutSvgSupport()
+{
+    // Every window takes this icon; it must not depend on the optional SVG plugin.
+    const QIcon icon = appIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes().size(), 6);
+    QVERIFY(!icon.pixmap(32, 32).isNull());
 }
 
 QTEST_MAIN(AppTest)

@@ -2,6 +2,7 @@
 // Renders each window of the program offscreen, as it looks with the sample databank
 // loaded, into FOLDER/<name>.png (default: docs/ in the source tree). A window that cannot
 // be opened yet is reported and skipped. To add a window, add a Shot to the list in main().
+#include "app/AppIcon.h"
 #include "app/AppInfo.h"
 #include "app/FrmAbout.h"
 #include "app/frmSplash.h"
@@ -119,7 +120,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tandemix"));
     QApplication::setApplicationDisplayName(AppInfo::title());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tandemix.svg")));
+    QApplication::setWindowIcon(appIcon());
 
     // The pictures are only worth having in the fonts the program is drawn for.
     const QString arial = QFontInfo(QFont(QStringLiteral("Arial"))).family();
