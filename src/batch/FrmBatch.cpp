@@ -3,6 +3,7 @@
 #include "match/FrmTX5.h"
 #include "platform/Fonts.h"
 #include "platform/NumberText.h"
+#include "platform/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,16 +16,7 @@
 namespace
 {
 
-// The layout is drawn in twips; 15 of them make a pixel at 96 dpi.
-int px(int twips)
-{
-    return (twips + 7) / 15;
-}
-
-QRect twips(int left, int top, int width, int height)
-{
-    return {px(left), px(top), px(width), px(height)};
-}
+using Twips::px;
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place, const QColor& colour,
                   const QFont& font, Qt::Alignment align = Qt::AlignCenter)
@@ -74,19 +66,16 @@ void FrmBatch::buildControls()
     pal.setColor(QPalette::ButtonText, kCyan);
     setPalette(pal);
 
-    QFont heavy(QStringList{QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans")});
-    heavy.setPointSizeF(20);
-    heavy.setWeight(QFont::Black);
-    makeLabel(this, QStringLiteral("LblBatchMode"), QStringLiteral("Batch mode!"), twips(120, 60, 5760, 540), kBlue,
-              heavy);
+    makeLabel(this, QStringLiteral("LblBatchMode"), QStringLiteral("Batch mode!"), Twips::rect(120, 60, 5760, 540),
+              kBlue, Fonts::arialBlack(20));
 
     m_lblNumToGenerate = makeLabel(this, QStringLiteral("LblNumToGenerate"),
                                    QStringLiteral("Drag the scrollbar below to set the number of matches!"),
-                                   twips(120, 660, 5760, 300), kYellow, Fonts::arial(9.75));
+                                   Twips::rect(120, 660, 5760, 300), kYellow, Fonts::arial(9.75));
 
     m_hScrNum = new QScrollBar(Qt::Horizontal, this);
     m_hScrNum->setObjectName(QStringLiteral("HScrNum"));
-    m_hScrNum->setGeometry(twips(kBarLeft, 1020, kBarWidth, 255));
+    m_hScrNum->setGeometry(Twips::rect(kBarLeft, 1020, kBarWidth, 255));
     m_hScrNum->setRange(1, 500);
     m_hScrNum->setValue(1);
     m_hScrNum->setSingleStep(1);
@@ -107,7 +96,7 @@ void FrmBatch::buildControls()
     for (int k = 0; k <= 5; ++k) {
         auto* tick = new QFrame(this);
         tick->setObjectName(QStringLiteral("LinTick%1").arg(k));
-        tick->setGeometry(twips(trackLeft + trackWidth * k / 5, 1290, 15, 90));
+        tick->setGeometry(Twips::rect(trackLeft + trackWidth * k / 5, 1290, 15, 90));
         tick->setAutoFillBackground(true);
         QPalette tp = tick->palette();
         tp.setColor(QPalette::Window, kCyan);
@@ -117,32 +106,32 @@ void FrmBatch::buildControls()
     sans.setPointSizeF(7.5);
     makeLabel(this, QStringLiteral("LblScale"),
               QStringLiteral("Approx Scale:      0            100          200          300          400        500 "),
-              twips(120, 1395, 5760, 240), kCyan, sans, Qt::AlignLeft | Qt::AlignVCenter);
+              Twips::rect(120, 1395, 5760, 240), kCyan, sans, Qt::AlignLeft | Qt::AlignVCenter);
 
     m_cmdGenerate = new QPushButton(QStringLiteral("GO!!"), this);
     m_cmdGenerate->setObjectName(QStringLiteral("CmdGenerate"));
-    m_cmdGenerate->setGeometry(twips(600, 1800, 2160, 495));
+    m_cmdGenerate->setGeometry(Twips::rect(600, 1800, 2160, 495));
     m_cmdGenerate->setFont(Fonts::arial(12));
     m_cmdGenerate->setAutoDefault(false);
     connect(m_cmdGenerate, &QPushButton::clicked, this, &FrmBatch::CmdGenerate_Click);
 
     m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("CmdCancel"));
-    m_cmdCancel->setGeometry(twips(3240, 1800, 2160, 495));
+    m_cmdCancel->setGeometry(Twips::rect(3240, 1800, 2160, 495));
     m_cmdCancel->setFont(Fonts::arial(12));
     m_cmdCancel->setAutoDefault(false);
     m_cmdCancel->setEnabled(false);
     connect(m_cmdCancel, &QPushButton::clicked, this, &FrmBatch::CmdCancel_Click);
 
     m_lblCount = makeLabel(this, QStringLiteral("LblCount"), QStringLiteral("0 matches generated!"),
-                           twips(120, 2400, 5760, 360), kGreen, Fonts::arial(12));
+                           Twips::rect(120, 2400, 5760, 360), kGreen, Fonts::arial(12));
     // The count is repainted at once during a run: keep its background opaque.
     m_lblCount->setAutoFillBackground(true);
 
     QFont motto = Fonts::arial(8.25);
     motto.setItalic(true);
     makeLabel(this, QStringLiteral("LblMotto"), QStringLiteral("Randomness is your best friend, and you know it!!!!"),
-              twips(120, 2850, 5760, 255), kMagenta, motto);
+              Twips::rect(120, 2850, 5760, 255), kMagenta, motto);
 }
 
 void FrmBatch::showNumberCaption()

@@ -3,6 +3,7 @@
 #include "databank/CharacterRecord.h"
 
 #include "platform/Fonts.h"
+#include "platform/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,11 +12,7 @@
 namespace
 {
 
-// The layout is drawn in twips; 15 of them make a pixel at 96 dpi.
-constexpr int px(int twips)
-{
-    return (twips + 7) / 15;
-}
+using Twips::px;
 
 // Around the text: the frame sits 120 twips in, the text 120 in and 360 down inside it;
 // the window's client area is the text height plus 645 twips, the frame plus 480.

@@ -10,6 +10,7 @@
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
+#include "platform/Twips.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -27,16 +28,7 @@
 namespace
 {
 
-// Layout figures are in twips; 15 twips make a pixel.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
-
-QRect twipRect(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
+using Twips::px;
 
 const QColor kRed(0xff, 0x00, 0x00);
 const QColor kDarkRed(0x80, 0x00, 0x00);
@@ -132,27 +124,27 @@ frmTX5Databank::~frmTX5Databank() = default;
 void frmTX5Databank::buildControls()
 {
     // Created back to front: frames and the motto first, so the texts stand over them.
-    makeBox(this, "Shape2", twipRect(120, 120, 8295, 4215));
-    makeBox(this, "Shape10", twipRect(120, 120, 8295, 1215));
-    makeBox(this, "Shape11", twipRect(7200, 120, 1215, 1215));
+    makeBox(this, "Shape2", Twips::rect(120, 120, 8295, 4215));
+    makeBox(this, "Shape10", Twips::rect(120, 120, 8295, 1215));
+    makeBox(this, "Shape11", Twips::rect(7200, 120, 1215, 1215));
 
-    makeLabel(this, "Label4", twipRect(120, 240, 8415, 735), QStringLiteral("Believe the randomness"), Fonts::arial(36),
-              kVeryDarkRed);
-    m_name = makeLabel(this, "LblCharName", twipRect(240, 120, 6855, 1215), QStringLiteral("Scroll below for entries!"),
-                       Fonts::arial(20.25));
+    makeLabel(this, "Label4", Twips::rect(120, 240, 8415, 735), QStringLiteral("Believe the randomness"),
+              Fonts::arial(36), kVeryDarkRed);
+    m_name = makeLabel(this, "LblCharName", Twips::rect(240, 120, 6855, 1215),
+                       QStringLiteral("Scroll below for entries!"), Fonts::arial(20.25));
     m_name->setWordWrap(true);
     m_name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("imgChar"));
-    m_picture->setGeometry(twipRect(7200, 120, 1305, 1200));
+    m_picture->setGeometry(Twips::rect(7200, 120, 1305, 1200));
 
-    makeLabel(this, "Label3", twipRect(195, 1320, 1455, 255), QStringLiteral("Appearances:"), Fonts::arial(11.25));
-    m_appear = makeLabel(this, "LblAppear", twipRect(1680, 1320, 6375, 255), QString(), Fonts::arial(11.25));
+    makeLabel(this, "Label3", Twips::rect(195, 1320, 1455, 255), QStringLiteral("Appearances:"), Fonts::arial(11.25));
+    m_appear = makeLabel(this, "LblAppear", Twips::rect(1680, 1320, 6375, 255), QString(), Fonts::arial(11.25));
 
     m_bio = new QPlainTextEdit(this);
     m_bio->setObjectName(QStringLiteral("TxtBio"));
-    m_bio->setGeometry(twipRect(240, 1680, 8055, 2655));
+    m_bio->setGeometry(Twips::rect(240, 1680, 8055, 2655));
     m_bio->setFont(Fonts::arial(11.25));
     m_bio->setReadOnly(true);
     m_bio->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -161,7 +153,7 @@ void frmTX5Databank::buildControls()
     makeLine(this, "Line50", QRect(px(120), px(4440), 1, px(4680) - px(4440) + 1));
     makeLine(this, "Line51", QRect(px(8400), px(4440), 1, px(4680) - px(4440) + 1));
 
-    m_strip = makeLabel(this, "Label1", twipRect(120, 4320, 8295, 495), QStringLiteral("YOU ARE HERE."),
+    m_strip = makeLabel(this, "Label1", Twips::rect(120, 4320, 8295, 495), QStringLiteral("YOU ARE HERE."),
                         Fonts::arialBlack(18), kDarkRed);
     m_strip->setAlignment(Qt::AlignCenter);
     m_strip->installEventFilter(this);
@@ -192,30 +184,30 @@ void frmTX5Databank::buildControls()
         connect(button, &QPushButton::clicked, this, onClick);
     };
     using BrowserNavigation::Move;
-    addButton("CmdMoveL10", QStringLiteral("<10"), twipRect(120, 4920, 855, 375), 18,
+    addButton("CmdMoveL10", QStringLiteral("<10"), Twips::rect(120, 4920, 855, 375), 18,
               [this] { CmdMove_Click(Move::Back10); });
-    addButton("CmdMoveL1", QStringLiteral("< 1"), twipRect(1200, 4920, 855, 375), 18,
+    addButton("CmdMoveL1", QStringLiteral("< 1"), Twips::rect(1200, 4920, 855, 375), 18,
               [this] { CmdMove_Click(Move::Back1); });
-    addButton("CmdMoveR1", QStringLiteral("1 >"), twipRect(5040, 4920, 855, 375), 18,
+    addButton("CmdMoveR1", QStringLiteral("1 >"), Twips::rect(5040, 4920, 855, 375), 18,
               [this] { CmdMove_Click(Move::Forward1); });
-    addButton("CmdMoveR10", QStringLiteral("10>"), twipRect(6120, 4920, 855, 375), 18,
+    addButton("CmdMoveR10", QStringLiteral("10>"), Twips::rect(6120, 4920, 855, 375), 18,
               [this] { CmdMove_Click(Move::Forward10); });
-    addButton("CmdSearch", QStringLiteral("Search"), twipRect(7200, 4920, 1215, 375), 14.25,
+    addButton("CmdSearch", QStringLiteral("Search"), Twips::rect(7200, 4920, 1215, 375), 14.25,
               [this] { CmdSearch_Click(); });
 
     m_random =
-        makeLabel(this, "Label2", twipRect(2160, 4875, 2655, 495), QStringLiteral("<CONTROL>"), Fonts::arial(20.25));
+        makeLabel(this, "Label2", Twips::rect(2160, 4875, 2655, 495), QStringLiteral("<CONTROL>"), Fonts::arial(20.25));
     m_random->setAlignment(Qt::AlignCenter);
     m_random->installEventFilter(this);
 
     m_frame = new QGroupBox(QStringLiteral("No searches have been run."), this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
-    m_frame->setGeometry(twipRect(120, 5400, 8295, 1095));
+    m_frame->setGeometry(Twips::rect(120, 5400, 8295, 1095));
 
     m_results = new SearchResultsModel(m_entries, this);
     m_list = new QListView(m_frame);
     m_list->setObjectName(QStringLiteral("LstResults"));
-    m_list->setGeometry(twipRect(0, 240, 8295, 840));
+    m_list->setGeometry(Twips::rect(0, 240, 8295, 840));
     m_list->setUniformItemSizes(true); // a million hits stay fast
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setModel(m_results);
@@ -228,7 +220,7 @@ void frmTX5Databank::buildControls()
 
     m_selector = new QScrollBar(Qt::Horizontal, this);
     m_selector->setObjectName(QStringLiteral("HScrSelector"));
-    m_selector->setGeometry(twipRect(6480, 0, 1935, 135));
+    m_selector->setGeometry(Twips::rect(6480, 0, 1935, 135));
     m_selector->setSingleStep(1);
     m_selector->setPageStep(10);
 }

@@ -8,6 +8,7 @@
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
 #include "platform/TextReader.h"
+#include "platform/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,16 +23,7 @@
 namespace
 {
 
-// The layout is drawn in twips; 15 of them make a pixel at 96 dpi.
-int px(int twips)
-{
-    return (twips + 7) / 15;
-}
-
-QRect twips(int left, int top, int width, int height)
-{
-    return {px(left), px(top), px(width), px(height)};
-}
+using Twips::px;
 
 const QColor kCharsetColour[2] = {QColor(255, 0, 0), QColor(0, 255, 0)};
 
@@ -80,12 +72,12 @@ void frmSelektor::buildControls()
         QRect headingRect, setRect, namesRect, frameRect, countRect, allRect, noneRect;
     };
     const Side sides[2] = {
-        {"Charset 1...", twips(120, 0, 4815, 375), twips(120, 360, 2415, 1410), twips(2520, 360, 2415, 1425),
-         twips(120, 1800, 2295, 1335), twips(2640, 1800, 2055, 240), twips(2520, 2040, 1575, 375),
-         twips(2520, 2400, 1575, 375)},
-        {"Charset 2...", twips(5280, 0, 4815, 375), twips(7680, 360, 2415, 1410), twips(5280, 360, 2415, 1425),
-         twips(7800, 1800, 2295, 1335), twips(5640, 1800, 2055, 240), twips(6120, 2040, 1575, 375),
-         twips(6120, 2400, 1575, 375)},
+        {"Charset 1...", Twips::rect(120, 0, 4815, 375), Twips::rect(120, 360, 2415, 1410),
+         Twips::rect(2520, 360, 2415, 1425), Twips::rect(120, 1800, 2295, 1335), Twips::rect(2640, 1800, 2055, 240),
+         Twips::rect(2520, 2040, 1575, 375), Twips::rect(2520, 2400, 1575, 375)},
+        {"Charset 2...", Twips::rect(5280, 0, 4815, 375), Twips::rect(7680, 360, 2415, 1410),
+         Twips::rect(5280, 360, 2415, 1425), Twips::rect(7800, 1800, 2295, 1335), Twips::rect(5640, 1800, 2055, 240),
+         Twips::rect(6120, 2040, 1575, 375), Twips::rect(6120, 2400, 1575, 375)},
     };
 
     for (int n = 0; n < 2; ++n) {
@@ -139,7 +131,7 @@ void frmSelektor::buildControls()
         for (int k = 0; k < 3; ++k) {
             auto* opt = new QRadioButton(QString::fromLatin1(captions[k]), frame);
             opt->setObjectName(QString::fromLatin1(names3[k]) + member);
-            opt->setGeometry(twips(120, tops[k], 2055, 240));
+            opt->setGeometry(Twips::rect(120, tops[k], 2055, 240));
             *targets[k] = opt;
         }
         m_optBoth[n]->setChecked(true);
@@ -170,12 +162,12 @@ void frmSelektor::buildControls()
 
     auto* load = new QPushButton(QStringLiteral("Load CharDB..."), this);
     load->setObjectName(QStringLiteral("CmdLoadDb"));
-    load->setGeometry(twips(4200, 2160, 1815, 615));
+    load->setGeometry(Twips::rect(4200, 2160, 1815, 615));
     connect(load, &QPushButton::clicked, this, &frmSelektor::CmdLoadDb_Click);
 
     auto* ok = new QPushButton(QStringLiteral("OK!"), this);
     ok->setObjectName(QStringLiteral("CmdClose"));
-    ok->setGeometry(twips(4200, 2880, 1815, 255));
+    ok->setGeometry(Twips::rect(4200, 2880, 1815, 255));
     connect(ok, &QPushButton::clicked, this, &frmSelektor::CmdClose_Click);
 }
 

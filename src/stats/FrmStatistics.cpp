@@ -2,6 +2,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/Prompter.h"
+#include "platform/Twips.h"
 #include "stats/StatCsvExport.h"
 #include "stats/StatReport.h"
 
@@ -18,16 +19,7 @@
 namespace
 {
 
-// The layout is drawn in twips; 15 of them make a pixel at 96 dpi.
-int px(int twips)
-{
-    return (twips + 7) / 15;
-}
-
-QRect twips(int left, int top, int width, int height)
-{
-    return {px(left), px(top), px(width), px(height)};
-}
+using Twips::px;
 
 const QColor kRed(255, 0, 0);
 const QColor kDarkRed(96, 0, 0);
@@ -69,17 +61,14 @@ void FrmStatistics::buildControls()
 
     auto* heading = new QLabel(QStringLiteral("Session Statistics!"), this);
     heading->setObjectName(QStringLiteral("LblHeading"));
-    heading->setGeometry(twips(120, 120, 7080, 600));
-    QFont headingFont(QStringList{QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans")});
-    headingFont.setPointSizeF(20);
-    headingFont.setWeight(QFont::Black);
-    heading->setFont(headingFont);
+    heading->setGeometry(Twips::rect(120, 120, 7080, 600));
+    heading->setFont(Fonts::arialBlack(20));
     heading->setAlignment(Qt::AlignCenter);
 
     m_names = new QStringListModel(this);
     m_cmbTesting = new QComboBox(this);
     m_cmbTesting->setObjectName(QStringLiteral("CmbTesting"));
-    m_cmbTesting->setGeometry(twips(240, 960, 4200, 375));
+    m_cmbTesting->setGeometry(Twips::rect(240, 960, 4200, 375));
     m_cmbTesting->setFont(Fonts::arial(10));
     // The size is fixed, so never measure every name (a charset can hold 32,767 of them).
     m_cmbTesting->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -92,15 +81,15 @@ void FrmStatistics::buildControls()
 
     auto* frame = new QGroupBox(QStringLiteral("Organize by...."), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(twips(4680, 780, 2400, 1140));
+    frame->setGeometry(Twips::rect(4680, 780, 2400, 1140));
     frame->setFont(Fonts::arial(9));
     m_optSet1 = new QRadioButton(QStringLiteral("Charset 1"), frame);
     m_optSet1->setObjectName(QStringLiteral("OptSet1"));
-    m_optSet1->setGeometry(twips(180, 360, 2040, 300));
+    m_optSet1->setGeometry(Twips::rect(180, 360, 2040, 300));
     m_optSet1->setChecked(true);
     m_optSet2 = new QRadioButton(QStringLiteral("Charset 2"), frame);
     m_optSet2->setObjectName(QStringLiteral("OptSet2"));
-    m_optSet2->setGeometry(twips(180, 720, 2040, 300));
+    m_optSet2->setGeometry(Twips::rect(180, 720, 2040, 300));
     connect(m_optSet1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             OptSet1_Click();
@@ -112,7 +101,7 @@ void FrmStatistics::buildControls()
 
     m_txtStats = new QPlainTextEdit(this);
     m_txtStats->setObjectName(QStringLiteral("TxtStats"));
-    m_txtStats->setGeometry(twips(240, 2160, 6840, 3720));
+    m_txtStats->setGeometry(Twips::rect(240, 2160, 6840, 3720));
     m_txtStats->setFont(Fonts::arial(9.75));
     m_txtStats->setReadOnly(true);
     m_txtStats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -120,7 +109,7 @@ void FrmStatistics::buildControls()
 
     m_chkWrite = new QPushButton(QStringLiteral("Write to file..."), this);
     m_chkWrite->setObjectName(QStringLiteral("ChkWrite"));
-    m_chkWrite->setGeometry(twips(240, 6120, 2280, 450));
+    m_chkWrite->setGeometry(Twips::rect(240, 6120, 2280, 450));
     m_chkWrite->setFont(Fonts::arial(10));
     m_chkWrite->setCheckable(true);
     m_chkWrite->setAutoDefault(false);
@@ -128,13 +117,13 @@ void FrmStatistics::buildControls()
 
     auto* barFrame = new QFrame(this);
     barFrame->setObjectName(QStringLiteral("ShpProgFrame"));
-    barFrame->setGeometry(twips(kBarLeft, kBarTop, StatCsvExport::kBarTwips, kBarHeight));
+    barFrame->setGeometry(Twips::rect(kBarLeft, kBarTop, StatCsvExport::kBarTwips, kBarHeight));
     barFrame->setFrameShape(QFrame::Box);
     barFrame->setStyleSheet(QStringLiteral("#ShpProgFrame { border: 1px solid #ff0000; }"));
 
     m_shpProgBar = new QFrame(this);
     m_shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
-    m_shpProgBar->setGeometry(twips(kBarLeft, kBarTop, 50, kBarHeight));
+    m_shpProgBar->setGeometry(Twips::rect(kBarLeft, kBarTop, 50, kBarHeight));
     m_shpProgBar->setAutoFillBackground(true);
     QPalette barPal = m_shpProgBar->palette();
     barPal.setColor(QPalette::Window, kRed);
@@ -142,7 +131,7 @@ void FrmStatistics::buildControls()
 
     m_lblPercent = new QLabel(QStringLiteral("   %"), this);
     m_lblPercent->setObjectName(QStringLiteral("LblPercent"));
-    m_lblPercent->setGeometry(twips(kBarLeft, kBarTop + kBarHeight + 30, StatCsvExport::kBarTwips, 300));
+    m_lblPercent->setGeometry(Twips::rect(kBarLeft, kBarTop + kBarHeight + 30, StatCsvExport::kBarTwips, 300));
     m_lblPercent->setFont(Fonts::terminal(12));
     m_lblPercent->setAlignment(Qt::AlignCenter);
     m_lblPercent->setAutoFillBackground(true);
