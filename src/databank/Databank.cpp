@@ -59,7 +59,7 @@ void Databank::load(const QStringList& keptLines)
         if (!line.isEmpty()) {
             cells.append(line);
             names.append(nameOfLine(line).toString());
-            entries.push_back({m_lstStor.size() - 1, qint32(set), line.back().toUpper().unicode()});
+            entries.push_back({qint32(set), line.back().toUpper().unicode()});
         }
     }
 

@@ -36,9 +36,8 @@ public:
 
     // Every filled cell in the sorted order of the charset lists (whole line, letter case
     // ignored, ties in file order), computed once per load so a charset rebuild is one
-    // linear walk. index points into LstStor; last is the line's last character.
+    // linear walk. last is the line's last character, upper-cased, for the gender filter.
     struct Entry {
-        qsizetype index;
         qint32 set;
         char16_t last;
     };

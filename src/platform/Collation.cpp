@@ -140,13 +140,4 @@ std::vector<qsizetype> sortedOrder(const QStringList& items)
     return order;
 }
 
-QStringList sorted(const QStringList& items)
-{
-    QStringList out;
-    out.reserve(items.size());
-    for (qsizetype i : sortedOrder(items))
-        out.append(items.at(i));
-    return out;
-}
-
 } // namespace Collation

@@ -12,6 +12,5 @@ namespace Collation
 bool lessIgnoringCase(QStringView a, QStringView b);
 // The positions of items in sorted order.
 std::vector<qsizetype> sortedOrder(const QStringList& items);
-QStringList sorted(const QStringList& items);
 
 } // namespace Collation

@@ -34,7 +34,6 @@ public:
     void push(std::initializer_list<double> vs) { m_values.append(vs); }
     double next() override;
     qsizetype drawn() const { return m_drawn; }
-    qsizetype remaining() const { return m_values.size() - m_pos; }
 
 private:
     QList<double> m_values;

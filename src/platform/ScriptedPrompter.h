@@ -31,7 +31,6 @@ public:
     const QList<Question>& asked() const { return m_asked; }
     QList<Question> messages() const;
     void clearAsked() { m_asked.clear(); }
-    qsizetype pendingAnswers() const { return qsizetype(m_answers.size()); }
 
 private:
     std::optional<QString> take();
