@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
-packages+=("${TANDEMIX_EXTRA_PACKAGES[@]:-}")
+# More Debian packages to install, separated by spaces (e.g. "xvfb clang").
+read -ra extra <<<"${TANDEMIX_EXTRA_PACKAGES:-}"
+packages+=("${extra[@]}")
 missing=()
 for p in "${packages[@]}"; do
   [ -n "$p" ] || continue

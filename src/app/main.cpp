@@ -1,5 +1,4 @@
-#include "app/AppIcon.h"
-#include "app/AppInfo.h"
+#include "app/AppSetup.h"
 #include "app/StartupCheck.h"
 #include "app/frmSplash.h"
 #include "match/FrmTX5.h"
@@ -9,7 +8,6 @@
 #include "platform/Services.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QPointer>
 #include <memory>
 
@@ -18,12 +16,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tandemix"));
-    QApplication::setApplicationDisplayName(AppInfo::title());
-    QApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(TANDEMIX_VERSION_MAJOR).arg(TANDEMIX_VERSION_MINOR).arg(TANDEMIX_VERSION_PATCH));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tandemix"));
-    QApplication::setWindowIcon(appIcon());
+    setUpApplication();
 
     QtPrompter prompter;
     ClockRandomSource random;

@@ -14,14 +14,15 @@ namespace
 
 using Twips::px;
 
-// Around the text: the frame sits 120 twips in, the text 120 in and 360 down inside it;
-// the window's client area is the text height plus 645 twips, the frame plus 480.
+// The frame sits 120 twips in, the text 120 in and 360 down inside it. From the window's
+// outer width w: text w - 1040 wide, frame w - 380; from the text's height h: the window
+// (outer) h + 1045 high, the frame h + 480.
 constexpr int kMargin = px(120);
 constexpr int kTextTop = px(360);
-constexpr int kFrameExtraHeight = px(480);
-constexpr int kClientExtraHeight = px(645);
-constexpr int kFrameNarrower = px(150);
-constexpr int kTextNarrower = px(195);
+constexpr int kTextNarrower = 1040;
+constexpr int kFrameNarrower = 380;
+constexpr int kOuterExtraHeight = 1045;
+constexpr int kFrameExtraHeight = 480;
 constexpr int kDesignedWidth = px(10005);
 // Keeps the text at least a few words wide.
 constexpr int kMinimumWidth = px(3000);
@@ -53,7 +54,7 @@ FrmBioBank::FrmBioBank(const QString& name, const QString& line, QWidget* parent
 
     setMinimumWidth(kMinimumWidth);
     resize(kDesignedWidth, height());
-    layOut(kDesignedWidth);
+    layOut();
 }
 
 QString FrmBioBank::bioText(const QString& line)
@@ -63,19 +64,28 @@ QString FrmBioBank::bioText(const QString& line)
            shownText(r.Source) + u'\n' + QStringLiteral("Gender: ") + r.Gender + u'\n' + shownText(r.Bio);
 }
 
-void FrmBioBank::layOut(int clientWidth)
+void FrmBioBank::layOut()
 {
-    const int frameWidth = std::max(1, clientWidth - kFrameNarrower);
-    const int textWidth = std::max(1, frameWidth - kTextNarrower);
+    // The rule is in outer sizes; the window manager's frame is whatever it has given us
+    // (none before the window is first shown).
+    const QSize frameExtra = frameGeometry().size() - size();
+    const int outerWidth = (width() + frameExtra.width()) * 15;
+    const int textWidth = std::max(1, px(outerWidth - kTextNarrower));
     const int h = m_bio->heightForWidth(textWidth);
     m_bio->setGeometry(kMargin, kTextTop, textWidth, h);
-    m_frame->setGeometry(kMargin, kMargin, frameWidth, h + kFrameExtraHeight);
+    m_frame->setGeometry(kMargin, kMargin, std::max(1, px(outerWidth - kFrameNarrower)), h + px(kFrameExtraHeight));
     // The user picks the width; the height always snaps back to fit the text.
-    setFixedHeight(h + kClientExtraHeight);
+    setFixedHeight(std::max(1, px(h * 15 + kOuterExtraHeight) - frameExtra.height()));
 }
 
 void FrmBioBank::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layOut(event->size().width());
+    layOut();
+}
+
+void FrmBioBank::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    layOut();
 }

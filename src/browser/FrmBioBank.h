@@ -18,9 +18,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void layOut(int clientWidth);
+    void layOut();
 
     QGroupBox* m_frame;
     QLabel* m_bio;

@@ -212,11 +212,14 @@ void frmTX5Databank::buildControls()
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setModel(m_results);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) { LstResults_Click(index.row()); });
-    // Moving through the list with the keyboard chooses too.
-    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
-        if (index.isValid())
-            LstResults_Click(index.row());
-    });
+    connect(m_list, &QListView::activated, this, [this](const QModelIndex& index) { LstResults_Click(index.row()); });
+    // Moving through the list with the keyboard chooses too. Focus alone does not: the
+    // current row the view sets when it gains focus is not selected.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected) {
+                if (!selected.indexes().isEmpty())
+                    LstResults_Click(selected.indexes().constFirst().row());
+            });
 
     m_selector = new QScrollBar(Qt::Horizontal, this);
     m_selector->setObjectName(QStringLiteral("HScrSelector"));

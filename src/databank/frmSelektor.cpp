@@ -11,7 +11,6 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -258,26 +257,16 @@ void frmSelektor::rebuildBoth()
 
 void frmSelektor::CmdAll_Click(int SetNum)
 {
-    if (m_selectingAll[SetNum])
-        return;
-    m_selectingAll[SetNum] = true;
-    QPointer<frmSelektor> self(this);
-    QListView* list = m_setLists[SetNum];
-    list->setVisible(false);
-    // One selection call and one rebuild give the lists that a rebuild per set would.
+    // One selection call and one rebuild give the lists that a rebuild per set would. No
+    // events run in between, so a click on OK already waiting is handled after the rebuild
+    // and hands over the charset the window shows.
     const int rows = m_setModel->rowCount();
     if (rows > 0) {
-        const QSignalBlocker blocker(list->selectionModel());
-        list->selectionModel()->select(QItemSelection(m_setModel->index(0, 0), m_setModel->index(rows - 1, 0)),
-                                       QItemSelectionModel::Select);
+        const QSignalBlocker blocker(m_setLists[SetNum]->selectionModel());
+        m_setLists[SetNum]->selectionModel()->select(
+            QItemSelection(m_setModel->index(0, 0), m_setModel->index(rows - 1, 0)), QItemSelectionModel::Select);
     }
-    // Pending events run while the list is hidden, so the window stays responsive.
-    QCoreApplication::processEvents();
-    if (!self)
-        return;
     Builder(SetNum);
-    list->setVisible(true);
-    m_selectingAll[SetNum] = false;
 }
 
 void frmSelektor::CmdNone_Click(int SetNum)
@@ -295,17 +284,38 @@ void frmSelektor::CmdClose_Click()
     emit charsetsChosen();
 }
 
-void frmSelektor::LstChars_DblClick(int SetNum)
+void frmSelektor::rememberDoubleClick(int SetNum)
 {
     QListView* list = m_nameLists[SetNum];
     const QModelIndex current = list->currentIndex();
     UseSet2 = SetNum;
     LstBoxie = list;
     CharNum = current.isValid() && list->selectionModel()->isSelected(current) ? current.row() : -1;
+}
+
+void frmSelektor::LstChars_DblClick(int SetNum)
+{
+    rememberDoubleClick(SetNum);
     const Charset& charset = m_charsets[SetNum];
     if (CharNum < 0 || CharNum >= charset.size())
         return;
     showBio(charset.names.at(CharNum), charset.lines.at(CharNum));
+}
+
+void frmSelektor::showDrawnCharacter(int SetNum, qsizetype row, const QString& name, const QString& line)
+{
+    QListView* list = m_nameLists[SetNum];
+    if (row >= 0 && row < list->model()->rowCount()) {
+        const QModelIndex index = list->model()->index(int(row), 0);
+        list->setCurrentIndex(index);
+        list->scrollTo(index);
+    } else {
+        // Rebuilt smaller since the match: no entry of the list is the drawn one.
+        list->selectionModel()->clear();
+    }
+    rememberDoubleClick(SetNum);
+    // The lists may have been rebuilt since the match: the caller's copy names the drawn one.
+    showBio(name, line);
 }
 
 void frmSelektor::showBio(const QString& name, const QString& line)

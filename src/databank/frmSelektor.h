@@ -43,6 +43,10 @@ public:
     void CmdNone_Click(int SetNum);
     void CmdClose_Click();
     void LstChars_DblClick(int SetNum);
+    // The main window's double-click on a drawn name: selects entry `row` of the name list
+    // (left alone when the list no longer holds it) and runs the list's double-click, but
+    // the bio shows the name and line given, the caller's own copy of the character.
+    void showDrawnCharacter(int SetNum, qsizetype row, const QString& name, const QString& line);
 
     // The set list (LstSet1 / LstSet2) and name list (LstChars1 / LstChars2) of a charset.
     QListView* setList(int SetNum) const { return m_setLists[SetNum]; }
@@ -71,6 +75,8 @@ private:
     void buildControls();
     void rebuildBoth();
     std::vector<bool> selectedSets(int SetNum) const;
+    // Remembers the double-clicked list and its selected entry for the bio window.
+    void rememberDoubleClick(int SetNum);
 
     Services m_services;
     Databank m_databank;
@@ -87,5 +93,4 @@ private:
     QRadioButton* m_optFemale[2] = {};
     QRadioButton* m_optBoth[2] = {};
     QLabel* m_counts[2] = {};
-    bool m_selectingAll[2] = {false, false};
 };

@@ -80,6 +80,10 @@ bool CheatConsole::key(QChar c)
     if (m_state == State::Idle)
         return false;
     const bool backspace = c.unicode() == kBackspace;
+    // Delete, Escape and the other control characters type nothing: an invisible one in the
+    // input would make the right passcode fail.
+    if (!backspace && !c.isPrint())
+        return false;
     if (backspace) {
         if (m_input.isEmpty())
             return false;

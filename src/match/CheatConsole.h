@@ -31,8 +31,8 @@ public:
 
     // LblStatus_Click: starts passcode entry, or a new code in cheat mode; empties the input.
     bool click();
-    // Form_KeyPress: one typed character; kBackspace removes the last one. Ignored while idle
-    // and for Backspace on an empty input.
+    // Form_KeyPress: one typed character; kBackspace removes the last one. Ignored while idle,
+    // for Backspace on an empty input and for characters that print nothing.
     bool key(QChar c);
     // CmdCheatEnable_Click: checks the passcode or acts on the typed cheat code.
     bool submit();

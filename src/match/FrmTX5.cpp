@@ -87,6 +87,9 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     return l;
 }
 
+// LblPercent's designed width.
+constexpr int kPercentWidth = 49;
+
 // The line the centre of a one- to three-line source text sits on.
 constexpr int kSourceCentreY = 114;
 
@@ -194,8 +197,8 @@ void FrmTX5::buildControls()
     point->setPixmap(dot);
     point->setGeometry(351, 236, 9, 9);
 
-    m_lblPercent = makeLabel(this, QStringLiteral("LblPercent"), QStringLiteral("   %"), {80, 358, 49, 15}, kMagenta,
-                             Fonts::terminal(12));
+    m_lblPercent = makeLabel(this, QStringLiteral("LblPercent"), QStringLiteral("   %"), {80, 358, kPercentWidth, 15},
+                             kMagenta, Fonts::terminal(12));
     m_lblPercent->setWordWrap(false);
     m_shpProgBar = new QWidget(this);
     m_shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
@@ -294,6 +297,8 @@ void FrmTX5::buildControls()
     m_cmdDump->setObjectName(QStringLiteral("CmdDump"));
     m_cmdDump->setGeometry(464, 384, 89, 29);
     m_cmdDump->setFont(Fonts::msSansSerif(6.75));
+    // The window's palette would draw the caption black on the black button.
+    setTextColour(m_cmdDump, kMagenta);
     m_cmdDump->hide();
     connect(m_cmdDump, &QPushButton::clicked, this, &FrmTX5::CmdDump_Click);
 }
@@ -499,7 +504,7 @@ void FrmTX5::LblChar_DblClick(int SetNum)
     const QStringList& lines = SetNum == 0 ? m_set1Lines : m_set2Lines;
     if (pick < 0 || pick >= names.size())
         return;
-    selector()->showBio(names.at(pick), lines.value(pick));
+    selector()->showDrawnCharacter(SetNum, pick, names.at(pick), lines.value(pick));
 }
 
 void FrmTX5::showCheatConsole()
@@ -564,17 +569,26 @@ void FrmTX5::ChkWrite_Click()
     QString failure;
     if (const auto path = askSaveOut()) {
         const auto progress = [this](const HistoryWriter::Progress& p) {
-            m_lblPercent->setText(p.text);
+            showPercent(p.text);
             m_lblPercent->repaint();
             m_shpProgBar->resize(p.barWidth, m_shpProgBar->height());
         };
         ok = HistoryWriter::writeFile(*path, m_history->lines(), progress, &failure);
     }
     m_chkWrite->setChecked(false);
-    m_lblPercent->setText(HistoryWriter::finishedText(ok));
+    showPercent(HistoryWriter::finishedText(ok));
     m_shpProgBar->resize(HistoryWriter::kRestBarWidth, m_shpProgBar->height());
     if (!ok)
         m_services.prompter->message(kAppTitle, failure, Prompter::Icon::Warning);
+}
+
+void FrmTX5::showPercent(const QString& text)
+{
+    m_lblPercent->setText(text);
+    // The monospace face that stands in for Terminal is wider than Terminal was: let the
+    // label grow to the right, inside the bar's frame, so "Failed" is not cut short.
+    const int needed = QFontMetrics(m_lblPercent->font()).horizontalAdvance(text) + 1;
+    m_lblPercent->resize(std::max(kPercentWidth, needed), m_lblPercent->height());
 }
 
 void FrmTX5::CmdDump_Click()

@@ -119,6 +119,8 @@ private:
     void publishHistory();
     void showCheatConsole();
     void setDumpVisible(bool visible);
+    // LblPercent of the history writer, wide enough for its text.
+    void showPercent(const QString& text);
     // CdbSaveOut: one save dialog for both writers, proposing the name chosen last.
     std::optional<QString> askSaveOut();
     void showClosingHint();

@@ -19,8 +19,12 @@ std::optional<QString> runFileDialog(const Prompter::FileRequest& request, QFile
     // Replacing a file without a question is how these dialogs have always worked.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = Prompter::nameFilters(request.filter);
-    if (!filters.isEmpty())
+    if (!filters.isEmpty()) {
+        // Qt wants the patterns in brackets at the end of each filter; the list shows only
+        // the text before them, which is the filter as written.
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilters(filters);
+    }
     if (!request.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(request.defaultSuffix);
     const QFileInfo initial(request.initialName);

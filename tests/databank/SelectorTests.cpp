@@ -52,7 +52,7 @@ private slots:
     void genderFilters();
     void optionInEitherFrameRebuildsBoth();
     void selectAllEqualsClickingEverySet();
-    void selectAllLetsEventsRunWithListHidden();
+    void selectAllRebuildsBeforeWaitingEvents();
     void doubleClickOpensOneBio();
     void cancelChangesNothing();
     void unopenableFileKeepsDatabank_data();
@@ -276,20 +276,16 @@ void SelectorTests::selectAllEqualsClickingEverySet()
     QVERIFY(w().charset(1).size() > 400); // charset 2 keeps its sets
 }
 
-void SelectorTests::selectAllLetsEventsRunWithListHidden()
+void SelectorTests::selectAllRebuildsBeforeWaitingEvents()
 {
     load(fixture("twosets.db"));
-    bool ran = false;
-    bool hidden = false;
-    QTimer::singleShot(0, &w(), [&] {
-        ran = true;
-        hidden = !w().setList(1)->isVisible();
-    });
+    qsizetype seen = -1;
+    QTimer::singleShot(0, &w(), [&] { seen = w().charset(1).size(); });
     click("CmdAll2");
-    QVERIFY(ran);
-    QVERIFY(hidden);
+    // What was waiting runs after the rebuild, never inside it.
+    QCOMPARE(seen, -1);
+    QTRY_COMPARE(seen, 7);
     QVERIFY(w().setList(1)->isVisible());
-    QCOMPARE(w().charset(1).size(), 7);
 }
 
 void SelectorTests::doubleClickOpensOneBio()

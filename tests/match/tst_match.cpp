@@ -22,6 +22,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
@@ -119,6 +121,30 @@ public:
     }
 };
 
+// The selector of the rig's window with the four-character databank loaded.
+frmSelektor* selectorWithSmallDatabank(Rig& rig)
+{
+    rig.control<QAbstractButton>("CmdSelectChars")->click();
+    frmSelektor* sel = rig.window->existingSelector();
+    rig.prompter.answer(QStringLiteral(TANDEMIX_FIXTURES "/match/small.db"));
+    sel->CmdLoadDb_Click();
+    return sel;
+}
+
+void selectSet(frmSelektor* sel, int SetNum, int row)
+{
+    QListView* sets = sel->setList(SetNum);
+    sets->selectionModel()->select(sets->model()->index(row, 0), QItemSelectionModel::Select);
+}
+
+// What LblPercent draws is the whole text: its font's real width fits the label.
+void checkPercentFits(QLabel* label)
+{
+    const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    QVERIFY2(needed <= label->contentsRect().width(),
+             qPrintable(QStringLiteral("\"%1\" needs %2 px of %3").arg(label->text()).arg(needed).arg(label->width())));
+}
+
 QByteArray readAll(const QString& path)
 {
     QFile f(path);
@@ -150,6 +176,7 @@ private slots:
     void makeListsErrorKeepsTable();
     void rebuildEmptiesTableKeepsHistory();
     void throughSelector();
+    void selectAllBeforeQueuedOk();
 
     void digitsAndPercent_data();
     void digitsAndPercent();
@@ -168,10 +195,14 @@ private slots:
     void sourceLayout_data();
     void sourceLayout();
     void bioOnDoubleClick();
+    void bioOnDoubleClickSelectsInSelector();
     void closingClosesSelector();
 
     void cheatConsoleThroughWindow();
     void keysReachFocusedControl();
+    void keysThatTypeNothing_data();
+    void keysThatTypeNothing();
+    void dumpCaptionIsDrawn();
     void closingHint_data();
     void closingHint();
     void historyFile();
@@ -375,6 +406,28 @@ void TestMatch::throughSelector()
     QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Source Bob"));
     QCOMPARE(rig.text("LblGender1"), QStringLiteral("MALE"));
     QCOMPARE(rig.text("LblSrc2"), QStringLiteral("Source Cruella"));
+}
+
+void TestMatch::selectAllBeforeQueuedOk()
+{
+    Rig rig;
+    frmSelektor* sel = selectorWithSmallDatabank(rig);
+    selectSet(sel, 0, 0);
+    selectSet(sel, 1, 1);
+    QCOMPARE(sel->charset(0).size(), 2);
+    // A click on OK! that is already waiting when Select ALL runs.
+    auto* ok = sel->findChild<QPushButton*>(QStringLiteral("CmdClose"));
+    const QPointF at = QRectF(ok->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(ok, new QMouseEvent(type, at, ok->mapToGlobal(at), Qt::LeftButton,
+                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                        Qt::NoModifier));
+    sel->findChild<QPushButton*>(QStringLiteral("CmdAll1"))->click();
+    QTRY_VERIFY(!sel->isVisible());
+    // The main window took the charset the selector shows: all four names.
+    QCOMPARE(sel->charset(0).size(), 4);
+    QCOMPARE(rig.window->set1Names(), sel->charset(0).names);
+    QCOMPARE(rig.text("LblChar1"), QStringLiteral("Number of Set 1 characters: 4"));
 }
 
 void TestMatch::digitsAndPercent_data()
@@ -668,6 +721,42 @@ void TestMatch::bioOnDoubleClick()
     QCOMPARE(w.existingSelector()->bioWindow()->windowTitle(), QStringLiteral("All about Bob"));
 }
 
+void TestMatch::bioOnDoubleClickSelectsInSelector()
+{
+    Rig rig;
+    frmSelektor* sel = selectorWithSmallDatabank(rig);
+    selectSet(sel, 0, 0);
+    selectSet(sel, 1, 1);
+    sel->CmdClose_Click();
+    rig.match(matchDraws(1, 2, 3, 1, 2, 0, 2));
+    QListView* names1 = sel->nameList(0);
+
+    QTest::mouseDClick(rig.control("LblChar1"), Qt::LeftButton);
+    // The selector's list now shows the drawn character, as its own double-click would.
+    QCOMPARE(names1->currentIndex().row(), 1);
+    QVERIFY(names1->selectionModel()->isSelected(names1->currentIndex()));
+    QCOMPARE(sel->LstBoxie, names1);
+    QCOMPARE(sel->CharNum, 1);
+    QCOMPARE(sel->UseSet2, 0);
+    QCOMPARE(sel->bioWindow()->windowTitle(), QStringLiteral("All about Bob"));
+    delete sel->bioWindow();
+
+    QTest::mouseDClick(rig.control("LblChar2"), Qt::LeftButton);
+    QCOMPARE(sel->nameList(1)->currentIndex().row(), 0);
+    QCOMPARE(sel->UseSet2, 1);
+    QCOMPARE(sel->bioWindow()->windowTitle(), QStringLiteral("All about Cruella"));
+    delete sel->bioWindow();
+
+    // The selector's list emptied since the match: it holds no row 1, and the bio is still
+    // the drawn character's, from the window's own copy.
+    sel->findChild<QPushButton*>(QStringLiteral("CmdNone1"))->click();
+    QTest::mouseDClick(rig.control("LblChar1"), Qt::LeftButton);
+    QVERIFY(!names1->selectionModel()->hasSelection());
+    QCOMPARE(sel->CharNum, -1);
+    QCOMPARE(sel->bioWindow()->windowTitle(), QStringLiteral("All about Bob"));
+    QVERIFY(sel->bioWindow()->findChild<QLabel*>(QStringLiteral("LblBio"))->text().contains(QStringLiteral("A builder.")));
+}
+
 void TestMatch::closingClosesSelector()
 {
     Rig rig;
@@ -748,6 +837,66 @@ void TestMatch::keysReachFocusedControl()
     QVERIFY(w.status().endsWith(QLatin1String(">>***")));
 }
 
+void TestMatch::keysThatTypeNothing_data()
+{
+    // A key and the text the keyboard gives with it.
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << QStringLiteral("\x7f");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << QStringLiteral("\x1b");
+    QTest::newRow("Return") << int(Qt::Key_Return) << QStringLiteral("\r");
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << QStringLiteral("\x01");
+    QTest::newRow("Left") << int(Qt::Key_Left) << QString();
+    QTest::newRow("Down") << int(Qt::Key_Down) << QString();
+    QTest::newRow("Home") << int(Qt::Key_Home) << QString();
+    QTest::newRow("End") << int(Qt::Key_End) << QString();
+    QTest::newRow("F5") << int(Qt::Key_F5) << QString();
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << QString();
+}
+
+void TestMatch::keysThatTypeNothing()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    Rig rig;
+    FrmTX5& w = *rig.window;
+    QTest::mouseClick(rig.control("LblStatus"), Qt::LeftButton);
+    typeKeys(w, QStringLiteral("quietLo"));
+    const QString before = w.status();
+    QTest::sendKeyEvent(QTest::Click, &w, Qt::Key(key), text, Qt::NoModifier);
+    QCOMPARE(w.status(), before);
+    QCOMPARE(w.cheatConsole().cheatInput(), QStringLiteral("quietLo"));
+    typeKeys(w, QStringLiteral("tus"));
+    rig.control<QAbstractButton>("CmdCheatEnable")->click();
+    QCOMPARE(w.status(), QStringLiteral("\n  ACCESS GRANTED.\n .......CHEATER!"));
+}
+
+void TestMatch::dumpCaptionIsDrawn()
+{
+    Rig rig;
+    rig.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    QTest::mouseClick(rig.control("LblStatus"), Qt::LeftButton);
+    typeKeys(*rig.window, QStringLiteral("quietLotus"));
+    rig.control<QAbstractButton>("CmdCheatEnable")->click();
+    enterCode(rig, QStringLiteral("FlyAwayz"));
+    auto* dump = rig.control<QAbstractButton>("CmdDump");
+    QVERIFY(dump->isVisible());
+    // The caption shows in its colour on the black window, not black on black.
+    const QColor caption = dump->palette().color(QPalette::ButtonText);
+    QCOMPARE(caption, QColor(255, 0, 255));
+    const QImage drawn = dump->grab().toImage();
+    int captionPixels = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            // Antialiased text: strongly red and blue, little green.
+            if (c.red() > 128 && c.blue() > 128 && c.green() < 100)
+                ++captionPixels;
+        }
+    QVERIFY2(captionPixels > 20, qPrintable(QString::number(captionPixels)));
+}
+
 void TestMatch::closingHint_data()
 {
     QTest::addColumn<double>("r");
@@ -801,6 +950,7 @@ void TestMatch::historyFile()
              QByteArray("Ann \xd7 Cruella = 12.3%\r\nBob \xd7 Dracula = 40%\r\nAnn \xd7 Dracula = 0.5%\r\n\r\n"));
     QVERIFY(!chk->isChecked());
     QCOMPARE(rig.text("LblPercent"), QStringLiteral("Done"));
+    checkPercentFits(rig.control<QLabel>("LblPercent"));
     QCOMPARE(rig.control("ShpProgBar")->width(), 10);
     QVERIFY(rig.prompter.messages().isEmpty());
 }
@@ -852,6 +1002,7 @@ void TestMatch::historyFileFailures()
         rig.control<QAbstractButton>("ChkWrite")->click();
     }
     QCOMPARE(rig.text("LblPercent"), QStringLiteral("Failed"));
+    checkPercentFits(rig.control<QLabel>("LblPercent"));
     QVERIFY(!rig.control<QAbstractButton>("ChkWrite")->isChecked());
     const auto messages = rig.prompter.messages();
     QCOMPARE(messages.size(), 1);
