@@ -1,8 +1,23 @@
 #include "app/AppIcon.h"
+#include "app/AppSetup.h"
 #include "app/FrmAbout.h"
 #include "app/frmSplash.h"
+#include "batch/FrmBatch.h"
+#include "browser/FrmBioBank.h"
+#include "browser/frmTX5Databank.h"
+#include "databank/frmSelektor.h"
+#include "match/FrmTX5.h"
+#include "platform/QtPrompter.h"
+#include "platform/RandomSource.h"
+#include "platform/ScriptedPrompter.h"
+#include "platform/Services.h"
+#include "stats/FrmStatistics.h"
 
+#include "WindowSystemTitle.h"
+
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 namespace
 {
@@ -37,6 +53,14 @@ class AppTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The set-up main() does, so windows meet what they meet in the program.
+    void initTestCase() { setUpApplication(); }
+
+    void windowTitles_data();
+    void windowTitles();
+    void dialogTitlesAndFilters_data();
+    void dialogTitlesAndFilters();
+
     void splashStartsCounting();
     void countdownHandsOverOnce();
     void clickOrKeySkips_data();
@@ -51,6 +75,115 @@ private slots:
     void creditChosenByName();
     void creditChosenFromList();
 };
+
+void AppTest::windowTitles_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("main") << "FrmTX5"
+                          << "Tandemix5.2 - The Next Iteration";
+    QTest::newRow("selector") << "frmSelektor"
+                              << "Tandemix Character Selector V2.1 ";
+    QTest::newRow("bio") << "FrmBioBank"
+                         << "All about Ali Baba";
+    QTest::newRow("browser") << "frmTX5Databank"
+                             << "Databank!";
+    QTest::newRow("batch") << "FrmBatch"
+                           << "Batch Generation";
+    QTest::newRow("statistics") << "FrmStatistics"
+                                << "Session Statistics!";
+    QTest::newRow("about") << "FrmAbout"
+                           << "About tX5";
+}
+
+void AppTest::windowTitles()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    ScriptedPrompter prompter;
+    ScriptedRandomSource random;
+    const Services services{&prompter, &random, nullptr};
+    FrmTX5 main(services);
+    std::unique_ptr<QWidget> made;
+    QWidget* shown = nullptr;
+    if (window == QLatin1String("FrmTX5"))
+        shown = &main;
+    else if (window == QLatin1String("frmSelektor"))
+        shown = main.selector();
+    else if (window == QLatin1String("FrmBioBank"))
+        made =
+            std::make_unique<FrmBioBank>(QStringLiteral("Ali Baba"), QStringLiteral("Ali Baba|Forty thieves.|Tales|M"));
+    else if (window == QLatin1String("frmTX5Databank"))
+        made = std::make_unique<frmTX5Databank>(QStringList{QStringLiteral("[Set]")}, services);
+    else if (window == QLatin1String("FrmBatch"))
+        made = std::make_unique<FrmBatch>(main);
+    else if (window == QLatin1String("FrmStatistics"))
+        made = std::make_unique<FrmStatistics>(services, [] { return StatTable(); });
+    else if (window == QLatin1String("FrmAbout"))
+        made = std::make_unique<FrmAbout>();
+    if (made)
+        shown = made.get();
+    QVERIFY(shown);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCOMPARE(WindowSystemTitle::of(shown), title);
+}
+
+void AppTest::dialogTitlesAndFilters_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("shownFilter"); // the first line of the file type list
+    QTest::newRow("open databank") << "open"
+                                   << "Open Character Databank"
+                                   << "(*.db) Database file | *.db"
+                                   << "(*.db) Database file";
+    QTest::newRow("save history") << "save"
+                                  << "Save CharTable" << QString() << QString();
+    QTest::newRow("save CSV") << "save"
+                              << "Save CharTable"
+                              << "Comma Seperated Value (*.csv) | *.csv"
+                              << "Comma Seperated Value (*.csv)";
+    QTest::newRow("message") << "message"
+                             << "Tandemix" << QString() << QString();
+    QTest::newRow("search") << "input"
+                            << "Searching..." << QString() << QString();
+}
+
+void AppTest::dialogTitlesAndFilters()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, filter);
+    QFETCH(QString, shownFilter);
+    QtPrompter prompter;
+    QString seenTitle = QStringLiteral("<no dialog>");
+    QString seenFilter;
+    // Reads the dialog as it is shown, then closes it as a cancel.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seenTitle = WindowSystemTitle::of(dialog);
+        if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")); types && filter.size())
+            seenFilter = types->itemText(0);
+        dialog->reject();
+    });
+    Prompter::FileRequest request;
+    request.title = title;
+    request.filter = filter;
+    if (kind == QLatin1String("open"))
+        QVERIFY(!prompter.openFile(request));
+    else if (kind == QLatin1String("save"))
+        QVERIFY(!prompter.saveFile(request));
+    else if (kind == QLatin1String("message"))
+        prompter.message(title, QStringLiteral("A line."), Prompter::Icon::None);
+    else
+        QVERIFY(!prompter.input(title, QStringLiteral("What?"), QString()));
+    QCOMPARE(seenTitle, title);
+    QCOMPARE(seenFilter, shownFilter);
+}
 
 void AppTest::splashStartsCounting()
 {

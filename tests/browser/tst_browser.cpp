@@ -567,10 +567,19 @@ void BrowserTests::choosingResultShowsLastOfEqualNames()
 void BrowserTests::choosingByKeyboard()
 {
     Rig rig(oneLoad(searchDatabank));
+    rig.browser->show();
+    QVERIFY(QTest::qWaitForWindowActive(rig.browser.get()));
     rig.search(QStringLiteral("mar"));
+    rig.browser->setPosition(5);
+    const QString before = rig.nameLine();
     auto* list = rig.child<QListView>("LstResults");
-    list->setFocus();
-    list->setCurrentIndex(list->model()->index(0, 0));
+    // Tab into the results: the list takes the focus and the browser stays where it was.
+    rig.child<QPushButton>("CmdSearch")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(rig.nameLine(), before);
+    // Enter on the row focus left current chooses it; arrow keys choose the row moved to.
+    QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(rig.nameLine(), QStringLiteral("Entry #1: ANNA MARIA"));
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(rig.nameLine(), QStringLiteral("Entry #3: Mary Jane"));

@@ -1,6 +1,7 @@
 // The bio window: its caption and text from one databank line, and a layout whose height
 // follows the text at whatever width the user gives it.
 #include "browser/FrmBioBank.h"
+#include "platform/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,24 +14,30 @@ class BioBankTests : public QObject
 private slots:
     void captionAndText_data();
     void captionAndText();
-    void designedLayout();
+    void resizeRule_data();
+    void resizeRule();
     void heightFollowsTextAndWidth();
 };
 
 namespace
 {
-// The layout rules, in pixels (twips / 15).
+using Twips::px;
+
+// The layout rule, from the outer width w and the text's height h (twips): the text at 120
+// inside the frame, w - 1040 wide; the frame at 120, w - 380 wide and h + 480 high; the
+// window h + 1045 high, outside.
 void checkLayout(FrmBioBank& w)
 {
     auto* frame = w.findChild<QGroupBox*>("FraFrame");
     auto* bio = w.findChild<QLabel*>("LblBio");
     QVERIFY(frame && bio);
     QCOMPARE(bio->parentWidget(), frame);
+    const int outer = w.frameGeometry().width() * 15;
     const int h = bio->height();
     QCOMPARE(h, bio->heightForWidth(bio->width()));
-    QCOMPARE(frame->geometry(), QRect(8, 8, w.width() - 10, h + 32));
-    QCOMPARE(bio->geometry(), QRect(8, 24, frame->width() - 13, h));
-    QCOMPARE(w.height(), h + 43);
+    QCOMPARE(bio->geometry(), QRect(px(120), px(360), px(outer - 1040), h));
+    QCOMPARE(frame->geometry(), QRect(px(120), px(120), px(outer - 380), h + px(480)));
+    QCOMPARE(w.frameGeometry().height(), px(h * 15 + 1045));
 }
 } // namespace
 
@@ -73,16 +80,29 @@ void BioBankTests::captionAndText()
     QCOMPARE(frame->font().pointSizeF(), 14.25);
 }
 
-void BioBankTests::designedLayout()
+void BioBankTests::resizeRule_data()
 {
+    QTest::addColumn<int>("width");
+    QTest::newRow("as designed") << 0;
+    QTest::newRow("narrow") << 300;
+    QTest::newRow("wider") << 800;
+    QTest::newRow("odd width") << 1001;
+}
+
+void BioBankTests::resizeRule()
+{
+    QFETCH(int, width);
     FrmBioBank w("A", "A|B|C|f");
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    // Client 10005 twips wide: frame 9855, text 9660.
-    QCOMPARE(w.width(), 667);
-    QCOMPARE(w.findChild<QGroupBox*>("FraFrame")->width(), 657);
-    QCOMPARE(w.findChild<QLabel*>("LblBio")->width(), 644);
+    if (width > 0) {
+        w.resize(width, w.height());
+        QTRY_COMPARE(w.width(), width);
+    }
     checkLayout(w);
+    // At 96 dpi the rule leaves the text about 44 px narrower than the frame.
+    const int textWidth = w.findChild<QLabel*>("LblBio")->width();
+    QVERIFY(w.findChild<QGroupBox*>("FraFrame")->width() - textWidth >= 43);
 }
 
 void BioBankTests::heightFollowsTextAndWidth()

@@ -419,9 +419,9 @@ void TestMatch::selectAllBeforeQueuedOk()
     auto* ok = sel->findChild<QPushButton*>(QStringLiteral("CmdClose"));
     const QPointF at = QRectF(ok->rect()).center();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(ok, new QMouseEvent(type, at, ok->mapToGlobal(at), Qt::LeftButton,
-                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                        Qt::NoModifier));
+        QCoreApplication::postEvent(
+            ok, new QMouseEvent(type, at, ok->mapToGlobal(at), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
     sel->findChild<QPushButton*>(QStringLiteral("CmdAll1"))->click();
     QTRY_VERIFY(!sel->isVisible());
     // The main window took the charset the selector shows: all four names.
@@ -754,7 +754,8 @@ void TestMatch::bioOnDoubleClickSelectsInSelector()
     QVERIFY(!names1->selectionModel()->hasSelection());
     QCOMPARE(sel->CharNum, -1);
     QCOMPARE(sel->bioWindow()->windowTitle(), QStringLiteral("All about Bob"));
-    QVERIFY(sel->bioWindow()->findChild<QLabel*>(QStringLiteral("LblBio"))->text().contains(QStringLiteral("A builder.")));
+    QVERIFY(
+        sel->bioWindow()->findChild<QLabel*>(QStringLiteral("LblBio"))->text().contains(QStringLiteral("A builder.")));
 }
 
 void TestMatch::closingClosesSelector()
