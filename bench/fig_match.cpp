@@ -2,9 +2,9 @@
 // through the real window offscreen, with pictures on disk) and the per-pair table's memory.
 #include "Bench.h"
 
+#include "app/FrmTX5.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/Databank.h"
-#include "match/FrmTX5.h"
 #include "match/HistoryModel.h"
 #include "match/StatTable.h"
 #include "platform/PictureName.h"

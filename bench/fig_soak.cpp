@@ -4,10 +4,10 @@
 // cleared.
 #include "Bench.h"
 
+#include "app/FrmTX5.h"
 #include "batch/FrmBatch.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/Databank.h"
-#include "match/FrmTX5.h"
 #include "platform/NumberText.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
@@ -68,7 +68,7 @@ FigureResult soak(const BenchOptions& options)
                  .arg(numberText(qRound(afterFirst * 10) / 10.0), numberText(qRound(afterSoak * 10) / 10.0))
                  .arg(kBatches)
                  .arg(numberText(qRound((afterSoak / afterFirst - 1) * 1000) / 10.0))
-                 .arg(window.publishedStatTable().matchedPairs());
+                 .arg(window.engine().statTable().matchedPairs());
     return r;
 }
 

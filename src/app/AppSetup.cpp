@@ -1,14 +1,14 @@
 #include "app/AppSetup.h"
 
 #include "app/AppIcon.h"
+#include "platform/AppInfo.h"
 
 #include <QApplication>
 
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("tandemix"));
-    QApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(TANDEMIX_VERSION_MAJOR).arg(TANDEMIX_VERSION_MINOR).arg(TANDEMIX_VERSION_PATCH));
+    QApplication::setApplicationVersion(AppInfo::versionText());
     QGuiApplication::setDesktopFileName(QStringLiteral("tandemix"));
     QApplication::setWindowIcon(appIcon());
 }

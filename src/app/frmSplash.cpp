@@ -1,6 +1,6 @@
 #include "app/frmSplash.h"
 
-#include "app/AppInfo.h"
+#include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/NumberText.h"
 

@@ -1,7 +1,7 @@
 #include "app/AppSetup.h"
+#include "app/FrmTX5.h"
 #include "app/StartupCheck.h"
 #include "app/frmSplash.h"
-#include "match/FrmTX5.h"
 #include "platform/PictureStore.h"
 #include "platform/QtPrompter.h"
 #include "platform/RandomSource.h"

@@ -1,6 +1,6 @@
 #include "batch/FrmBatch.h"
 
-#include "match/FrmTX5.h"
+#include "batch/MatchRunner.h"
 #include "platform/Fonts.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
@@ -42,12 +42,9 @@ constexpr int kBarLeft = 360;
 constexpr int kBarWidth = 5280;
 constexpr int kArrowTwips = 255;
 
-const char* const kHiddenDuringRun[] = {"LblChar1", "LblChar2"};
-const char* const kShownAfterRun[] = {"Img1", "Img2", "Img3", "LblChar1", "LblChar1a", "LblChar2", "LblChar2a"};
-
 } // namespace
 
-FrmBatch::FrmBatch(FrmTX5& main, QWidget* parent) : QDialog(parent), m_main(main)
+FrmBatch::FrmBatch(MatchRunner& runner, QWidget* parent) : QDialog(parent), m_runner(runner)
 {
     setWindowTitle(QStringLiteral("Batch Generation"));
     buildControls();
@@ -152,13 +149,6 @@ void FrmBatch::HScrNum_Scroll()
     showNumberCaption();
 }
 
-void FrmBatch::setMainControlsVisible(const char* const* names, int n, bool visible)
-{
-    for (int k = 0; k < n; ++k)
-        if (auto* w = m_main.findChild<QWidget*>(QLatin1String(names[k])))
-            w->setVisible(visible);
-}
-
 void FrmBatch::CmdGenerate_Click()
 {
     if (m_running)
@@ -168,24 +158,24 @@ void FrmBatch::CmdGenerate_Click()
     m_running = true;
     m_cmdGenerate->setEnabled(false);
     m_cmdCancel->setEnabled(true);
-    setMainControlsVisible(kHiddenDuringRun, int(std::size(kHiddenDuringRun)), false);
+    m_runner.batchStarted();
 
+    // The runner owns this window: if it goes, so does the window.
     const QPointer<FrmBatch> self(this);
-    const QPointer<FrmTX5> main(&m_main);
     // The bar is read afresh before every match, so moving it during a run moves the end.
     while (m_count < m_hScrNum->value() && !m_cancelRequested) {
-        m_main.Generate_Click();
+        m_runner.generateOne();
         ++m_count;
         m_lblCount->setText(numberText(m_count) + QStringLiteral(" matches generated!"));
         m_lblCount->repaint();
         // Cancel, the bar and the close box are handled here, between two matches.
         QCoreApplication::processEvents();
-        if (!self || !main)
+        if (!self)
             return;
     }
     m_running = false;
 
-    setMainControlsVisible(kShownAfterRun, int(std::size(kShownAfterRun)), true);
+    m_runner.batchEnded();
     if (m_closeWhenStopped) {
         m_closeWhenStopped = false;
         close();

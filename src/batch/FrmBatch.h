@@ -2,14 +2,15 @@
 
 #include <QDialog>
 
-class FrmTX5;
+class MatchRunner;
 class QCloseEvent;
 class QLabel;
 class QPushButton;
 class QScrollBar;
 
-// Batch generation: runs the main window's match routine up to 500 times in one go,
-// letting events run between matches so Cancel and the scroll bar act during a run.
+// Batch generation: runs the main window's match routine (through the MatchRunner it is
+// handed) up to 500 times in one go, letting events run between matches so Cancel and the
+// scroll bar act during a run.
 // Hides itself at the end of a run and keeps its state; the close box starts afresh.
 // Controls carry their names as objectName (HScrNum, CmdGenerate, CmdCancel, LblCount,
 // LblNumToGenerate).
@@ -18,7 +19,7 @@ class FrmBatch : public QDialog
     Q_OBJECT
 
 public:
-    explicit FrmBatch(FrmTX5& main, QWidget* parent = nullptr);
+    explicit FrmBatch(MatchRunner& runner, QWidget* parent = nullptr);
     ~FrmBatch() override;
 
     // End of a user action on the bar: caption, then focus to GO!!.
@@ -41,10 +42,9 @@ protected:
 private:
     void buildControls();
     void showNumberCaption();
-    void setMainControlsVisible(const char* const* names, int n, bool visible);
     void resetToStart();
 
-    FrmTX5& m_main;
+    MatchRunner& m_runner;
     int m_count = 0;
     bool m_cancelRequested = false;
     bool m_running = false;

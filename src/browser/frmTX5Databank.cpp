@@ -3,8 +3,7 @@
 #include "browser/BrowserSearch.h"
 #include "browser/SearchResultsModel.h"
 #include "databank/CharacterRecord.h"
-#include "databank/frmSelektor.h"
-#include "match/FrmTX5.h"
+#include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/NumberText.h"
 #include "platform/PictureStore.h"
@@ -347,19 +346,19 @@ bool frmTX5Databank::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void openDatabankBrowser(FrmTX5& main)
+void openDatabankBrowser(const QStringList& lstStor, const Services& services, QWidget* parent,
+                         const std::function<void(const QString&)>& setStatus)
 {
-    const Services services = main.services();
     if (services.prompter)
-        services.prompter->message(QStringLiteral("Tandemix"), kNotice, Prompter::Icon::None);
-    main.setStatus(QStringLiteral("Character Databank Active"));
+        services.prompter->message(AppInfo::title(), kNotice, Prompter::Icon::None);
+    setStatus(QStringLiteral("Character Databank Active"));
 
     // Rebuilt at every opening from the databank as it stands now.
-    QPointer<FrmTX5> mainGuard(&main);
-    QPointer<frmTX5Databank> browser = new frmTX5Databank(main.selector()->databank().LstStor(), services, &main);
+    QPointer<QWidget> parentGuard(parent);
+    QPointer<frmTX5Databank> browser = new frmTX5Databank(lstStor, services, parent);
     browser->exec();
     delete browser.data();
 
-    if (mainGuard)
-        mainGuard->setStatus(QStringLiteral("Ready."));
+    if (parentGuard)
+        setStatus(QStringLiteral("Ready."));
 }

@@ -5,8 +5,8 @@
 #include "platform/Services.h"
 
 #include <QDialog>
+#include <functional>
 
-class FrmTX5;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -77,6 +77,7 @@ private:
     qint64 m_displayCount = 0;
 };
 
-// CmdDatabank: the notice, "Character Databank Active", the browser shown modally over the
-// main window, then "Ready." when it closes.
-void openDatabankBrowser(FrmTX5& main);
+// CmdDatabank: the notice, "Character Databank Active" through setStatus, the browser
+// shown modally over parent, then "Ready." when it closes.
+void openDatabankBrowser(const QStringList& lstStor, const Services& services, QWidget* parent,
+                         const std::function<void(const QString&)>& setStatus);

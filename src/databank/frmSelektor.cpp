@@ -1,6 +1,6 @@
 #include "databank/frmSelektor.h"
 
-#include "browser/FrmBioBank.h"
+#include "databank/FrmBioBank.h"
 #include "databank/NameListModel.h"
 #include "platform/DataPaths.h"
 #include "platform/Fonts.h"

@@ -1,5 +1,7 @@
 #include "match/CheatConsole.h"
 
+#include "match/CheatFlags.h"
+
 #include <QSettings>
 #include <cmath>
 
@@ -11,21 +13,27 @@ const QString kCheatPrompt = QStringLiteral("Cheat option Enabled.");
 
 struct CheatCode {
     const char* code;
-    int flag;
+    CheatFlag flag;
     const char* status;
 };
 
-// Flags 0 and 1 force opposite digits, so each turns the other off (handled in submit()).
+// The two digit flags force opposite digits, so each turns the other off (in submit()).
 constexpr CheatCode kCodes[] = {
-    {"LowTides", 0, "LOWTIDES!  All matches at 00.1%!"},
-    {"GoldenThread", 1, "GOLDENTHREAD! All matches at 99.9%"},
-    {"Velvetine", 2, "VELVETINE! Quillfeather's lucky day!"},
-    {"K99P_ZR", 3, "  K99P_ZR!      \n\nCOME ON, GARVEN!"},
-    {"QXJD", 4, "QXJD!  Programmer's luck!"},
-    {"DrifterOtter", 5, "DRIFTEROTTER! TW's chance to shine!"},
-    {"PlanoBlend", 6, "PLANOBLEND!  NOT CODED YET!!"},
-    {"FlyAwayz", 7, "DEBUG.             Nothin' Special"},
+    {"LowTides", CheatFlag::DigitsLow, "LOWTIDES!  All matches at 00.1%!"},
+    {"GoldenThread", CheatFlag::DigitsHigh, "GOLDENTHREAD! All matches at 99.9%"},
+    {"Velvetine", CheatFlag::NameQuillfeather, "VELVETINE! Quillfeather's lucky day!"},
+    {"K99P_ZR", CheatFlag::NameBrackenmoor, "  K99P_ZR!      \n\nCOME ON, GARVEN!"},
+    {"QXJD", CheatFlag::NameLanternfox, "QXJD!  Programmer's luck!"},
+    {"DrifterOtter", CheatFlag::NameTidewhistle, "DRIFTEROTTER! TW's chance to shine!"},
+    {"PlanoBlend", CheatFlag::Unused, "PLANOBLEND!  NOT CODED YET!!"},
+    {"FlyAwayz", CheatFlag::Debug, "DEBUG.             Nothin' Special"},
 };
+
+// Leaving cheat mode turns off every flag but Debug.
+constexpr CheatFlag kClearedOnLeave[] = {
+    CheatFlag::DigitsLow,       CheatFlag::DigitsHigh,     CheatFlag::NameQuillfeather,
+    CheatFlag::NameBrackenmoor, CheatFlag::NameLanternfox, CheatFlag::NameTidewhistle,
+    CheatFlag::Unused};
 
 const QString kLeaveCode = QStringLiteral("StopTrick");
 
@@ -43,7 +51,7 @@ QString CheatConsole::settingsPasscode()
     return value.isEmpty() ? defaultPasscode() : value;
 }
 
-CheatConsole::CheatConsole(std::array<bool, kFlagCount>& flags, QString passcode)
+CheatConsole::CheatConsole(CheatFlags& flags, QString passcode)
     : m_flags(flags), m_passcode(passcode.isEmpty() ? defaultPasscode() : std::move(passcode))
 {
 }
@@ -119,8 +127,8 @@ bool CheatConsole::submit()
         return false;
 
     if (m_input == kLeaveCode) {
-        for (int f = 0; f <= 6; ++f)
-            m_flags[f] = false;
+        for (CheatFlag f : kClearedOnLeave)
+            m_flags.set(f, false);
         m_state = State::Idle;
         m_submitVisible = false;
         m_dumpVisible = false;
@@ -130,12 +138,12 @@ bool CheatConsole::submit()
     for (const CheatCode& code : kCodes) {
         if (m_input != QLatin1String(code.code))
             continue;
-        m_flags[code.flag] = true;
-        if (code.flag == 0)
-            m_flags[1] = false;
-        else if (code.flag == 1)
-            m_flags[0] = false;
-        else if (code.flag == 7)
+        m_flags.set(code.flag);
+        if (code.flag == CheatFlag::DigitsLow)
+            m_flags.set(CheatFlag::DigitsHigh, false);
+        else if (code.flag == CheatFlag::DigitsHigh)
+            m_flags.set(CheatFlag::DigitsLow, false);
+        else if (code.flag == CheatFlag::Debug)
             m_dumpVisible = true;
         m_status = QString::fromLatin1(code.status);
         return true;

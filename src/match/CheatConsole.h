@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <optional>
+
+class CheatFlags;
 
 // The hidden cheat console behind the main window's status display. It keeps the console
 // state (idle, waiting for the passcode, cheat mode) and the typed input, switches the
@@ -18,7 +19,6 @@ public:
     enum class State { Idle, WaitingForPasscode, CheatMode };
 
     static constexpr char16_t kBackspace = 8;
-    static constexpr int kFlagCount = 8;
 
     // The passcode in force when none is configured.
     static QString defaultPasscode();
@@ -27,7 +27,7 @@ public:
     static QString settingsPasscode();
 
     // flags belongs to the main window and must outlive the console.
-    explicit CheatConsole(std::array<bool, kFlagCount>& flags, QString passcode = defaultPasscode());
+    explicit CheatConsole(CheatFlags& flags, QString passcode = defaultPasscode());
 
     // LblStatus_Click: starts passcode entry, or a new code in cheat mode; empties the input.
     bool click();
@@ -58,7 +58,7 @@ public:
 private:
     QString echo() const;
 
-    std::array<bool, kFlagCount>& m_flags;
+    CheatFlags& m_flags;
     QString m_passcode;
     State m_state = State::Idle;
     QString m_input;

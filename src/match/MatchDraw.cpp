@@ -1,5 +1,7 @@
 #include "match/MatchDraw.h"
 
+#include "match/CheatFlags.h"
+
 #include "platform/RandomSource.h"
 
 #include <algorithm>
@@ -24,30 +26,30 @@ MatchDraw MatchDraw::draw(RandomSource& random, qsizetype count1, qsizetype coun
         digit = int(scaled(random.next(), 10)) + 1;
     d.pick1 = scaled(random.next(), count1);
     d.pick2 = scaled(random.next(), count2);
-    d.statusChoice = int(scaled(random.next(), 3));
+    d.statusChoice = static_cast<StatusChoice>(scaled(random.next(), 3));
     return d;
 }
 
-std::array<int, 3> MatchDraw::shownDigitIds(const std::array<bool, 8>& cheatFlags) const
+std::array<int, 3> MatchDraw::shownDigitIds(const CheatFlags& flags) const
 {
     std::array<int, 3> ids = digits;
-    if (cheatFlags[0])
-        ids = {10, 10, 1};
-    if (cheatFlags[1])
+    if (flags.test(CheatFlag::DigitsLow))
+        ids = {DigitPicture::kZero, DigitPicture::kZero, 1};
+    if (flags.test(CheatFlag::DigitsHigh))
         ids = {9, 9, 9};
     return ids;
 }
 
-QString MatchDraw::cheatName(const std::array<bool, 8>& cheatFlags)
+QString MatchDraw::cheatName(const CheatFlags& flags)
 {
     QString name;
-    if (cheatFlags[2])
+    if (flags.test(CheatFlag::NameQuillfeather))
         name = QStringLiteral(" Quillfeather!");
-    if (cheatFlags[3])
+    if (flags.test(CheatFlag::NameBrackenmoor))
         name = QStringLiteral(" Brackenmoor!!");
-    if (cheatFlags[4])
+    if (flags.test(CheatFlag::NameLanternfox))
         name = QStringLiteral(" Lanternfox!");
-    if (cheatFlags[5])
+    if (flags.test(CheatFlag::NameTidewhistle))
         name = QStringLiteral(" Tidewhistle!");
     return name;
 }

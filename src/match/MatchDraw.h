@@ -3,15 +3,28 @@
 #include <QString>
 #include <array>
 
+class CheatFlags;
 class RandomSource;
+
+// The digit pictures by id: 1..9 show those digits, 10 shows 0, 11 no lit segment.
+namespace DigitPicture
+{
+constexpr int kZero = 10;
+constexpr int kBlank = 11;
+constexpr int kCount = 11;
+} // namespace DigitPicture
+
+// Which of the three texts the status display shows after a match.
+enum class StatusChoice { StatisticsHint, BestMatch, WorstMatch };
 
 // The random part of one match: three percentage digits, one character from each charset
 // and the choice of status text, drawn in that order from six fresh numbers.
 struct MatchDraw {
-    std::array<int, 3> digits{10, 10, 10}; // 1..10 as drawn; 10 stands for the digit 0
+    // 1..10 as drawn: the digit picture ids, DigitPicture::kZero standing for 0.
+    std::array<int, 3> digits{DigitPicture::kZero, DigitPicture::kZero, DigitPicture::kZero};
     qsizetype pick1 = 0;
     qsizetype pick2 = 0;
-    int statusChoice = 0; // 0: the statistics hint, 1: the best match, 2: the worst match
+    StatusChoice statusChoice = StatusChoice::StatisticsHint;
 
     static MatchDraw draw(RandomSource& random, qsizetype count1, qsizetype count2);
 
@@ -21,10 +34,10 @@ struct MatchDraw {
     int percentTenths() const { return 100 * digit(0) + 10 * digit(1) + digit(2); }
     double percent() const { return percentTenths() / 10.0; }
 
-    // The digit pictures (ids 1..10, 10 showing 0) after the cheat flags have had their say:
-    // flag 0 reads 0 0 1, flag 1 reads 9 9 9 and wins over flag 0.
-    std::array<int, 3> shownDigitIds(const std::array<bool, 8>& cheatFlags) const;
-    // The text that stands in for character 1 under flags 2 to 5 (the highest set flag
-    // wins), or a null string when the drawn name is shown.
-    static QString cheatName(const std::array<bool, 8>& cheatFlags);
+    // The digit pictures after the cheat flags have had their say: DigitsLow reads 0 0 1,
+    // DigitsHigh reads 9 9 9 and wins over DigitsLow.
+    std::array<int, 3> shownDigitIds(const CheatFlags& flags) const;
+    // The text that stands in for character 1 under the name flags (the last one in the
+    // flag order wins), or a null string when the drawn name is shown.
+    static QString cheatName(const CheatFlags& flags);
 };

@@ -14,7 +14,12 @@ QStringList dataFolders()
         QStandardPaths::locateAll(QStandardPaths::AppDataLocation, QString(), QStandardPaths::LocateDirectory);
     if (QCoreApplication::instance())
         candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tandemix");
-    candidates << QStringLiteral(TANDEMIX_SOURCE_DATA_DIR);
+#ifdef TANDEMIX_SOURCE_DATA_DIR
+    // Only a program that runs from its build tree looks into the sources.
+    if (QCoreApplication::instance() &&
+        QDir::cleanPath(QCoreApplication::applicationDirPath()).startsWith(QStringLiteral(TANDEMIX_BUILD_DIR "/")))
+        candidates << QStringLiteral(TANDEMIX_SOURCE_DATA_DIR);
+#endif
     QStringList out;
     for (const QString& c : std::as_const(candidates)) {
         const QString path = QDir::cleanPath(QFileInfo(c).absoluteFilePath());

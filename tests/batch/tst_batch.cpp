@@ -1,6 +1,6 @@
+#include "app/FrmTX5.h"
 #include "batch/FrmBatch.h"
 #include "databank/frmSelektor.h"
-#include "match/FrmTX5.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
 #include "platform/ScriptedPrompter.h"
@@ -87,8 +87,8 @@ void TestBatch::init()
     sets1->selectionModel()->select(sets1->model()->index(0, 0), QItemSelectionModel::Select);
     sets2->selectionModel()->select(sets2->model()->index(1, 0), QItemSelectionModel::Select);
     selector->CmdClose_Click();
-    QCOMPARE(m_main->set1Names(), QStringList({"Ann Archer", "Bob Baker"}));
-    QCOMPARE(m_main->set2Names(), QStringList({"Cid Crane", "Dee Dunn"}));
+    QCOMPARE(m_main->engine().names(0), QStringList({"Ann Archer", "Bob Baker"}));
+    QCOMPARE(m_main->engine().names(1), QStringList({"Cid Crane", "Dee Dunn"}));
 
     m_batch = new FrmBatch(*m_main, m_main.get());
 }
@@ -102,7 +102,7 @@ void TestBatch::cleanup()
 void TestBatch::duringMatch(qsizetype line, std::function<void()> action)
 {
     m_random.onDraw = [this, line, action, done = false]() mutable {
-        if (!done && m_main->historyLines().size() == line - 1) {
+        if (!done && m_main->engine().history().lines().size() == line - 1) {
             done = true;
             action();
         }
@@ -121,7 +121,7 @@ void TestBatch::goWithBarUntouchedGivesOneMatch()
     m_batch->exec();
 
     QCOMPARE(m_batch->generated(), 1);
-    QCOMPARE(m_main->historyLines(), QStringList({QStringLiteral("Bob Baker \u00d7 Dee Dunn = 66.6%")}));
+    QCOMPARE(m_main->engine().history().lines(), QStringList({QStringLiteral("Bob Baker \u00d7 Dee Dunn = 66.6%")}));
     QCOMPARE(countText(), QStringLiteral("1 matches generated!"));
     QVERIFY(!m_batch->isVisible());
     QVERIFY(go()->isEnabled());
@@ -142,9 +142,9 @@ void TestBatch::fiveHundredMatchesLandInHistory()
     QTest::mouseClick(go(), Qt::LeftButton);
 
     QCOMPARE(countText(), QStringLiteral("500 matches generated!"));
-    QCOMPARE(m_main->historyLines().size(), 500);
-    QCOMPARE(m_main->matchCount(), 500);
-    QCOMPARE(m_main->publishedStatTable().pair(2, 2)->count, 500);
+    QCOMPARE(m_main->engine().history().lines().size(), 500);
+    QCOMPARE(m_main->engine().session().matchCount(), 500);
+    QCOMPARE(m_main->engine().statTable().pair(2, 2)->count, 500);
     QVERIFY(labelsHidden);
     for (const char* name : {"Img1", "Img2", "Img3", "LblChar1", "LblChar1a", "LblChar2", "LblChar2a"})
         QVERIFY2(mainShows(name), name);
@@ -183,7 +183,7 @@ void TestBatch::stopsDuringARun()
     QVERIFY(cancelEnabledDuringRun);
     QCOMPARE(m_batch->generated(), 3);
     QCOMPARE(countText(), QStringLiteral("3 matches generated!"));
-    QCOMPARE(m_main->historyLines().size(), 3);
+    QCOMPARE(m_main->engine().history().lines().size(), 3);
     QVERIFY(!m_batch->isVisible());
     QVERIFY(go()->isEnabled());
     QVERIFY(!cancel()->isEnabled());
@@ -203,8 +203,8 @@ void TestBatch::closeBoxDuringARunStopsThenCloses()
     QVERIFY(!m_batch->isVisible());
     QVERIFY(!m_batch->isRunning());
     // Nothing generated is lost.
-    QCOMPARE(m_main->historyLines().size(), 3);
-    QCOMPARE(m_main->publishedStatTable().pair(2, 2)->count, 3);
+    QCOMPARE(m_main->engine().history().lines().size(), 3);
+    QCOMPARE(m_main->engine().statTable().pair(2, 2)->count, 3);
     QVERIFY(mainShows("LblChar1") && mainShows("LblChar2"));
     // Closed, so the next opening starts afresh.
     QCOMPARE(countText(), QStringLiteral("0 matches generated!"));

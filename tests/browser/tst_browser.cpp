@@ -1,10 +1,10 @@
 // The databank browser and its search, driven through the real window with scripted
 // dialogs, a scripted random source and a picture folder of the test's own.
+#include "app/FrmTX5.h"
 #include "browser/BrowserEntries.h"
 #include "browser/frmTX5Databank.h"
 #include "databank/Databank.h"
 #include "databank/frmSelektor.h"
-#include "match/FrmTX5.h"
 #include "platform/Collation.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
@@ -616,7 +616,7 @@ void BrowserTests::openingSequence()
         modal = browser->isModal();
         browser->close();
     });
-    openDatabankBrowser(main);
+    main.CmdDatabank_Click();
 
     const auto notes = prompter.messages();
     QCOMPARE(notes.size(), 1);

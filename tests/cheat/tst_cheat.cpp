@@ -1,5 +1,6 @@
 // The cheat console and the two files of the main window: history and table dump.
 #include "match/CheatConsole.h"
+#include "match/CheatFlags.h"
 #include "match/HistoryWriter.h"
 #include "match/StatTable.h"
 #include "match/StatTableDump.h"
@@ -20,7 +21,16 @@
 
 Q_DECLARE_METATYPE(StatTable)
 
-using Flags = std::array<bool, 8>;
+using Flags = CheatFlags;
+
+// The flags a string of eight 0s and 1s names, flag 0 first.
+Flags flagsOf(const char* bits)
+{
+    Flags flags;
+    for (int i = 0; i < Flags::kCount; ++i)
+        flags.set(static_cast<CheatFlag>(i), bits[i] == '1');
+    return flags;
+}
 using State = CheatConsole::State;
 
 namespace
@@ -353,7 +363,7 @@ void TstCheat::codes()
     QCOMPARE(console.statusText(), status);
     Flags expected{};
     if (flag >= 0)
-        expected[flag] = true;
+        expected.set(static_cast<CheatFlag>(flag));
     QCOMPARE(flags, expected);
     QCOMPARE(console.dumpVisible(), dump);
     QCOMPARE(console.state(), State::CheatMode);
@@ -393,9 +403,9 @@ void TstCheat::digitCheatsExcludeEachOther()
     submitCode(console, QStringLiteral("LowTides"));
     submitCode(console, QStringLiteral("Velvetine"));
     submitCode(console, QStringLiteral("GoldenThread"));
-    QCOMPARE(flags, (Flags{false, true, true, false, false, false, false, false}));
+    QCOMPARE(flags, flagsOf("01100000"));
     submitCode(console, QStringLiteral("LowTides"));
-    QCOMPARE(flags, (Flags{true, false, true, false, false, false, false, false}));
+    QCOMPARE(flags, flagsOf("10100000"));
 }
 
 void TstCheat::stopTrickLeavesCheatMode()
@@ -414,7 +424,7 @@ void TstCheat::stopTrickLeavesCheatMode()
     QVERIFY(!console.submitVisible());
     QVERIFY(!console.dumpVisible());
     // Flags 0 to 6 go off; the debug flag is left as it was.
-    QCOMPARE(flags, (Flags{false, false, false, false, false, false, false, true}));
+    QCOMPARE(flags, flagsOf("00000001"));
     QVERIFY(!console.key(QLatin1Char('a')));
     QVERIFY(!console.submit());
 

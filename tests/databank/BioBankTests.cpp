@@ -1,6 +1,6 @@
 // The bio window: its caption and text from one databank line, and a layout whose height
 // follows the text at whatever width the user gives it.
-#include "browser/FrmBioBank.h"
+#include "databank/FrmBioBank.h"
 #include "platform/Twips.h"
 
 #include <QGroupBox>

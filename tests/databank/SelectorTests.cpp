@@ -1,6 +1,6 @@
 // The selector window driven through its controls: loading, the set lists, the filters,
 // Select ALL / None, the double-click into the bio window, and how it closes.
-#include "browser/FrmBioBank.h"
+#include "databank/FrmBioBank.h"
 #include "databank/frmSelektor.h"
 #include "platform/DataPaths.h"
 #include "platform/PictureStore.h"

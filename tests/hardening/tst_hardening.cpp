@@ -1,10 +1,10 @@
 // Hostile input through the real windows: broken pictures, databanks far outside the usual
 // sizes and encodings, and save targets that cannot be written. Whatever comes in, the
 // program must finish what it was doing, keep existing files whole and say what failed.
-#include "browser/FrmBioBank.h"
+#include "app/FrmTX5.h"
 #include "browser/frmTX5Databank.h"
+#include "databank/FrmBioBank.h"
 #include "databank/frmSelektor.h"
-#include "match/FrmTX5.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
 #include "platform/ScriptedPrompter.h"
@@ -240,8 +240,8 @@ void TestHardening::hostilePictures()
                                    rig.control<QLabel>("imgChar11")->pixmap().toImage()};
 
     rig.match(matchDraws(4, 5, 6, 2, 4, 3, 4));
-    QCOMPARE(rig.window->matchCount(), 2);
-    QCOMPARE(rig.window->historyLines().constLast(), QStringLiteral("Zara × Zed = 45.6%"));
+    QCOMPARE(rig.window->engine().session().matchCount(), 2);
+    QCOMPARE(rig.window->engine().history().lines().constLast(), QStringLiteral("Zara × Zed = 45.6%"));
     QCOMPARE(rig.text("LblChar1"), QStringLiteral("Zara"));
     QCOMPARE(rig.text("LblSrc2"), QStringLiteral("Away"));
     for (int e = 0; e < 2; ++e) {
@@ -312,20 +312,20 @@ void TestHardening::hostileDatabanks()
     const frmSelektor& selector = *rig.window->selector();
     QCOMPARE(selector.databank().setNames(), QStringList{set});
     QCOMPARE(selector.databank().LstStor().size(), names.size() + 1);
-    QStringList sorted = rig.window->set1Names();
+    QStringList sorted = rig.window->engine().names(0);
     QStringList expected = names;
     sorted.sort();
     expected.sort();
     QCOMPARE(sorted, expected);
-    QCOMPARE(rig.window->set2Names(), rig.window->set1Names());
+    QCOMPARE(rig.window->engine().names(1), rig.window->engine().names(0));
     QCOMPARE(rig.window->status(), kReady);
 
     // The names go through a match and back out to the history file byte for byte.
     rig.match(matchDraws(1, 2, 3, 0, 3, 1, 3));
-    const QString name1 = rig.window->set1Names().at(0);
-    const QString name2 = rig.window->set2Names().at(1);
+    const QString name1 = rig.window->engine().names(0).at(0);
+    const QString name2 = rig.window->engine().names(1).at(1);
     QCOMPARE(rig.text("LblChar1"), name1);
-    QCOMPARE(rig.window->historyLines(),
+    QCOMPARE(rig.window->engine().history().lines(),
              QStringList{name1 + QStringLiteral(" × ") + name2 + QStringLiteral(" = 12.3%")});
     const QString history = rig.work.filePath("history.txt");
     rig.prompter.answer(history);
@@ -353,12 +353,12 @@ void TestHardening::fiftyMegabyteLine()
     }
     rig.loadAndSelectAll(db);
     QVERIFY(rig.prompter.messages().isEmpty());
-    QCOMPARE(rig.window->set1Names(), (QStringList{"Giant", "Small"}));
+    QCOMPARE(rig.window->engine().names(0), (QStringList{"Giant", "Small"}));
     QCOMPARE(rig.window->status(), kReady);
-    QVERIFY(rig.window->set1Lines().at(0).size() > kBio);
+    QVERIFY(rig.window->engine().lines(0).at(0).size() > kBio);
 
     rig.match(matchDraws(1, 2, 3, 0, 2, 1, 2));
-    QCOMPARE(rig.window->historyLines(), QStringList{QStringLiteral("Giant × Small = 12.3%")});
+    QCOMPARE(rig.window->engine().history().lines(), QStringList{QStringLiteral("Giant × Small = 12.3%")});
     QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Everywhere"));
     QCOMPARE(rig.text("LblGender1"), QStringLiteral("FEMALE"));
 
@@ -398,15 +398,15 @@ void TestHardening::hundredThousandSets()
     QCOMPARE(rig.control<QListView>("LstSet1")->model()->rowCount(), kSets);
     QCOMPARE(rig.control<QListView>("LstChars2")->model()->rowCount(), kSets);
     QCOMPARE(rig.text("LblCount0"), QStringLiteral("Total Characters: 100000"));
-    QCOMPARE(rig.window->set1Count(), kSets);
-    QCOMPARE(rig.window->set2Count(), kSets);
+    QCOMPARE(rig.window->engine().set1Count(), kSets);
+    QCOMPARE(rig.window->engine().set2Count(), kSets);
     QCOMPARE(rig.window->status(), kReady);
     QVERIFY(rig.control("Generate")->isEnabled());
 
     rig.match(matchDraws(9, 9, 9, kSets - 1, kSets, 0, kSets));
-    QCOMPARE(rig.window->matchCount(), 1);
-    QCOMPARE(rig.window->historyLines().constFirst(),
-             rig.window->set1Names().constLast() + QStringLiteral(" × Loner 0 = 99.9%"));
+    QCOMPARE(rig.window->engine().session().matchCount(), 1);
+    QCOMPARE(rig.window->engine().history().lines().constFirst(),
+             rig.window->engine().names(0).constLast() + QStringLiteral(" × Loner 0 = 99.9%"));
 }
 
 void TestHardening::millionLines()
@@ -429,13 +429,13 @@ void TestHardening::millionLines()
     rig.loadAndSelectAll(db);
     QVERIFY(rig.prompter.messages().isEmpty());
     QCOMPARE(rig.window->selector()->databank().lstTemp().size(), kSets * (kPerSet + 1));
-    QCOMPARE(rig.window->set1Count(), kSets * kPerSet);
-    QCOMPARE(rig.window->set2Count(), kSets * kPerSet);
+    QCOMPARE(rig.window->engine().set1Count(), kSets * kPerSet);
+    QCOMPARE(rig.window->engine().set2Count(), kSets * kPerSet);
     QCOMPARE(rig.text("LblCount1"), QStringLiteral("Total Characters: 999000"));
     QCOMPARE(rig.window->status(), kReady);
 
     rig.match(matchDraws(1, 10, 10, 0, kSets * kPerSet, kSets * kPerSet - 1, kSets * kPerSet));
-    QCOMPARE(rig.window->matchCount(), 1);
+    QCOMPARE(rig.window->engine().session().matchCount(), 1);
 }
 
 void TestHardening::failingSaveTargets_data()

@@ -1,11 +1,11 @@
 // The main window's match generator and charset preparation, driven through the real
 // window with a scripted random source and scripted dialogs.
-#include "browser/FrmBioBank.h"
+#include "app/FrmTX5.h"
 #include "databank/CharsetBuilder.h"
+#include "databank/FrmBioBank.h"
 #include "databank/frmSelektor.h"
 #include "match/CharsetCheck.h"
 #include "match/CheatConsole.h"
-#include "match/FrmTX5.h"
 #include "match/MatchSession.h"
 #include "platform/PictureName.h"
 #include "platform/PictureStore.h"
@@ -293,8 +293,8 @@ void TestMatch::initialState()
     // Picture buttons carry their words for screen readers and tooltips.
     QCOMPARE(rig.control("Generate")->accessibleName(), QStringLiteral("Generate!!"));
     QVERIFY(!rig.control<QAbstractButton>("Generate")->icon().isNull());
-    QCOMPARE(w.bestMatchText(), MatchSession::notEnoughMatchesText());
-    QCOMPARE(w.worstPercent(), 100.0f);
+    QCOMPARE(w.engine().session().bestMatchText(), MatchSession::notEnoughMatchesText());
+    QCOMPARE(w.engine().session().worstPercent(), 100.0f);
     for (int k = 0; k < 3; ++k)
         QCOMPARE(w.shownDigit(k), 11);
 }
@@ -337,14 +337,14 @@ void TestMatch::makeLists()
     QVERIFY(status.startsWith(QLatin1String("ERROR>> ")) != ready);
     QCOMPARE(rig.text("LblChar1"), QStringLiteral("Number of Set 1 characters: %1").arg(names1.size()));
     QCOMPARE(rig.text("LblChar2a"), QStringLiteral("Number of Set 2 characters: %1").arg(names2.size()));
-    QCOMPARE(rig.window->set1Count(), names1.size());
+    QCOMPARE(rig.window->engine().set1Count(), names1.size());
     for (const char* name : {"Generate", "CmdBatch", "CmdShowStat"})
         QVERIFY2(rig.enabled(QLatin1String(name)) == ready, name);
-    QCOMPARE(rig.window->publishedStatTable().set1Count(), ready ? names1.size() : 0);
-    QCOMPARE(rig.window->publishedStatTable().set2Count(), ready ? names2.size() : 0);
+    QCOMPARE(rig.window->engine().statTable().set1Count(), ready ? names1.size() : 0);
+    QCOMPARE(rig.window->engine().statTable().set2Count(), ready ? names2.size() : 0);
     if (ready) {
-        QCOMPARE(rig.window->publishedStatTable().cellText(names1.size(), 0, 1), names1.last());
-        QCOMPARE(rig.window->publishedStatTable().cellText(0, 1, 0), names2.first());
+        QCOMPARE(rig.window->engine().statTable().cellText(names1.size(), 0, 1), names1.last());
+        QCOMPARE(rig.window->engine().statTable().cellText(0, 1, 0), names2.first());
     }
 }
 
@@ -354,13 +354,13 @@ void TestMatch::makeListsErrorKeepsTable()
     rig.standardCharsets();
     rig.match(matchDraws(5, 5, 5, 0, 2, 1, 2));
     rig.window->MakeLists(charsetOf({}), charsetOf({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}));
-    QCOMPARE(rig.window->set1Count(), 0);
-    const StatTable t = rig.window->publishedStatTable();
+    QCOMPARE(rig.window->engine().set1Count(), 0);
+    const StatTable t = rig.window->engine().statTable();
     QCOMPARE(t.set1Count(), 2);
     QCOMPARE(t.pair(1, 2)->count, 1);
     // Nothing can be drawn from an empty charset, even if someone calls the routine anyway.
     rig.window->Generate_Click();
-    QCOMPARE(rig.window->matchCount(), 1);
+    QCOMPARE(rig.window->engine().session().matchCount(), 1);
 }
 
 void TestMatch::rebuildEmptiesTableKeepsHistory()
@@ -369,9 +369,9 @@ void TestMatch::rebuildEmptiesTableKeepsHistory()
     rig.standardCharsets();
     rig.match(matchDraws(5, 5, 5, 0, 2, 1, 2));
     rig.standardCharsets();
-    QVERIFY(!rig.window->publishedStatTable().pair(1, 2));
-    QCOMPARE(rig.window->matchCount(), 1);
-    QCOMPARE(rig.window->historyLines().size(), 1);
+    QVERIFY(!rig.window->engine().statTable().pair(1, 2));
+    QCOMPARE(rig.window->engine().session().matchCount(), 1);
+    QCOMPARE(rig.window->engine().history().lines().size(), 1);
 }
 
 void TestMatch::throughSelector()
@@ -393,8 +393,8 @@ void TestMatch::throughSelector()
     sel->CmdClose_Click();
     QVERIFY(!sel->isVisible());
     QCOMPARE(w.status(), QStringLiteral("Ready to go!  Press 'GENERATE' now!"));
-    QCOMPARE(w.set1Names(), (QStringList{"Ann-Marie O'Neil", "Bob"}));
-    QCOMPARE(w.set2Names(), (QStringList{"Cruella", "Dracula"}));
+    QCOMPARE(w.engine().names(0), (QStringList{"Ann-Marie O'Neil", "Bob"}));
+    QCOMPARE(w.engine().names(1), (QStringList{"Cruella", "Dracula"}));
 
     // Decided: the window keeps its own copy. Changing the sets in the selector without OK
     // leaves the drawn name with its own details.
@@ -426,7 +426,7 @@ void TestMatch::selectAllBeforeQueuedOk()
     QTRY_VERIFY(!sel->isVisible());
     // The main window took the charset the selector shows: all four names.
     QCOMPARE(sel->charset(0).size(), 4);
-    QCOMPARE(rig.window->set1Names(), sel->charset(0).names);
+    QCOMPARE(rig.window->engine().names(0), sel->charset(0).names);
     QCOMPARE(rig.text("LblChar1"), QStringLiteral("Number of Set 1 characters: 4"));
 }
 
@@ -453,7 +453,7 @@ void TestMatch::digitsAndPercent()
     FrmTX5& w = *rig.window;
     for (int k = 0; k < 3; ++k)
         QCOMPARE(w.shownDigit(k), pictures[k]);
-    QCOMPARE(w.historyLines(), QStringList{QStringLiteral("Bob × Cruella") + tail});
+    QCOMPARE(w.engine().history().lines(), QStringList{QStringLiteral("Bob × Cruella") + tail});
     QCOMPARE(rig.text("LblChar1"), QStringLiteral("Bob"));
     QCOMPARE(rig.text("LblChar1a"), QStringLiteral("Bob"));
     QCOMPARE(rig.text("LblChar2a"), QStringLiteral("Cruella"));
@@ -462,13 +462,13 @@ void TestMatch::digitsAndPercent()
     QCOMPARE(rig.text("LblGender1"), QStringLiteral("MALE"));
     QCOMPARE(rig.text("LblGender2"), QStringLiteral("FEMALE"));
     QCOMPARE(rig.text("LblSrc2"), QStringLiteral("Source Cruella"));
-    QCOMPARE(w.pick1(), 1);
-    QCOMPARE(w.pick2(), 0);
+    QCOMPARE(w.engine().pick(0), 1);
+    QCOMPARE(w.engine().pick(1), 0);
     QCOMPARE(rig.random.drawn(), 6);
     auto* view = rig.control<QTableView>("LstHistory");
     // The list shows new lines a moment later, together.
     QTRY_COMPARE(view->model()->rowCount(), 1);
-    QCOMPARE(view->model()->index(0, 0).data().toString(), w.historyLines().first());
+    QCOMPARE(view->model()->index(0, 0).data().toString(), w.engine().history().lines().first());
 }
 
 void TestMatch::runningPercentage()
@@ -477,9 +477,9 @@ void TestMatch::runningPercentage()
     rig.standardCharsets();
     rig.match(matchDraws(1, 10, 10, 0, 2, 1, 2)); // 10
     rig.match(matchDraws(2, 10, 10, 0, 2, 1, 2)); // 20
-    QCOMPARE(rig.window->publishedStatTable().pair(1, 2)->percent, 15.0);
+    QCOMPARE(rig.window->engine().statTable().pair(1, 2)->percent, 15.0);
     rig.match(matchDraws(6, 10, 10, 0, 2, 1, 2)); // 60
-    const StatTable t = rig.window->publishedStatTable();
+    const StatTable t = rig.window->engine().statTable();
     QCOMPARE(t.pair(1, 2)->count, 3);
     QCOMPARE(t.cellText(1, 2, 1), QStringLiteral("37.5"));
     QCOMPARE(t.matchedPairs(), 1);
@@ -490,13 +490,13 @@ void TestMatch::bestAndWorst()
     Rig rig;
     rig.standardCharsets();
     rig.match(matchDraws(10, 10, 10, 0, 2, 0, 2, 1));
-    QCOMPARE(rig.window->worstMatchText(), QStringLiteral("Worst Match So Far: Ann × Cruella = 0%"));
-    QCOMPARE(rig.window->bestMatchText(), MatchSession::notEnoughMatchesText());
+    QCOMPARE(rig.window->engine().session().worstMatchText(), QStringLiteral("Worst Match So Far: Ann × Cruella = 0%"));
+    QCOMPARE(rig.window->engine().session().bestMatchText(), MatchSession::notEnoughMatchesText());
     QCOMPARE(rig.window->status(), MatchSession::notEnoughMatchesText());
     rig.match(matchDraws(4, 2, 10, 1, 2, 1, 2, 1));
     QCOMPARE(rig.window->status(), QStringLiteral("Best Match So Far: Bob × Dracula = 42%"));
     rig.match(matchDraws(4, 2, 10, 0, 2, 1, 2, 1)); // equal: the earlier best stays
-    QCOMPARE(rig.window->bestMatchText(), QStringLiteral("Best Match So Far: Bob × Dracula = 42%"));
+    QCOMPARE(rig.window->engine().session().bestMatchText(), QStringLiteral("Best Match So Far: Bob × Dracula = 42%"));
 }
 
 void TestMatch::statusChoice_data()
@@ -527,11 +527,11 @@ void TestMatch::equalNamesRedraw()
     rig.match(matchDraws(9, 9, 9, 0, 2, 0, 2, 1) + matchDraws(1, 2, 3, 1, 2, 0, 2, 2));
     FrmTX5& w = *rig.window;
     QCOMPARE(rig.random.drawn(), 12);
-    QCOMPARE(w.historyLines(), QStringList{QStringLiteral("Bob × Ann = 12.3%")});
-    QCOMPARE(w.matchCount(), 1);
-    QCOMPARE(w.publishedStatTable().matchedPairs(), 1);
-    QVERIFY(!w.publishedStatTable().pair(1, 1));
-    QCOMPARE(w.bestMatchText(), QStringLiteral("Best Match So Far: Bob × Ann = 12.3%"));
+    QCOMPARE(w.engine().history().lines(), QStringList{QStringLiteral("Bob × Ann = 12.3%")});
+    QCOMPARE(w.engine().session().matchCount(), 1);
+    QCOMPARE(w.engine().statTable().matchedPairs(), 1);
+    QVERIFY(!w.engine().statTable().pair(1, 1));
+    QCOMPARE(w.engine().session().bestMatchText(), QStringLiteral("Best Match So Far: Bob × Ann = 12.3%"));
     QCOMPARE(w.status(), QStringLiteral("Worst Match So Far: Bob × Ann = 12.3%"));
     QCOMPARE(w.shownDigit(2), 3);
 }
@@ -553,13 +553,13 @@ void TestMatch::cheatDigits()
     Rig rig;
     rig.standardCharsets();
     for (int f : flags)
-        rig.window->cheatFlags()[f] = true;
+        rig.window->engine().cheatFlags().set(static_cast<CheatFlag>(f));
     rig.match(matchDraws(5, 6, 7, 0, 2, 0, 2, 2));
     for (int k = 0; k < 3; ++k)
         QCOMPARE(rig.window->shownDigit(k), pictures[k]);
     // What is recorded is what was drawn.
-    QCOMPARE(rig.window->historyLines().constLast(), QStringLiteral("Ann × Cruella = 56.7%"));
-    QCOMPARE(rig.window->publishedStatTable().pair(1, 1)->percent, 56.7);
+    QCOMPARE(rig.window->engine().history().lines().constLast(), QStringLiteral("Ann × Cruella = 56.7%"));
+    QCOMPARE(rig.window->engine().statTable().pair(1, 1)->percent, 56.7);
     QCOMPARE(rig.window->status(), QStringLiteral("Worst Match So Far: Ann × Cruella = 56.7%"));
 }
 
@@ -567,12 +567,12 @@ void TestMatch::cheatNames()
 {
     Rig rig;
     rig.standardCharsets();
-    rig.window->cheatFlags()[2] = true;
-    rig.window->cheatFlags()[5] = true;
+    rig.window->engine().cheatFlags().set(CheatFlag::NameQuillfeather);
+    rig.window->engine().cheatFlags().set(CheatFlag::NameTidewhistle);
     rig.match(matchDraws(1, 1, 1, 1, 2, 1, 2));
     QCOMPARE(rig.text("LblChar1"), QStringLiteral(" Tidewhistle!"));
     QCOMPARE(rig.text("LblChar1a"), QStringLiteral(" Tidewhistle!"));
-    QCOMPARE(rig.window->historyLines().constLast(), QStringLiteral("Bob × Dracula = 11.1%"));
+    QCOMPARE(rig.window->engine().history().lines().constLast(), QStringLiteral("Bob × Dracula = 11.1%"));
     QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Source Bob"));
 }
 
@@ -582,12 +582,12 @@ void TestMatch::cheatTextEqualToEveryName()
     Rig rig;
     rig.window->MakeLists(charsetOf({QStringLiteral("Ann|||F"), QStringLiteral("Bob|||M")}),
                           charsetOf({QStringLiteral(" Lanternfox!|||M")}));
-    rig.window->cheatFlags()[4] = true;
+    rig.window->engine().cheatFlags().set(CheatFlag::NameLanternfox);
     rig.match(matchDraws(1, 2, 3, 0, 2, 0, 1));
-    QCOMPARE(rig.window->matchCount(), 1);
+    QCOMPARE(rig.window->engine().session().matchCount(), 1);
     QCOMPARE(rig.random.drawn(), 6);
     QCOMPARE(rig.text("LblChar1"), rig.text("LblChar2"));
-    QCOMPARE(rig.window->historyLines().constLast(), QStringLiteral("Ann ×  Lanternfox! = 12.3%"));
+    QCOMPARE(rig.window->engine().history().lines().constLast(), QStringLiteral("Ann ×  Lanternfox! = 12.3%"));
 }
 
 void TestMatch::detailsFromOwnCopy()
@@ -614,8 +614,8 @@ void TestMatch::countsPast16Bits()
     const int n = 32769;
     for (int i = 0; i < n; ++i)
         rig.window->Generate_Click();
-    QCOMPARE(rig.window->matchCount(), n);
-    QCOMPARE(rig.window->publishedStatTable().pair(1, 1)->count, n);
+    QCOMPARE(rig.window->engine().session().matchCount(), n);
+    QCOMPARE(rig.window->engine().statTable().pair(1, 1)->count, n);
     QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Item Count: 32769"));
     QTRY_COMPARE(rig.control<QTableView>("LstHistory")->model()->rowCount(), n);
 }
@@ -644,7 +644,7 @@ void TestMatch::pictures()
     QCOMPARE(rig.window->characterPicture(0), dir + QStringLiteral("/noimage.jpg"));
     QCOMPARE(rig.window->characterPicture(1), dir + QStringLiteral("/CRUELLA.jpg"));
     QCOMPARE(rig.control<QLabel>("imgChar11")->pixmap().toImage(), before);
-    QCOMPARE(rig.window->matchCount(), 2);
+    QCOMPARE(rig.window->engine().session().matchCount(), 2);
 }
 
 void TestMatch::sourceLayout_data()
@@ -706,7 +706,7 @@ void TestMatch::bioOnDoubleClick()
     QCOMPARE(w.existingSelector()->bioWindow()->windowTitle(), QStringLiteral("All about Cruella"));
     delete w.existingSelector()->bioWindow();
 
-    w.cheatFlags()[3] = true; // the bio is the drawn character's, not the cheat text's
+    w.engine().cheatFlags().set(CheatFlag::NameBrackenmoor); // the bio is the drawn character's, not the cheat text's
     rig.match(matchDraws(1, 2, 3, 1, 2, 1, 2));
     QTest::mouseDClick(name1, Qt::LeftButton);
     QCOMPARE(w.existingSelector()->bioWindow()->windowTitle(), QStringLiteral("All about Bob"));
@@ -801,7 +801,7 @@ void TestMatch::cheatConsoleThroughWindow()
     QCOMPARE(rig.text("LblStatus2"), w.status());
     rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
     QCOMPARE(QList<int>({w.shownDigit(0), w.shownDigit(1), w.shownDigit(2)}), QList<int>({9, 9, 9}));
-    QCOMPARE(w.historyLines().constLast(), QStringLiteral("Ann × Cruella = 12.3%"));
+    QCOMPARE(w.engine().history().lines().constLast(), QStringLiteral("Ann × Cruella = 12.3%"));
 
     enterCode(rig, QStringLiteral("FlyAwayz"));
     QVERIFY(!rig.control("CmdDump")->isHidden());
@@ -814,7 +814,7 @@ void TestMatch::cheatConsoleThroughWindow()
     QVERIFY(rig.control("CmdDump")->isHidden());
     QCOMPARE(w.height(), 385);
     QCOMPARE(rig.text("LblStatus3"), QStringLiteral("Status"));
-    QVERIFY(!w.cheatFlags()[1]);
+    QVERIFY(!w.engine().cheatFlags().test(CheatFlag::DigitsHigh));
     typeKeys(w, QStringLiteral("abc"));
     QCOMPARE(w.status(), QStringLiteral("   STOPTRICK!       Cheat mode       disabled !"));
 }
@@ -1052,16 +1052,16 @@ void TestMatch::clearKeepsTable()
     rig.match(matchDraws(4, 2, 10, 0, 2, 0, 2));
     rig.control<QAbstractButton>("CmdClear")->click();
     FrmTX5& w = *rig.window;
-    QVERIFY(w.historyLines().isEmpty());
+    QVERIFY(w.engine().history().lines().isEmpty());
     QCOMPARE(rig.control<QTableView>("LstHistory")->model()->rowCount(), 0);
     QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Currently Empty"));
-    QCOMPARE(w.matchCount(), 0);
+    QCOMPARE(w.engine().session().matchCount(), 0);
     QVERIFY(!rig.enabled("ChkWrite"));
-    QCOMPARE(w.publishedStatTable().pair(1, 1)->count, 1);
+    QCOMPARE(w.engine().statTable().pair(1, 1)->count, 1);
     // After a clear a match at 0 is the new worst, and the best text stays empty.
     rig.match(matchDraws(10, 10, 10, 1, 2, 1, 2, 1));
     QCOMPARE(w.status(), QString());
-    QCOMPARE(w.worstMatchText(), QStringLiteral("Worst Match So Far: Bob × Dracula = 0%"));
+    QCOMPARE(w.engine().session().worstMatchText(), QStringLiteral("Worst Match So Far: Bob × Dracula = 0%"));
     QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Item Count: 1"));
 }
 

@@ -3,11 +3,11 @@
 // loaded, into FOLDER/<name>.png (default: docs/ in the source tree). A window that cannot
 // be opened yet is reported and skipped. To add a window, add a Shot to the list in main().
 #include "app/AppIcon.h"
-#include "app/AppInfo.h"
 #include "app/FrmAbout.h"
+#include "app/FrmTX5.h"
 #include "app/frmSplash.h"
 #include "databank/frmSelektor.h"
-#include "match/FrmTX5.h"
+#include "platform/AppInfo.h"
 #include "platform/DataPaths.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
@@ -179,13 +179,13 @@ int main(int argc, char* argv[])
              mainWindow->show();
              if (frmSelektor* selector = mainWindow->existingSelector())
                  selector->CmdClose_Click();
-             if (mainWindow->set1Count() == 0)
+             if (mainWindow->engine().set1Count() == 0)
                  mainWindow->MakeLists();
              for (int i = 0; i < 7; ++i)
                  mainWindow->Generate_Click();
-             if (mainWindow->matchCount() == 0)
+             if (mainWindow->engine().session().matchCount() == 0)
                  g_reason = QStringLiteral("no match was generated");
-             return mainWindow->matchCount() == 0 ? QPixmap() : grabWindow(mainWindow.get());
+             return mainWindow->engine().session().matchCount() == 0 ? QPixmap() : grabWindow(mainWindow.get());
          }},
         {QStringLiteral("bio"),
          [&] {

@@ -13,5 +13,7 @@ inline QString title()
 
 // The version as the splash shows it, from the numbers CMake's project version sets.
 QString versionLine();
+// The version as programs and packages write it: "5.2.0".
+QString versionText();
 
 } // namespace AppInfo

@@ -1,4 +1,4 @@
-#include "browser/FrmBioBank.h"
+#include "databank/FrmBioBank.h"
 
 #include "databank/CharacterRecord.h"
 

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "app/MainControls.h"
+#include "batch/MatchRunner.h"
+#include "match/MatchDraw.h"
+#include "match/MatchEngine.h"
+#include "platform/Services.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+class CheatConsole;
+class frmSelektor;
+class FrmBatch;
+class QTimer;
+struct Charset;
+
+// The main window and the program's composition root: it creates and opens every other
+// window. The session itself (charsets, table, history, best and worst, cheat flags) is
+// the MatchEngine's; this window shows what the engine decides and forwards the user's
+// actions to it.
+class FrmTX5 : public QWidget, public MatchRunner
+{
+    Q_OBJECT
+
+public:
+    explicit FrmTX5(const Services& services, QWidget* parent = nullptr);
+    ~FrmTX5() override;
+
+    // The load step: seeds the random source, starts a fresh session.
+    void Form_Load();
+    void CmdSelectChars_Click();
+    // Takes the selector's charsets over (called when the selector's OK is pressed).
+    void MakeLists();
+    void MakeLists(const Charset& charset1, const Charset& charset2);
+    // One complete match: the engine draws it, the window shows it.
+    void Generate_Click();
+
+    const MatchEngine& engine() const { return m_engine; }
+    MatchEngine& engine() { return m_engine; }
+    // The selector, created on first use.
+    frmSelektor* selector();
+    frmSelektor* existingSelector() const;
+    const Services& services() const { return m_services; }
+
+    // LblStatus and its shadow LblStatus2 together.
+    void setStatus(const QString& text);
+    QString status() const;
+    // The digit picture id each of Img1, Img2, Img3 shows (k = 0..2).
+    int shownDigit(int k) const { return m_shownDigits[k]; }
+    // The file each character picture was last loaded from (element 0 or 1).
+    QString characterPicture(int element) const { return m_picturePath[element]; }
+
+    // Double-click on LblChar1 (side 0) or LblChar2 (side 1): the drawn character's bio.
+    void LblChar_DblClick(int side);
+
+    // The cheat console behind the status display.
+    void LblStatus_Click();
+    // One typed character (CheatConsole::kBackspace for Backspace).
+    void Form_KeyPress(QChar key);
+    void CmdCheatEnable_Click();
+    const CheatConsole& cheatConsole() const { return *m_cheat; }
+
+    // The history and table files, and the history's own actions.
+    void ChkWrite_Click();
+    void CmdDump_Click();
+    void CmdClear_Click();
+    void LstHistory_DblClick();
+
+    void CmdDatabank_Click();
+    void CmdBatch_Click();
+    void CmdShowStat_Click();
+    void CmdAbout_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // What the batch window drives.
+    void generateOne() override { Generate_Click(); }
+    void batchStarted() override;
+    void batchEnded() override;
+
+private:
+    void connectControls();
+    void showDigits(const std::array<int, 3>& ids);
+    void setSource(int side, const QString& text);
+    void showPicture(int element, const QString& name);
+    void publishHistory();
+    void showCheatConsole();
+    void setDumpVisible(bool visible);
+    // LblPercent of the history writer, wide enough for its text.
+    void showPercent(const QString& text);
+    // CdbSaveOut: one save dialog for both writers, proposing the name chosen last.
+    std::optional<QString> askSaveOut();
+    void showClosingHint();
+    // Closes the windows that live beside this one, in their order.
+    void unloadChildWindows();
+
+    Services m_services;
+    MatchEngine m_engine;
+    std::unique_ptr<CheatConsole> m_cheat;
+    MainControls m_ui;
+    QPointer<frmSelektor> m_selector;
+    QPointer<FrmBatch> m_batch; // hidden between runs, kept with its last count
+    QTimer* m_historyTimer = nullptr;
+    QString m_lastSaveName;
+
+    std::array<QPixmap, DigitPicture::kCount + 1> m_digitPictures; // by id
+    std::array<int, 3> m_shownDigits{DigitPicture::kBlank, DigitPicture::kBlank, DigitPicture::kBlank};
+    std::array<QString, 2> m_picturePath;
+    QPixmap m_decoration; // outlines and the cross-hatched box, drawn once
+};

@@ -1,0 +1,74 @@
+#include "match/MatchEngine.h"
+
+#include "databank/CharsetBuilder.h"
+#include "match/MatchDraw.h"
+
+namespace
+{
+
+// Plenty for any charsets that hold two different names; only a cheat text equal to every
+// name could need more, and then the match goes ahead with the equal names.
+constexpr int kRedrawLimit = 1'000'000;
+
+} // namespace
+
+CharsetCheck::Outcome MatchEngine::takeCharsets(const Charset& charset1, const Charset& charset2)
+{
+    m_names = {charset1.names, charset2.names};
+    m_lines = {charset1.lines, charset2.lines};
+    m_set2OnlyName = CharsetCheck::onlyName(m_names[1]);
+    const auto outcome = CharsetCheck::outcome(m_names[0], m_names[1]);
+    m_ready = outcome == CharsetCheck::Outcome::Ready;
+    if (m_ready)
+        m_statTable = StatTable(m_names[0], m_names[1]);
+    return outcome;
+}
+
+MatchOutcome MatchEngine::generate(RandomSource& random)
+{
+    const QString cheat = MatchDraw::cheatName(m_cheatFlags);
+    MatchDraw d;
+    QString shown1;
+    for (int attempt = 0;; ++attempt) {
+        d = MatchDraw::draw(random, set1Count(), set2Count());
+        shown1 = cheat.isNull() ? m_names[0].at(d.pick1) : cheat;
+        if (shown1 != m_names[1].at(d.pick2))
+            break;
+        // A cheat text equal to every Charset 2 name can never differ: pair it as drawn.
+        if (!cheat.isNull() && cheat == m_set2OnlyName)
+            break;
+        if (attempt >= kRedrawLimit)
+            break;
+    }
+    m_pick = {d.pick1, d.pick2};
+
+    MatchOutcome out;
+    out.pick1 = d.pick1;
+    out.pick2 = d.pick2;
+    out.name1 = m_names[0].at(d.pick1);
+    out.name2 = m_names[1].at(d.pick2);
+    // A name of megabytes would take the window seconds to lay out: it shows the start.
+    out.shown1 = shownText(shown1);
+    out.shown2 = shownText(out.name2);
+    out.digitPictures = d.shownDigitIds(m_cheatFlags);
+    out.percent = d.percent();
+
+    m_history.appendHeldBack(MatchSession::pairText(out.name1, out.name2, out.percent));
+    m_statTable.record(d.pick1 + 1, d.pick2 + 1, out.percent);
+    m_session.record(out.name1, out.name2, out.percent);
+    out.status = m_session.statusText(static_cast<int>(d.statusChoice));
+
+    const CharacterRecord c1 = CharacterRecord::fromLine(m_lines[0].value(d.pick1));
+    const CharacterRecord c2 = CharacterRecord::fromLine(m_lines[1].value(d.pick2));
+    out.gender1 = c1.Gender.toUpper();
+    out.gender2 = c2.Gender.toUpper();
+    out.source1 = shownText(c1.Source);
+    out.source2 = shownText(c2.Source);
+    return out;
+}
+
+void MatchEngine::clearHistory()
+{
+    m_history.clear();
+    m_session.clear();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "databank/CharacterRecord.h"
+#include "match/CharsetCheck.h"
+#include "match/CheatFlags.h"
+#include "match/HistoryModel.h"
+#include "match/MatchSession.h"
+#include "match/StatTable.h"
+
+#include <QStringList>
+#include <array>
+
+class RandomSource;
+struct Charset;
+
+// Everything one match is made of, as a value: what the window shows and nothing it has
+// to work out itself. Texts that come from the databank are already cut for display.
+struct MatchOutcome {
+    qsizetype pick1 = 0;
+    qsizetype pick2 = 0;
+    QString shown1; // LblChar1: the drawn name, or the text a cheat flag puts there
+    QString shown2; // LblChar2
+    std::array<int, 3> digitPictures{};
+    double percent = 0;
+    QString status;
+    QString gender1, gender2; // upper-cased, as shown
+    QString source1, source2;
+    QString name1, name2; // the drawn names, whole: the pictures are found by them
+};
+
+// The session behind the main window: the two charsets it was handed, the per-pair table,
+// the history, the best and worst match and the cheat flags. generate() makes one match;
+// the window only shows it.
+class MatchEngine
+{
+public:
+    // Takes a copy of both charsets (the selector may rebuild its own before the next OK)
+    // and, when matches can be drawn from them, a fresh table.
+    CharsetCheck::Outcome takeCharsets(const Charset& charset1, const Charset& charset2);
+    bool ready() const { return m_ready; }
+
+    // One match: draws until the two shown names differ, records the pair in the history,
+    // the table and the best and worst records. Only call while ready().
+    MatchOutcome generate(RandomSource& random);
+    // Empties the history and resets the count and the best and worst records; the table
+    // keeps every match of the session.
+    void clearHistory();
+
+    qsizetype set1Count() const { return m_names[0].size(); }
+    qsizetype set2Count() const { return m_names[1].size(); }
+    const QStringList& names(int side) const { return m_names[side]; }
+    const QStringList& lines(int side) const { return m_lines[side]; }
+    // The index each side drew in the last match (0 before the first).
+    qsizetype pick(int side) const { return m_pick[side]; }
+
+    // A cheap copy of the table as it stands after the last rebuild or match.
+    const StatTable& statTable() const { return m_statTable; }
+    const MatchSession& session() const { return m_session; }
+    HistoryModel& history() { return m_history; }
+    const HistoryModel& history() const { return m_history; }
+    CheatFlags& cheatFlags() { return m_cheatFlags; }
+    const CheatFlags& cheatFlags() const { return m_cheatFlags; }
+
+private:
+    std::array<QStringList, 2> m_names;
+    std::array<QStringList, 2> m_lines; // whole databank lines at the same positions
+    QString m_set2OnlyName;             // set when Charset 2 holds one name only
+    bool m_ready = false;
+    StatTable m_statTable;
+    MatchSession m_session;
+    HistoryModel m_history;
+    std::array<qsizetype, 2> m_pick{};
+    CheatFlags m_cheatFlags;
+};

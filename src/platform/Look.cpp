@@ -1,0 +1,60 @@
+#include "platform/Look.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace Look
+{
+
+QColor charsetColour(int side)
+{
+    return side == 0 ? red : green;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(pal);
+}
+
+void setBlackGround(QWidget* widget, const QColor& text, const QColor& button)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Button, button);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::ButtonText, text);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+void setFill(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* label(QWidget* parent, const LabelSpec& spec, const QFont& font)
+{
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(spec.text);
+    l->setObjectName(spec.name);
+    l->setGeometry(spec.place);
+    l->setFont(font);
+    l->setAlignment(spec.align);
+    l->setWordWrap(spec.wordWrap);
+    setTextColour(l, spec.colour);
+    return l;
+}
+
+} // namespace Look
