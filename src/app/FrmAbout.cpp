@@ -3,6 +3,7 @@
 #include "app/Credits.h"
 
 #include "platform/Fonts.h"
+#include "platform/Look.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -14,18 +15,6 @@
 namespace
 {
 
-void setColors(QWidget* w, const QColor& text, const QColor& base = Qt::black)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::Base, base);
-    pal.setColor(QPalette::Window, base);
-    pal.setColor(QPalette::Button, base);
-    pal.setColor(QPalette::ButtonText, text);
-    w->setPalette(pal);
-}
-
 QFrame* shape(QWidget* parent, const char* name, const QRect& geometry, QFrame::Shape kind, const QColor& color)
 {
     auto* f = new QFrame(parent);
@@ -33,7 +22,7 @@ QFrame* shape(QWidget* parent, const char* name, const QRect& geometry, QFrame::
     f->setFrameStyle(kind | QFrame::Plain);
     f->setLineWidth(2);
     f->setGeometry(geometry);
-    setColors(f, color);
+    Look::setTextColour(f, color);
     f->setAttribute(Qt::WA_TransparentForMouseEvents);
     return f;
 }
@@ -46,19 +35,18 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("About tX5"));
     setModal(true);
     setFixedSize(480, 360);
-    setAutoFillBackground(true);
-    setColors(this, QColor(255, 0, 0));
+    Look::setBlackGround(this);
 
     // Decoration first, so the controls lie on top of it.
-    shape(this, "Shape1", QRect(8, 8, 300, 44), QFrame::Box, QColor(255, 0, 0));
-    shape(this, "Shape2", QRect(8, 60, 464, 292), QFrame::Box, QColor(0, 255, 0));
-    shape(this, "Shape3", QRect(316, 44, 156, 2), QFrame::HLine, QColor(255, 255, 0));
+    shape(this, "Shape1", QRect(8, 8, 300, 44), QFrame::Box, Look::red);
+    shape(this, "Shape2", QRect(8, 60, 464, 292), QFrame::Box, Look::green);
+    shape(this, "Shape3", QRect(316, 44, 156, 2), QFrame::HLine, Look::yellow);
 
     m_heading = new QLabel(QStringLiteral("About Tandemix 5"), this);
     m_heading->setObjectName(QStringLiteral("Label1"));
     m_heading->setGeometry(16, 12, 284, 36);
     m_heading->setFont(Fonts::arial(18, true));
-    setColors(m_heading, QColor(255, 0, 0));
+    Look::setTextColour(m_heading, Look::red);
 
     m_credit = new QComboBox(this);
     m_credit->setObjectName(QStringLiteral("CmbCredit"));
@@ -70,7 +58,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent)
     m_credit->completer()->setCaseSensitivity(Qt::CaseSensitive);
     m_credit->setAccessibleName(QStringLiteral("Credits"));
     m_credit->setToolTip(QStringLiteral("Pick a name to see what they did for Tandemix"));
-    setColors(m_credit, QColor(255, 255, 0));
+    Look::setBlackGround(m_credit, Look::yellow);
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("TxtCredit"));
@@ -79,7 +67,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent)
     m_text->setReadOnly(true);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setAccessibleName(QStringLiteral("About Tandemix"));
-    setColors(m_text, QColor(255, 255, 0));
+    Look::setBlackGround(m_text, Look::yellow);
     m_text->setPlainText(QStringLiteral("True...  true.\n"));
 
     connect(m_credit, &QComboBox::activated, this, &FrmAbout::CmbCredit_Click);

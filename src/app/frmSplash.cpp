@@ -2,6 +2,7 @@
 
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
+#include "platform/Look.h"
 #include "platform/NumberText.h"
 
 #include <QApplication>
@@ -18,12 +19,7 @@
 namespace
 {
 
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kMagenta(255, 0, 255);
-const QColor kGrey(192, 192, 192);
+using namespace Look;
 
 } // namespace
 
@@ -32,11 +28,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(640, 360);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, kRed);
-    setPalette(pal);
+    setBlackGround(this);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(AppInfo::title());
 
@@ -54,34 +46,34 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     image->setAccessibleName(QStringLiteral("Tandemix: two portraits paired"));
 
     QLabel* companyProduct = addLabel(m_frame, "lblCompanyProduct", QStringLiteral("Welcome to..."),
-                                      QRect(16, 8, 360, 28), Fonts::arial(15, true), kYellow);
+                                      QRect(16, 8, 360, 28), Fonts::arial(15, true), yellow);
     m_productName = addLabel(m_frame, "lblProductName", QStringLiteral("Product"), QRect(392, 32, 216, 56),
-                             Fonts::arial(30, true), kRed);
+                             Fonts::arial(30, true), red);
     m_productName->setAlignment(Qt::AlignCenter);
     m_version = addLabel(m_frame, "lblVersion", QStringLiteral("Version"), QRect(392, 90, 216, 22),
-                         Fonts::arial(11, true), kGreen);
+                         Fonts::arial(11, true), green);
     m_version->setAlignment(Qt::AlignCenter);
     QLabel* load = addLabel(m_frame, "LblLoad", QStringLiteral("Quibbleton Sez:"), QRect(392, 128, 216, 22),
-                            Fonts::arial(12, true), kCyan);
+                            Fonts::arial(12, true), cyan);
     load->setAlignment(Qt::AlignCenter);
     QLabel* slogan = addLabel(m_frame, "Label1", QStringLiteral("The Next Iteration!"), QRect(392, 152, 216, 30),
-                              Fonts::arial(16, true), kMagenta);
+                              Fonts::arial(16, true), magenta);
     slogan->setAlignment(Qt::AlignCenter);
     QLabel* closingIn = addLabel(m_frame, "Label2", QStringLiteral("Closing in..."), QRect(392, 192, 132, 48),
-                                 Fonts::arial(12, true), kYellow);
+                                 Fonts::arial(12, true), yellow);
     closingIn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_countDown =
-        addLabel(m_frame, "LblCountDown", QStringLiteral("5"), QRect(528, 184, 72, 64), Fonts::arialBlack(36), kRed);
+        addLabel(m_frame, "LblCountDown", QStringLiteral("5"), QRect(528, 184, 72, 64), Fonts::arialBlack(36), red);
     m_countDown->setAlignment(Qt::AlignCenter);
     QLabel* warning = addLabel(
         m_frame, "lblWarning",
         QStringLiteral("Please note: every character shown belongs to the stories that tell of them. Pairs and "
                        "percentages are drawn at random and mean nothing at all; no friendship, rivalry or romance "
                        "is implied. Click here or press any key to go straight in."),
-        QRect(16, 250, 592, 54), Fonts::arial(9, false), kGrey);
+        QRect(16, 250, 592, 54), Fonts::arial(9, false), lightGrey);
     warning->setWordWrap(true);
     QLabel* company = addLabel(m_frame, "lblCompany", QStringLiteral("A Quibbleton production"),
-                               QRect(16, 310, 592, 22), Fonts::arial(9, true), kGreen);
+                               QRect(16, 310, 592, 22), Fonts::arial(9, true), green);
     company->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // A click on these skips the countdown; the counter and the small print take no clicks.
@@ -111,14 +103,7 @@ frmSplash::~frmSplash() = default;
 QLabel* frmSplash::addLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                             const QFont& font, const QColor& color)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-    return label;
+    return label(parent, {QLatin1String(name), text, geometry, color, Qt::AlignLeft | Qt::AlignVCenter, false}, font);
 }
 
 void frmSplash::Form_Load()

@@ -2,6 +2,7 @@
 
 #include "batch/MatchRunner.h"
 #include "platform/Fonts.h"
+#include "platform/Look.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
 
@@ -21,22 +22,8 @@ using Twips::px;
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place, const QColor& colour,
                   const QFont& font, Qt::Alignment align = Qt::AlignCenter)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setAlignment(align);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-    return label;
+    return Look::label(parent, {name, text, place, colour, align, false}, font);
 }
-
-const QColor kBlue(0, 128, 255);
-const QColor kCyan(0, 255, 255);
-const QColor kYellow(255, 255, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kMagenta(255, 0, 255);
 
 constexpr int kBarLeft = 360;
 constexpr int kBarWidth = 5280;
@@ -55,20 +42,14 @@ FrmBatch::~FrmBatch() = default;
 void FrmBatch::buildControls()
 {
     setFixedSize(px(6000), px(3240));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, kCyan);
-    pal.setColor(QPalette::Button, QColor(0, 0, 48));
-    pal.setColor(QPalette::ButtonText, kCyan);
-    setPalette(pal);
+    Look::setBlackGround(this, Look::cyan, Look::blueButtonGround);
 
     makeLabel(this, QStringLiteral("LblBatchMode"), QStringLiteral("Batch mode!"), Twips::rect(120, 60, 5760, 540),
-              kBlue, Fonts::arialBlack(20));
+              Look::blue, Fonts::arialBlack(20));
 
     m_lblNumToGenerate = makeLabel(this, QStringLiteral("LblNumToGenerate"),
                                    QStringLiteral("Drag the scrollbar below to set the number of matches!"),
-                                   Twips::rect(120, 660, 5760, 300), kYellow, Fonts::arial(9.75));
+                                   Twips::rect(120, 660, 5760, 300), Look::yellow, Fonts::arial(9.75));
 
     m_hScrNum = new QScrollBar(Qt::Horizontal, this);
     m_hScrNum->setObjectName(QStringLiteral("HScrNum"));
@@ -94,16 +75,13 @@ void FrmBatch::buildControls()
         auto* tick = new QFrame(this);
         tick->setObjectName(QStringLiteral("LinTick%1").arg(k));
         tick->setGeometry(Twips::rect(trackLeft + trackWidth * k / 5, 1290, 15, 90));
-        tick->setAutoFillBackground(true);
-        QPalette tp = tick->palette();
-        tp.setColor(QPalette::Window, kCyan);
-        tick->setPalette(tp);
+        Look::setFill(tick, Look::cyan);
     }
     QFont sans(QStringLiteral("DejaVu Sans"));
     sans.setPointSizeF(7.5);
     makeLabel(this, QStringLiteral("LblScale"),
               QStringLiteral("Approx Scale:      0            100          200          300          400        500 "),
-              Twips::rect(120, 1395, 5760, 240), kCyan, sans, Qt::AlignLeft | Qt::AlignVCenter);
+              Twips::rect(120, 1395, 5760, 240), Look::cyan, sans, Qt::AlignLeft | Qt::AlignVCenter);
 
     m_cmdGenerate = new QPushButton(QStringLiteral("GO!!"), this);
     m_cmdGenerate->setObjectName(QStringLiteral("CmdGenerate"));
@@ -121,14 +99,14 @@ void FrmBatch::buildControls()
     connect(m_cmdCancel, &QPushButton::clicked, this, &FrmBatch::CmdCancel_Click);
 
     m_lblCount = makeLabel(this, QStringLiteral("LblCount"), QStringLiteral("0 matches generated!"),
-                           Twips::rect(120, 2400, 5760, 360), kGreen, Fonts::arial(12));
+                           Twips::rect(120, 2400, 5760, 360), Look::green, Fonts::arial(12));
     // The count is repainted at once during a run: keep its background opaque.
     m_lblCount->setAutoFillBackground(true);
 
     QFont motto = Fonts::arial(8.25);
     motto.setItalic(true);
     makeLabel(this, QStringLiteral("LblMotto"), QStringLiteral("Randomness is your best friend, and you know it!!!!"),
-              Twips::rect(120, 2850, 5760, 255), kMagenta, motto);
+              Twips::rect(120, 2850, 5760, 255), Look::magenta, motto);
 }
 
 void FrmBatch::showNumberCaption()

@@ -5,6 +5,7 @@
 #include "databank/CharacterRecord.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
+#include "platform/Look.h"
 #include "platform/NumberText.h"
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
@@ -29,27 +30,16 @@ namespace
 
 using Twips::px;
 
-const QColor kRed(0xff, 0x00, 0x00);
-const QColor kDarkRed(0x80, 0x00, 0x00);
-const QColor kVeryDarkRed(0x40, 0x00, 0x00);
-
 // The picture box: larger pictures are scaled down to fit it so they stay inside the frame.
-constexpr int kPictureWidth = 1305 / 15;
-constexpr int kPictureHeight = 1200 / 15;
-constexpr int kMarkerTop = 4440 / 15;
+constexpr int kPictureWidth = px(1305);
+constexpr int kPictureHeight = px(1200);
+constexpr int kMarkerTop = px(4440);
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text, const QFont& font,
-                  const QColor& colour = kRed)
+                  const QColor& colour = Look::red)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText); // names and bios are never markup
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    return label;
+    return Look::label(parent, {QLatin1String(name), text, geometry, colour, Qt::AlignLeft | Qt::AlignVCenter, false},
+                       font);
 }
 
 // Shapes and lines are drawn only: clicks go through to the strip beneath.
@@ -69,10 +59,7 @@ QFrame* makeLine(QWidget* parent, const char* name, const QRect& geometry)
     auto* line = new QFrame(parent);
     line->setObjectName(QLatin1String(name));
     line->setGeometry(geometry);
-    line->setAutoFillBackground(true);
-    QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, kRed);
-    line->setPalette(pal);
+    Look::setFill(line, Look::red);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     return line;
 }
@@ -99,14 +86,7 @@ frmTX5Databank::frmTX5Databank(const QStringList& lstStor, const Services& servi
     setModal(true);
     setFixedSize(px(8475), px(6615));
 
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::Base, Qt::black);
-    pal.setColor(QPalette::WindowText, kRed);
-    pal.setColor(QPalette::Text, kRed);
-    pal.setColor(QPalette::ButtonText, kRed);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    Look::setBlackGround(this);
 
     buildControls();
 
@@ -128,7 +108,7 @@ void frmTX5Databank::buildControls()
     makeBox(this, "Shape11", Twips::rect(7200, 120, 1215, 1215));
 
     makeLabel(this, "Label4", Twips::rect(120, 240, 8415, 735), QStringLiteral("Believe the randomness"),
-              Fonts::arial(36), kVeryDarkRed);
+              Fonts::arial(36), Look::deepRed);
     m_name = makeLabel(this, "LblCharName", Twips::rect(240, 120, 6855, 1215),
                        QStringLiteral("Scroll below for entries!"), Fonts::arial(20.25));
     m_name->setWordWrap(true);
@@ -153,7 +133,7 @@ void frmTX5Databank::buildControls()
     makeLine(this, "Line51", QRect(px(8400), px(4440), 1, px(4680) - px(4440) + 1));
 
     m_strip = makeLabel(this, "Label1", Twips::rect(120, 4320, 8295, 495), QStringLiteral("YOU ARE HERE."),
-                        Fonts::arialBlack(18), kDarkRed);
+                        Fonts::arialBlack(18), Look::darkRed);
     m_strip->setAlignment(Qt::AlignCenter);
     m_strip->installEventFilter(this);
 
@@ -163,7 +143,7 @@ void frmTX5Databank::buildControls()
         QPainter painter(&dot);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(kRed);
+        painter.setBrush(Look::red);
         painter.drawEllipse(dot.rect());
     }
     auto* marker = new QLabel(this);
@@ -244,7 +224,7 @@ void frmTX5Databank::display(qsizetype p)
     const qsizetype n = m_entries.count();
 
     m_markerLeft = BrowserNavigation::markerLeft(p, n);
-    m_marker->move(qRound(m_markerLeft / 15.0f), kMarkerTop);
+    m_marker->move(Twips::pxNearest(m_markerLeft), kMarkerTop);
 
     // With no entries the window still reads "Entry #1: " with empty texts.
     const bool real = p >= 1 && p <= n;
@@ -329,12 +309,12 @@ bool frmTX5Databank::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_strip) {
         if (event->type() == QEvent::MouseButtonPress) {
-            Label1_MouseDown(static_cast<QMouseEvent*>(event)->position().x() * 15.0);
+            Label1_MouseDown(Twips::fromPx(static_cast<QMouseEvent*>(event)->position().x()));
             return true;
         }
         if (event->type() == QEvent::MouseMove) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            Label1_MouseMove(mouse->buttons(), mouse->position().x() * 15.0);
+            Label1_MouseMove(mouse->buttons(), Twips::fromPx(mouse->position().x()));
             return true;
         }
     } else if (watched == m_random && event->type() == QEvent::MouseButtonRelease) {

@@ -3,6 +3,7 @@
 #include "databank/CharacterRecord.h"
 
 #include "platform/Fonts.h"
+#include "platform/Look.h"
 #include "platform/Twips.h"
 
 #include <QGroupBox>
@@ -32,11 +33,7 @@ constexpr int kMinimumWidth = px(3000);
 FrmBioBank::FrmBioBank(const QString& name, const QString& line, QWidget* parent)
     : QWidget(parent, Qt::Window), m_frame(new QGroupBox(this)), m_bio(new QLabel(m_frame))
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    setPalette(pal);
+    Look::setBlackGround(this);
 
     const QString caption = QStringLiteral("All about ") + name;
     setWindowTitle(caption);
@@ -69,13 +66,13 @@ void FrmBioBank::layOut()
     // The rule is in outer sizes; the window manager's frame is whatever it has given us
     // (none before the window is first shown).
     const QSize frameExtra = frameGeometry().size() - size();
-    const int outerWidth = (width() + frameExtra.width()) * 15;
+    const int outerWidth = int(Twips::fromPx(width() + frameExtra.width()));
     const int textWidth = std::max(1, px(outerWidth - kTextNarrower));
     const int h = m_bio->heightForWidth(textWidth);
     m_bio->setGeometry(kMargin, kTextTop, textWidth, h);
     m_frame->setGeometry(kMargin, kMargin, std::max(1, px(outerWidth - kFrameNarrower)), h + px(kFrameExtraHeight));
     // The user picks the width; the height always snaps back to fit the text.
-    setFixedHeight(std::max(1, px(h * 15 + kOuterExtraHeight) - frameExtra.height()));
+    setFixedHeight(std::max(1, px(int(Twips::fromPx(h)) + kOuterExtraHeight) - frameExtra.height()));
 }
 
 void FrmBioBank::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 #include "databank/NameListModel.h"
 #include "platform/DataPaths.h"
 #include "platform/Fonts.h"
+#include "platform/Look.h"
 #include "platform/NumberText.h"
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
@@ -23,16 +24,6 @@ namespace
 {
 
 using Twips::px;
-
-const QColor kCharsetColour[2] = {QColor(255, 0, 0), QColor(0, 255, 0)};
-
-void colourText(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
-    w->setPalette(p);
-}
 
 QString countText(qsizetype n)
 {
@@ -56,13 +47,7 @@ frmSelektor::~frmSelektor()
 void frmSelektor::buildControls()
 {
     setFixedSize(px(10515), px(3240));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::yellow);
-    pal.setColor(QPalette::Base, Qt::black);
-    pal.setColor(QPalette::Text, Qt::white);
-    setPalette(pal);
+    Look::setBlackGround(this, Look::yellow);
 
     m_setModel = new NameListModel(this);
 
@@ -89,7 +74,7 @@ void frmSelektor::buildControls()
         heading->setGeometry(s.headingRect);
         heading->setFont(Fonts::arial(12));
         heading->setAlignment(n == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-        colourText(heading, kCharsetColour[n]);
+        Look::setTextColour(heading, Look::charsetColour(n));
 
         auto* sets = new QListView(this);
         sets->setObjectName(QStringLiteral("LstSet") + suffix);
@@ -99,6 +84,7 @@ void frmSelektor::buildControls()
         // Each click toggles one set.
         sets->setSelectionMode(QAbstractItemView::MultiSelection);
         sets->setModel(m_setModel);
+        Look::setTextColour(sets, Look::white);
         m_setLists[n] = sets;
         connect(sets->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, n] { Builder(n); });
 
@@ -110,7 +96,7 @@ void frmSelektor::buildControls()
         names->setEditTriggers(QAbstractItemView::NoEditTriggers);
         names->setSelectionMode(QAbstractItemView::SingleSelection);
         names->setModel(m_nameModels[n]);
-        colourText(names, kCharsetColour[n]);
+        Look::setTextColour(names, Look::charsetColour(n));
         m_nameLists[n] = names;
         connect(names, &QListView::doubleClicked, this, [this, n](const QModelIndex& index) {
             m_nameLists[n]->setCurrentIndex(index);
@@ -121,7 +107,7 @@ void frmSelektor::buildControls()
         frame->setObjectName(QStringLiteral("FraGender") + member);
         frame->setGeometry(s.frameRect);
         frame->setFont(Fonts::arial(8.25));
-        colourText(frame, kCharsetColour[n]);
+        Look::setTextColour(frame, Look::charsetColour(n));
         m_frames[n] = frame;
         const char* captions[3] = {"Males only", "Females only", "Both!"};
         const char* names3[3] = {"OptMale", "OptFemale", "OptBoth"};

@@ -35,6 +35,14 @@ void setBlackGround(QWidget* widget, const QColor& text, const QColor& button)
     widget->setAutoFillBackground(true);
 }
 
+void setHighlight(QWidget* widget, const QColor& ground, const QColor& text)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Highlight, ground);
+    pal.setColor(QPalette::HighlightedText, text);
+    widget->setPalette(pal);
+}
+
 void setFill(QWidget* widget, const QColor& colour)
 {
     QPalette pal = widget->palette();

@@ -30,6 +30,7 @@ inline const QColor blue{0, 128, 255};
 inline const QColor blueButtonGround{0, 0, 48};
 inline const QColor shadowGrey{128, 128, 128};
 inline const QColor lightGrey{192, 192, 192};
+inline const QColor white{255, 255, 255};
 
 // The colour of a charset's texts: red for charset 1 (side 0), green for charset 2.
 QColor charsetColour(int side);
@@ -38,6 +39,8 @@ QColor charsetColour(int side);
 void setTextColour(QWidget* widget, const QColor& colour);
 // A black window (or panel) whose own texts and buttons read in the given colour.
 void setBlackGround(QWidget* widget, const QColor& text = red, const QColor& button = Qt::black);
+// The colours of a selected row or item.
+void setHighlight(QWidget* widget, const QColor& ground, const QColor& text);
 // A filled area (progress bars, tick marks) in one colour.
 void setFill(QWidget* widget, const QColor& colour);
 

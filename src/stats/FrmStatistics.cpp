@@ -1,6 +1,8 @@
 #include "stats/FrmStatistics.h"
 
+#include "platform/AppInfo.h"
 #include "platform/Fonts.h"
+#include "platform/Look.h"
 #include "platform/Prompter.h"
 #include "platform/Twips.h"
 #include "stats/StatCsvExport.h"
@@ -20,9 +22,6 @@ namespace
 {
 
 using Twips::px;
-
-const QColor kRed(255, 0, 0);
-const QColor kDarkRed(96, 0, 0);
 
 // The progress frame's left edge and width: the bar fills it at 100%.
 constexpr int kBarLeft = 2760;
@@ -47,17 +46,8 @@ FrmStatistics::~FrmStatistics() = default;
 void FrmStatistics::buildControls()
 {
     setFixedSize(px(7320), px(7080));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, kRed);
-    pal.setColor(QPalette::Base, Qt::black);
-    pal.setColor(QPalette::Text, kRed);
-    pal.setColor(QPalette::Button, QColor(24, 0, 0));
-    pal.setColor(QPalette::ButtonText, kRed);
-    pal.setColor(QPalette::Highlight, kDarkRed);
-    pal.setColor(QPalette::HighlightedText, Qt::white);
-    setPalette(pal);
+    Look::setBlackGround(this, Look::red, Look::redButtonGround);
+    Look::setHighlight(this, Look::darkRed, Qt::white);
 
     auto* heading = new QLabel(QStringLiteral("Session Statistics!"), this);
     heading->setObjectName(QStringLiteral("LblHeading"));
@@ -124,10 +114,7 @@ void FrmStatistics::buildControls()
     m_shpProgBar = new QFrame(this);
     m_shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
     m_shpProgBar->setGeometry(Twips::rect(kBarLeft, kBarTop, 50, kBarHeight));
-    m_shpProgBar->setAutoFillBackground(true);
-    QPalette barPal = m_shpProgBar->palette();
-    barPal.setColor(QPalette::Window, kRed);
-    m_shpProgBar->setPalette(barPal);
+    Look::setFill(m_shpProgBar, Look::red);
 
     m_lblPercent = new QLabel(QStringLiteral("   %"), this);
     m_lblPercent->setObjectName(QStringLiteral("LblPercent"));
@@ -211,7 +198,7 @@ void FrmStatistics::ChkWrite_Click()
             };
             const StatCsvExport::Result result = StatCsvExport::writeFile(m_statSnapshot, *path, showProgress);
             if (!result.ok)
-                m_services.prompter->message(QStringLiteral("Tandemix"), result.message, Prompter::Icon::Warning);
+                m_services.prompter->message(AppInfo::title(), result.message, Prompter::Icon::Warning);
         }
     }
     // Unchecking re-enters this handler, which then does nothing.
