@@ -1,5 +1,6 @@
 #include "app/AppIcon.h"
 #include "app/AppInfo.h"
+#include "app/ProcessSignals.h"
 #include "app/StartupCheck.h"
 #include "app/frmSplash.h"
 #include "match/FrmTX5.h"
@@ -17,6 +18,7 @@
 // then, once. TANDEMIX_STARTUP_CHECK=1 runs the self-check described in StartupCheck.h.
 int main(int argc, char* argv[])
 {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tandemix"));
     QApplication::setApplicationDisplayName(AppInfo::title());
