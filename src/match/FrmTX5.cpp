@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -396,7 +395,7 @@ void FrmTX5::Generate_Click()
     m_lblChar2a->setText(m_lblChar2->text());
 
     const double p = d.percent();
-    appendHistory(MatchSession::pairText(name1, name2, p));
+    appendHistory(name1, name2, p);
     m_statTable.record(m_pick1 + 1, m_pick2 + 1, p);
     m_session.record(name1, name2, p);
     setStatus(m_session.statusText(d.statusChoice));
@@ -448,30 +447,23 @@ void FrmTX5::showPicture(int element, const QString& name)
 {
     if (!m_services.pictures)
         return;
-    const PictureStore::Result r = m_services.pictures->pictureFor(name);
+    QLabel* box = m_imgChar[element];
+    // Decoded straight to the box's size: a phone photo costs what a thumbnail costs.
+    const PictureStore::Result r = m_services.pictures->pictureFor(name, box->contentsRect().size());
     // Any failure other than a missing file keeps the picture of the last match.
     if (r.outcome == PictureStore::Outcome::Failed)
         return;
-    QLabel* box = m_imgChar[element];
     if (r.path == m_picturePath[element] && !box->pixmap().isNull())
         return;
-    // Stretched to the box once per picture, not at every repaint.
-    const QSize size = box->contentsRect().size();
-    const QString key = QStringLiteral("FrmTX5:%1x%2:").arg(size.width()).arg(size.height()) + r.path;
-    QPixmap shown;
-    if (!QPixmapCache::find(key, &shown)) {
-        shown = r.pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QPixmapCache::insert(key, shown);
-    }
-    box->setPixmap(shown);
+    box->setPixmap(r.pixmap);
     m_picturePath[element] = r.path;
 }
 
-void FrmTX5::appendHistory(const QString& line)
+void FrmTX5::appendHistory(const QString& name1, const QString& name2, double percent)
 {
     // The list shows new lines a moment later, many at once: in a batch run this keeps an
     // append cheap however long the history has grown.
-    m_history->appendHeldBack(line);
+    m_history->appendHeldBack({name1, name2, percent});
     if (!m_historyTimer->isActive())
         m_historyTimer->start();
 }
@@ -485,7 +477,7 @@ void FrmTX5::publishHistory()
     m_historyView->scrollToBottom();
 }
 
-const QStringList& FrmTX5::historyLines() const
+QStringList FrmTX5::historyLines() const
 {
     return m_history->lines();
 }
@@ -568,7 +560,10 @@ void FrmTX5::ChkWrite_Click()
             m_lblPercent->repaint();
             m_shpProgBar->resize(p.barWidth, m_shpProgBar->height());
         };
-        ok = HistoryWriter::writeFile(*path, m_history->lines(), progress, &failure);
+        // Whole names in the file; each line is made only as it is written.
+        ok = HistoryWriter::writeFile(
+            *path, m_history->size(), [this](qsizetype i) { return m_history->line(i); }, m_history->encoding(),
+            progress, &failure);
     }
     m_chkWrite->setChecked(false);
     m_lblPercent->setText(HistoryWriter::finishedText(ok));
@@ -601,8 +596,8 @@ void FrmTX5::LstHistory_DblClick()
     publishHistory();
     QString line;
     const QModelIndexList rows = m_historyView->selectionModel()->selectedRows();
-    if (!rows.isEmpty())
-        line = m_history->lines().value(rows.first().row());
+    if (!rows.isEmpty() && rows.first().row() < m_history->size())
+        line = m_history->shownLine(rows.first().row());
     if (m_services.prompter)
         m_services.prompter->message(kAppTitle, line, Prompter::Icon::None);
 }

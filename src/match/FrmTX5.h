@@ -73,7 +73,7 @@ public:
     QString status() const;
 
     // The history lines, oldest first.
-    const QStringList& historyLines() const;
+    QStringList historyLines() const;
     // The digit picture (id 1..11) each of Img1, Img2, Img3 shows.
     int shownDigit(int k) const { return m_shownDigits[k]; }
     // The file each character picture was last loaded from (element 0 or 1).
@@ -115,7 +115,7 @@ private:
     void showDigits(const std::array<int, 3>& ids);
     void setSource(QLabel* label, const QString& text, int left, int width);
     void showPicture(int element, const QString& name);
-    void appendHistory(const QString& line);
+    void appendHistory(const QString& name1, const QString& name2, double percent);
     void publishHistory();
     void showCheatConsole();
     void setDumpVisible(bool visible);
