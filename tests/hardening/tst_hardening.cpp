@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -549,6 +550,17 @@ void TestHardening::fiftyMegabyteName()
     QVERIFY(bio);
     QVERIFY(isCut(bio->windowTitle()));
     QVERIFY(isCut(bio->findChild<QGroupBox*>("FraFrame")->title()));
+
+    QString listed, reported;
+    whenModalOpens<FrmStatistics>(*rig.window, [&](FrmStatistics& stats) {
+        auto* names = stats.findChild<QComboBox*>("CmbTesting");
+        listed = names->itemText(0);
+        names->setCurrentIndex(0);
+        reported = stats.findChild<QPlainTextEdit*>("TxtStats")->toPlainText();
+    });
+    rig.click("CmdShowStat");
+    QVERIFY(isCut(listed));
+    QVERIFY(isCut(reported));
 
     // The history file still gets the whole name.
     const QString file = rig.work.filePath("history.txt");
