@@ -141,7 +141,8 @@ FigureResult batchAtMillionFigure(const BenchOptions& options)
     rig.makeLists();
     auto* model =
         qobject_cast<HistoryModel*>(rig.window->findChild<QTableView*>(QStringLiteral("LstHistory"))->model());
-    QStringList filler(1'000'000 - 500, QStringLiteral("Ada Ashdown 1 × Bram Brindle 2 = 12.3%"));
+    QList<HistoryModel::Match> filler(1'000'000 - 500,
+                                      {QStringLiteral("Ada Ashdown 1"), QStringLiteral("Bram Brindle 2"), 12.3});
     model->append(filler);
     QCoreApplication::processEvents();
     FigureResult r;

@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -188,22 +187,15 @@ void FrmTX5::showPicture(int element, const QString& name)
 {
     if (!m_services.pictures)
         return;
-    const PictureStore::Result r = m_services.pictures->pictureFor(name);
+    QLabel* box = m_ui.imgChar[element];
+    // Decoded straight to the box's size: a phone photo costs what a thumbnail costs.
+    const PictureStore::Result r = m_services.pictures->pictureFor(name, box->contentsRect().size());
     // Any failure other than a missing file keeps the picture of the last match.
     if (r.outcome == PictureStore::Outcome::Failed)
         return;
-    QLabel* box = m_ui.imgChar[element];
     if (r.path == m_picturePath[element] && !box->pixmap().isNull())
         return;
-    // Stretched to the box once per picture, not at every repaint.
-    const QSize size = box->contentsRect().size();
-    const QString key = QStringLiteral("FrmTX5:%1x%2:").arg(size.width()).arg(size.height()) + r.path;
-    QPixmap shown;
-    if (!QPixmapCache::find(key, &shown)) {
-        shown = r.pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QPixmapCache::insert(key, shown);
-    }
-    box->setPixmap(shown);
+    box->setPixmap(r.pixmap);
     m_picturePath[element] = r.path;
 }
 
@@ -294,7 +286,11 @@ void FrmTX5::ChkWrite_Click()
             m_ui.lblPercent->repaint();
             m_ui.shpProgBar->resize(p.barWidth, m_ui.shpProgBar->height());
         };
-        ok = HistoryWriter::writeFile(*path, m_engine.history().lines(), progress, &failure);
+        // Whole names in the file; each line is made only as it is written.
+        const HistoryModel& history = m_engine.history();
+        ok = HistoryWriter::writeFile(
+            *path, history.size(), [&history](qsizetype i) { return history.line(i); }, history.encoding(), progress,
+            &failure);
     }
     m_ui.chkWrite->setChecked(false);
     showPercent(HistoryWriter::finishedText(ok));
@@ -335,8 +331,8 @@ void FrmTX5::LstHistory_DblClick()
     publishHistory();
     QString line;
     const QModelIndexList rows = m_ui.lstHistory->selectionModel()->selectedRows();
-    if (!rows.isEmpty())
-        line = m_engine.history().lines().value(rows.first().row());
+    if (!rows.isEmpty() && rows.first().row() < m_engine.history().size())
+        line = m_engine.history().shownLine(rows.first().row());
     if (m_services.prompter)
         m_services.prompter->message(AppInfo::title(), line, Prompter::Icon::None);
 }

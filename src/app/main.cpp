@@ -1,5 +1,6 @@
 #include "app/AppSetup.h"
 #include "app/FrmTX5.h"
+#include "app/ProcessSignals.h"
 #include "app/StartupCheck.h"
 #include "app/frmSplash.h"
 #include "platform/PictureStore.h"
@@ -15,6 +16,7 @@
 // then, once. TANDEMIX_STARTUP_CHECK=1 runs the self-check described in StartupCheck.h.
 int main(int argc, char* argv[])
 {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     setUpApplication();
 

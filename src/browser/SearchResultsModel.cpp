@@ -1,5 +1,7 @@
 #include "browser/SearchResultsModel.h"
 
+#include "databank/CharacterRecord.h"
+
 #include "browser/BrowserEntries.h"
 
 #include <climits>
@@ -28,5 +30,6 @@ QVariant SearchResultsModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || size_t(index.row()) >= m_rows.size())
         return {};
-    return m_entries.name(m_rows[size_t(index.row())]).toString();
+    // Cut like every shown name: a row laid out from megabytes would freeze the list.
+    return shownText(m_entries.name(m_rows[size_t(index.row())]));
 }

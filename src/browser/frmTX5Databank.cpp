@@ -19,7 +19,6 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -236,23 +235,17 @@ void frmTX5Databank::display(qsizetype p)
     // A missing picture gives the fallback; any other failure keeps the one on show.
     if (!m_services.pictures)
         return;
-    const PictureStore::Result picture = m_services.pictures->pictureFor(name);
+    // Shown at its own size, a larger picture shrunk to the box keeping its shape.
+    const PictureStore::Result picture =
+        m_services.pictures->pictureFor(name, QSize(kPictureWidth, kPictureHeight), PictureStore::Fit::ShrinkToFit);
     if (picture.outcome != PictureStore::Outcome::Failed)
-        showPicture(picture.pixmap, picture.path);
+        showPicture(picture.pixmap);
 }
 
-void frmTX5Databank::showPicture(const QPixmap& picture, const QString& path)
+void frmTX5Databank::showPicture(const QPixmap& picture)
 {
-    QPixmap shown = picture;
-    if (picture.width() > kPictureWidth || picture.height() > kPictureHeight) {
-        const QString key = QStringLiteral("browser:") + path;
-        if (!QPixmapCache::find(key, &shown)) {
-            shown = picture.scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            QPixmapCache::insert(key, shown);
-        }
-    }
-    m_picture->setPixmap(shown);
-    m_picture->resize(shown.size());
+    m_picture->setPixmap(picture);
+    m_picture->resize(picture.size());
 }
 
 void frmTX5Databank::CmdMove_Click(BrowserNavigation::Move move)

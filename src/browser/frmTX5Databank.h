@@ -56,7 +56,7 @@ protected:
 private:
     void buildControls();
     void display(qsizetype p);
-    void showPicture(const QPixmap& picture, const QString& path);
+    void showPicture(const QPixmap& picture);
 
     Services m_services;
     BrowserEntries m_entries;

@@ -58,7 +58,9 @@ void Databank::load(const QStringList& keptLines)
         ++m_rowSize[size_t(set)];
         if (!line.isEmpty()) {
             cells.append(line);
-            names.append(nameOfLine(line).toString());
+            // A line without "|" is all name: share it rather than copy megabytes.
+            const QStringView name = nameOfLine(line);
+            names.append(name.size() == line.size() ? line : name.toString());
             entries.push_back({qint32(set), line.back().toUpper().unicode()});
         }
     }

@@ -35,7 +35,8 @@ FrmBioBank::FrmBioBank(const QString& name, const QString& line, QWidget* parent
 {
     Look::setBlackGround(this);
 
-    const QString caption = QStringLiteral("All about ") + name;
+    // Title and frame lay the name out like any label: its start, never megabytes.
+    const QString caption = QStringLiteral("All about ") + shownText(name);
     setWindowTitle(caption);
     m_frame->setObjectName(QStringLiteral("FraFrame"));
     // A group box reads "&" as a shortcut marker; the caption shows it as written.

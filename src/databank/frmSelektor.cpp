@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <new>
 
 namespace
 {
@@ -175,9 +176,12 @@ bool frmSelektor::LoadListFromFile(QStringList& cListBox, const QString& sCurren
     cListBox.clear();
     TextReader::Result read = TextReader::readFile(sCurrentFile, TextReader::Keep::NonBlankLines);
     if (!read.ok && m_services.prompter) {
-        m_services.prompter->message(QStringLiteral("Unable to Continue"),
-                                     QStringLiteral("An Error occurred loading File:") + u'\n' + sCurrentFile,
-                                     Prompter::Icon::Warning);
+        // A database or a binary file would load as junk: say what it is instead.
+        const QString text =
+            read.notText.isEmpty()
+                ? QStringLiteral("An Error occurred loading File:") + u'\n' + sCurrentFile
+                : sCurrentFile + QStringLiteral(" is not a character databank (") + read.notText + QStringLiteral(").");
+        m_services.prompter->message(QStringLiteral("Unable to Continue"), text, Prompter::Icon::Warning);
     }
     // A read that failed part-way still hands over the lines it got.
     cListBox = std::move(read.lines);
@@ -186,11 +190,23 @@ bool frmSelektor::LoadListFromFile(QStringList& cListBox, const QString& sCurren
 
 bool frmSelektor::loadDatabank(const QString& path)
 {
-    QStringList lines;
-    if (!LoadListFromFile(lines, path))
+    try {
+        QStringList lines;
+        if (!LoadListFromFile(lines, path))
+            return false;
+        // Built aside and swapped in: running out of memory half-way keeps the databank that
+        // was there (the copy shares its strings).
+        Databank next = m_databank;
+        next.load(lines);
+        m_databank = std::move(next);
+    } catch (const std::bad_alloc&) {
+        if (m_services.prompter)
+            m_services.prompter->message(QStringLiteral("Unable to Continue"),
+                                         QStringLiteral("An Error occurred loading File:") + u'\n' + path +
+                                             QStringLiteral("\nThere is not enough memory for it."),
+                                         Prompter::Icon::Warning);
         return false;
-    m_databank.load(lines);
-    lines.clear();
+    }
     // Replacing the headers clears both set selections; the name lists keep the
     // previous charsets until the next click rebuilds them.
     {

@@ -20,13 +20,13 @@ QString HistoryWriter::finishedText(bool ok)
     return ok ? QStringLiteral("Done") : QStringLiteral("Failed");
 }
 
-bool HistoryWriter::writeLines(TextWriter& writer, const QStringList& lines, const ProgressFn& progress)
+bool HistoryWriter::writeLines(TextWriter& writer, qsizetype count, const LineFn& lineAt, const ProgressFn& progress)
 {
-    const qint64 n = lines.size();
+    const qint64 n = count;
     qint64 shownPermille = -1;
     int shownWidth = -1;
     for (qint64 i = 0; i <= n; ++i) {
-        writer.writeLine(i < n ? QStringView(lines.at(i)) : QStringView());
+        writer.writeLine(i < n ? lineAt(i) : QString());
         if (!writer.ok())
             return false;
         if (!progress)
@@ -46,7 +46,8 @@ bool HistoryWriter::writeLines(TextWriter& writer, const QStringList& lines, con
 bool HistoryWriter::write(QIODevice& device, const QStringList& lines, const ProgressFn& progress, QString* error)
 {
     TextWriter writer(device, TextWriter::encodingFor(lines));
-    const bool ok = writeLines(writer, lines, progress) && writer.flush();
+    const auto lineAt = [&lines](qsizetype i) { return lines.at(i); };
+    const bool ok = writeLines(writer, lines.size(), lineAt, progress) && writer.flush();
     if (!ok && error)
         *error = writer.errorString();
     return ok;
@@ -55,15 +56,23 @@ bool HistoryWriter::write(QIODevice& device, const QStringList& lines, const Pro
 bool HistoryWriter::writeFile(const QString& path, const QStringList& lines, const ProgressFn& progress,
                               QString* failure)
 {
+    return writeFile(
+        path, lines.size(), [&lines](qsizetype i) { return lines.at(i); }, TextWriter::encodingFor(lines), progress,
+        failure);
+}
+
+bool HistoryWriter::writeFile(const QString& path, qsizetype count, const LineFn& lineAt, TextCodec::Encoding encoding,
+                              const ProgressFn& progress, QString* failure)
+{
     SafeSaveFile file(path);
     if (!file.open()) {
         if (failure)
             *failure = file.failureMessage();
         return false;
     }
-    TextWriter writer(file.device(), TextWriter::encodingFor(lines));
+    TextWriter writer(file.device(), encoding);
     // A failed write makes the commit fail too, and the temporary file is thrown away.
-    writeLines(writer, lines, progress);
+    writeLines(writer, count, lineAt, progress);
     if (!file.commit(writer)) {
         if (failure)
             *failure = file.failureMessage();

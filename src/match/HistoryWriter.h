@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextCodec.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -39,10 +41,15 @@ public:
     // sets *failure to a message naming the file and the reason.
     static bool writeFile(const QString& path, const QStringList& lines, const ProgressFn& progress = {},
                           QString* failure = nullptr);
+    // The same for `count` lines made one at a time by lineAt, in the given encoding: the
+    // history composes its lines only as they are written.
+    using LineFn = std::function<QString(qsizetype)>;
+    static bool writeFile(const QString& path, qsizetype count, const LineFn& lineAt, TextCodec::Encoding encoding,
+                          const ProgressFn& progress = {}, QString* failure = nullptr);
     // The same on an open device; *error gets the device's reason.
     static bool write(QIODevice& device, const QStringList& lines, const ProgressFn& progress = {},
                       QString* error = nullptr);
 
 private:
-    static bool writeLines(TextWriter& writer, const QStringList& lines, const ProgressFn& progress);
+    static bool writeLines(TextWriter& writer, qsizetype count, const LineFn& lineAt, const ProgressFn& progress);
 };

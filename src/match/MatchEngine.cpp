@@ -53,7 +53,7 @@ MatchOutcome MatchEngine::generate(RandomSource& random)
     out.digitPictures = d.shownDigitIds(m_cheatFlags);
     out.percent = d.percent();
 
-    m_history.appendHeldBack(MatchSession::pairText(out.name1, out.name2, out.percent));
+    m_history.appendHeldBack({out.name1, out.name2, out.percent});
     m_statTable.record(d.pick1 + 1, d.pick2 + 1, out.percent);
     m_session.record(out.name1, out.name2, out.percent);
     out.status = m_session.statusText(static_cast<int>(d.statusChoice));

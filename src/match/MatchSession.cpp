@@ -1,5 +1,6 @@
 #include "match/MatchSession.h"
 
+#include "databank/CharacterRecord.h"
 #include "platform/NumberText.h"
 
 QString MatchSession::pairText(const QString& name1, const QString& name2, double percent)
@@ -9,13 +10,15 @@ QString MatchSession::pairText(const QString& name1, const QString& name2, doubl
 
 void MatchSession::record(const QString& name1, const QString& name2, double percent)
 {
+    // Only ever shown: names cut as windows show them keep a record small.
+    const auto shownPair = [&] { return pairText(shownText(name1), shownText(name2), percent); };
     const float p = float(percent);
     if (p > m_bestPercent) {
-        m_bestText = QStringLiteral("Best Match So Far: ") + pairText(name1, name2, percent);
+        m_bestText = QStringLiteral("Best Match So Far: ") + shownPair();
         m_bestPercent = p;
     }
     if (p < m_worstPercent) {
-        m_worstText = QStringLiteral("Worst Match So Far: ") + pairText(name1, name2, percent);
+        m_worstText = QStringLiteral("Worst Match So Far: ") + shownPair();
         m_worstPercent = p;
     }
     ++m_matchCount;

@@ -8,6 +8,34 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+// Follows links; a FIFO, socket or device is no picture, whatever its name.
+bool isRegularFile(const QString& path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+QSize shownSize(QSize picture, QSize box, PictureStore::Fit fit)
+{
+    if (box.isEmpty() || picture.isEmpty())
+        return picture;
+    if (fit == PictureStore::Fit::Stretch)
+        return box;
+    if (picture.width() <= box.width() && picture.height() <= box.height())
+        return picture;
+    return picture.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+} // namespace
 
 PictureStore::PictureStore()
 {
@@ -55,9 +83,11 @@ QString PictureStore::findFile(const QString& fileName)
         if (it == m_index.end()) {
             QHash<QString, QString> names;
             const QDir dir(folder);
-            // Only regular files: a folder named like a picture counts as missing.
+            // Only regular files: a folder named like a picture counts as missing, and a
+            // link to a FIFO or device would block the first read for good.
             for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
-                names.insert(entry.toLower(), entry);
+                if (isRegularFile(dir.filePath(entry)))
+                    names.insert(entry.toLower(), entry);
             it = m_index.insert(folder, names);
         }
         const auto hit = it->constFind(key);
@@ -67,34 +97,58 @@ QString PictureStore::findFile(const QString& fileName)
     return {};
 }
 
-PictureStore::Result PictureStore::decode(const QString& path)
+PictureStore::Result PictureStore::decode(const QString& path, QSize box, Fit fit)
 {
     Result r;
     r.path = path;
+    const QString key = QStringLiteral("picture:%1x%2:%3:").arg(box.width()).arg(box.height()).arg(int(fit)) + path;
     QPixmap cached;
-    if (QPixmapCache::find(path, &cached)) {
+    if (QPixmapCache::find(key, &cached)) {
         r.outcome = Outcome::Loaded;
         r.pixmap = cached;
         return r;
     }
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        r.outcome = reader.error() == QImageReader::FileNotFoundError ? Outcome::Fallback : Outcome::Failed;
+    // Opened without blocking and checked again: the file may have been swapped for a FIFO
+    // since the folder was listed. Qt reports a permission failure as "not found", so the
+    // cause comes from open() itself: only a missing file means the fallback.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        r.outcome = (errno == ENOENT || errno == ENOTDIR) ? Outcome::Fallback : Outcome::Failed;
         return r;
     }
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        r.outcome = Outcome::Fallback;
+        return r;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return r;
+    }
+    QImageReader reader(&file);
+    const QSize size = shownSize(reader.size(), box, fit);
+    if (size.isValid() && size != reader.size())
+        reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (image.isNull())
+        return r; // corrupt, empty or too large: Failed
+    if (size.isValid() && image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     r.outcome = Outcome::Loaded;
-    r.pixmap = QPixmap::fromImage(image);
-    QPixmapCache::insert(path, r.pixmap);
+    r.pixmap = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, r.pixmap);
     return r;
 }
 
-PictureStore::Result PictureStore::loadFile(const QString& fileName)
+PictureStore::Result PictureStore::loadFile(const QString& fileName, QSize box, Fit fit)
 {
     const QString path = findFile(fileName);
     Result r;
     if (!path.isEmpty()) {
-        r = decode(path);
+        r = decode(path, box, fit);
         if (r.outcome != Outcome::Fallback)
             return r;
     }
@@ -102,14 +156,14 @@ PictureStore::Result PictureStore::loadFile(const QString& fileName)
     const QString fallback = findFile(QStringLiteral("noimage.jpg"));
     if (fallback.isEmpty())
         return {Outcome::Failed, {}, {}};
-    Result f = decode(fallback);
+    Result f = decode(fallback, box, fit);
     if (f.outcome != Outcome::Loaded)
         return {Outcome::Failed, {}, {}};
     f.outcome = Outcome::Fallback;
     return f;
 }
 
-PictureStore::Result PictureStore::pictureFor(const QString& characterName)
+PictureStore::Result PictureStore::pictureFor(const QString& characterName, QSize box, Fit fit)
 {
-    return loadFile(pictureFileName(characterName));
+    return loadFile(pictureFileName(characterName), box, fit);
 }

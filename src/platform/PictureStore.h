@@ -7,9 +7,11 @@
 
 // Turns a character's name into its picture. Looks in images/ beside the program, then
 // beside the last databank loaded, then in the data folders; file names match without
-// regard to letter case. A missing picture gives noimage.jpg; any other failure (a corrupt
-// or oversized file) reports Failed so the caller keeps the picture it had. Decoded
-// pictures are cached.
+// regard to letter case. Only regular files (after following links) are pictures, so
+// nothing ever blocks opening a FIFO or a device. A missing picture gives noimage.jpg; any
+// other failure (unreadable, corrupt or oversized) reports Failed so the caller keeps the
+// picture it had. Pictures are decoded at the size they are shown and cached at that size,
+// so a phone photo costs what a thumbnail costs.
 class PictureStore
 {
 public:
@@ -27,13 +29,17 @@ public:
     QStringList imageFolders() const;
     void setImageFoldersForTesting(const QStringList& folders);
 
-    Result pictureFor(const QString& characterName);
+    // How a picture meets its box: stretched to fill it, or at its own size and shrunk
+    // (keeping its shape) only when it does not fit. An empty box keeps the picture whole.
+    enum class Fit { Stretch, ShrinkToFit };
+
+    Result pictureFor(const QString& characterName, QSize box = {}, Fit fit = Fit::Stretch);
     // Loads one file with the same rules (missing file → fallback).
-    Result loadFile(const QString& fileName);
+    Result loadFile(const QString& fileName, QSize box = {}, Fit fit = Fit::Stretch);
 
 private:
     QString findFile(const QString& fileName);
-    Result decode(const QString& path);
+    Result decode(const QString& path, QSize box, Fit fit);
 
     QString m_databankFolder;
     QStringList m_overrideFolders;

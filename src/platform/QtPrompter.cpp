@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace
@@ -61,6 +62,9 @@ void QtPrompter::message(const QString& title, const QString& text, Icon icon)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
+    // Names and paths are shown as written: as rich text "<img src=...>" would make Qt read
+    // whatever file it names.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case Icon::None:
@@ -81,10 +85,15 @@ void QtPrompter::message(const QString& title, const QString& text, Icon icon)
 
 std::optional<QString> QtPrompter::input(const QString& title, const QString& prompt, const QString& defaultText)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    // The prompt is never markup, whatever it holds.
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }

@@ -4,24 +4,27 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <unistd.h>
 
 namespace
 {
 
 constexpr qint64 kChunk = 1 << 20;
-
-enum class Decode { StrictUtf8, LenientUtf8, Windows1252 };
+// What is looked at to tell text from other files.
+constexpr qint64 kFirstBlock = 4096;
 
 // Splits the bytes into lines before decoding: CR and LF are single bytes in both
 // encodings and never part of another character, so each line decodes on its own.
 class LineSplitter
 {
 public:
-    LineSplitter(Decode decode, TextReader::Keep keep, QStringList& out) : m_decode(decode), m_keep(keep), m_out(out) {}
+    LineSplitter(TextReader::Keep keep, QStringList& out) : m_keep(keep), m_out(out) {}
 
-    // False when a line is not valid UTF-8 under StrictUtf8.
-    bool feed(QByteArrayView bytes)
+    void feed(QByteArrayView bytes)
     {
         const char* p = bytes.data();
         const qsizetype n = bytes.size();
@@ -51,16 +54,13 @@ public:
                 break;
             }
             qsizetype e = end - p;
-            bool good;
             if (m_carry.isEmpty()) {
-                good = push(QByteArrayView(from, e - pos));
+                push(QByteArrayView(from, e - pos));
             } else {
                 m_carry.append(from, e - pos);
-                good = push(m_carry);
+                push(m_carry);
                 m_carry.clear();
             }
-            if (!good)
-                return false;
             if (*end == '\r') {
                 if (e + 1 < n) {
                     if (p[e + 1] == '\n')
@@ -71,20 +71,18 @@ public:
             }
             pos = e + 1;
         }
-        return true;
     }
 
-    bool finish()
+    void finish()
     {
         if (m_carry.isEmpty())
-            return true;
-        const bool good = push(m_carry);
+            return;
+        push(m_carry);
         m_carry.clear();
-        return good;
     }
 
 private:
-    bool push(QByteArrayView bytes)
+    void push(QByteArrayView bytes)
     {
         if (m_keep == TextReader::Keep::NonBlankLines) {
             bool blank = true;
@@ -95,53 +93,73 @@ private:
                 }
             }
             if (blank)
-                return true;
+                return;
         }
-        switch (m_decode) {
-        case Decode::StrictUtf8:
-            if (!bytes.isValidUtf8())
-                return false;
-            m_out.append(QString::fromUtf8(bytes));
-            break;
-        case Decode::LenientUtf8:
-            m_out.append(QString::fromUtf8(bytes));
-            break;
-        case Decode::Windows1252:
-            m_out.append(TextCodec::decodeWindows1252(bytes));
-            break;
-        }
-        return true;
+        // Per line: one line from an old editor must not turn the rest of a UTF-8 file into
+        // mojibake.
+        m_out.append(bytes.isValidUtf8() ? QString::fromUtf8(bytes) : TextCodec::decodeWindows1252(bytes));
     }
 
-    Decode m_decode;
     TextReader::Keep m_keep;
     QStringList& m_out;
     QByteArray m_carry;
     bool m_pendingCR = false;
 };
 
-// One pass over the device. Returns false when the text is not valid UTF-8 and
-// StrictUtf8 was asked for (nothing useful is then in result).
-bool readPass(QIODevice& device, Decode decode, qint64 skip, TextReader::Keep keep, TextReader::Result& result)
+// Reads the device to its end. UTF-16 (after a byte-order mark) is turned into UTF-8 on
+// the way, so the same splitter handles both.
+void readAll(QIODevice& device, std::optional<QStringDecoder> utf16, TextReader::Keep keep, TextReader::Result& result)
 {
-    LineSplitter splitter(decode, keep, result.lines);
+    LineSplitter splitter(keep, result.lines);
     QByteArray chunk(kChunk, Qt::Uninitialized);
+    // The decoder hands out the two halves of a surrogate pair split by a chunk border
+    // separately: the first half waits for the next chunk.
+    QString pendingHalf;
     for (;;) {
         const qint64 got = device.read(chunk.data(), kChunk);
         if (got < 0) {
             result.ok = false;
             result.error = device.errorString();
-            return true; // keep the complete lines read so far
+            return; // keep the complete lines read so far
         }
         if (got == 0)
             break;
-        const qint64 from = std::min(skip, got);
-        skip -= from;
-        if (!splitter.feed(QByteArrayView(chunk.constData() + from, got - from)))
-            return false;
+        const QByteArrayView bytes(chunk.constData(), got);
+        if (!utf16) {
+            splitter.feed(bytes);
+            continue;
+        }
+        QString text = pendingHalf + utf16->decode(bytes);
+        pendingHalf.clear();
+        if (!text.isEmpty() && text.back().isHighSurrogate()) {
+            pendingHalf = text.back();
+            text.chop(1);
+        }
+        splitter.feed(text.toUtf8());
     }
-    // A line cut off by the end of the file still counts, and must decode too.
-    return splitter.finish();
+    if (!pendingHalf.isEmpty())
+        splitter.feed(pendingHalf.toUtf8());
+    // A line cut off by the end of the file still counts.
+    splitter.finish();
+}
+
+// Bytes free for a file's text: what the kernel calls available, page cache included.
+qint64 availableMemory()
+{
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (meminfo.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : meminfo.readAll().split('\n')) {
+            if (line.startsWith("MemAvailable:")) {
+                bool ok = false;
+                const qint64 kb = line.mid(13).trimmed().split(' ').value(0).toLongLong(&ok);
+                if (ok)
+                    return kb * 1024;
+            }
+        }
+    }
+    const long pages = sysconf(_SC_AVPHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : std::numeric_limits<qint64>::max();
 }
 
 } // namespace
@@ -157,22 +175,41 @@ bool isBlank(QStringView line)
     return true;
 }
 
+QString notTextReason(QByteArrayView firstBlock)
+{
+    if (firstBlock.startsWith("\xFF\xFE") || firstBlock.startsWith("\xFE\xFF"))
+        return {};
+    if (firstBlock.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+        return QStringLiteral("it looks like an SQLite database");
+    // Text has no NUL bytes; UTF-16 without its mark is refused rather than guessed.
+    if (firstBlock.contains('\0'))
+        return QStringLiteral("it contains binary data");
+    return {};
+}
+
 Result read(QIODevice& device, Keep keep)
 {
     Result result;
-    const QByteArray head = device.peek(3);
-    const bool bom = head.startsWith("\xEF\xBB\xBF");
-    const qint64 startPos = device.pos();
-    // A marked file stays UTF-8; bad sequences become replacement characters.
-    if (readPass(device, bom ? Decode::LenientUtf8 : Decode::StrictUtf8, bom ? 3 : 0, keep, result))
-        return result;
-    result = Result();
-    if (!device.isSequential() && device.seek(startPos)) {
-        readPass(device, Decode::Windows1252, 0, keep, result);
+    const QByteArray head = device.peek(kFirstBlock);
+    result.notText = notTextReason(head);
+    if (!result.notText.isEmpty()) {
+        result.ok = false;
+        result.opened = false;
+        result.error = result.notText;
         return result;
     }
-    result.ok = false;
-    result.error = QStringLiteral("The text is not valid UTF-8 and the file cannot be read again.");
+    std::optional<QStringDecoder> utf16;
+    if (head.startsWith("\xFF\xFE"))
+        utf16.emplace(QStringDecoder::Utf16LE);
+    else if (head.startsWith("\xFE\xFF"))
+        utf16.emplace(QStringDecoder::Utf16BE);
+    const qint64 mark = utf16 ? 2 : head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (device.read(mark).size() != mark) {
+        result.ok = false;
+        result.error = device.errorString();
+        return result;
+    }
+    readAll(device, std::move(utf16), keep, result);
     return result;
 }
 
@@ -189,6 +226,13 @@ Result readFile(const QString& path, Keep keep)
     if (info.isDir() || (info.exists() && !info.isFile())) {
         result.ok = false;
         result.error = QStringLiteral("Not a regular file.");
+        return result;
+    }
+    // The text takes two bytes a character, and a line being split is held once more as
+    // bytes: refuse before reading what could never be held.
+    if (info.size() > availableMemory() / 3) {
+        result.ok = false;
+        result.error = QStringLiteral("The file is too large to load.");
         return result;
     }
     QFile file(path);

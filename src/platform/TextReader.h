@@ -5,8 +5,9 @@
 
 class QIODevice;
 
-// Reads a text file by lines. UTF-8 when the file starts with a UTF-8 byte-order mark or is
-// valid UTF-8 throughout, Windows-1252 otherwise. A line ends at CR LF, a lone CR or a lone LF.
+// Reads a text file by lines. A UTF-16 byte-order mark means UTF-16; otherwise each line is
+// UTF-8 when it is valid UTF-8 and Windows-1252 when not (a UTF-8 mark is skipped). A line
+// ends at CR LF, a lone CR or a lone LF. A file that is plainly not text is refused.
 namespace TextReader
 {
 
@@ -15,6 +16,7 @@ struct Result {
     bool ok = true;
     QString error;      // why reading failed; the lines read before the failure are kept
     bool opened = true; // false when the file could not be opened at all (nothing was read)
+    QString notText;    // why the file is refused as not text ("it contains binary data"), if it is
 };
 
 enum class Keep { AllLines, NonBlankLines };
@@ -25,5 +27,8 @@ Result read(QIODevice& device, Keep keep = Keep::AllLines);
 Result readFile(const QString& path, Keep keep = Keep::AllLines);
 
 bool isBlank(QStringView line);
+// Empty for text; otherwise why the first block of a file shows it is no text file: an
+// SQLite header, or NUL bytes without a UTF-16 mark.
+QString notTextReason(QByteArrayView firstBlock);
 
 } // namespace TextReader

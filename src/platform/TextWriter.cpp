@@ -45,16 +45,22 @@ bool TextWriter::flush()
         m_buffer.clear();
         return false;
     }
-    if (m_buffer.isEmpty())
-        return true;
-    const qint64 n = m_device.write(m_buffer);
-    if (n != m_buffer.size()) {
-        m_ok = false;
-        m_error = m_device.errorString();
-        if (m_error.isEmpty() || m_error == QLatin1String("Unknown error"))
-            m_error = QStringLiteral("Only part of the data could be written.");
-    } else {
+    // A short write carries no reason; writing the rest again fails with the system's own
+    // ("No space left on device", "File too large").
+    const char* data = m_buffer.constData();
+    qint64 left = m_buffer.size();
+    while (left > 0) {
+        const qint64 n = m_device.write(data, left);
+        if (n <= 0) {
+            m_ok = false;
+            m_error = m_device.errorString();
+            if (m_error.isEmpty() || m_error == QLatin1String("Unknown error"))
+                m_error = QStringLiteral("Only part of the data could be written.");
+            break;
+        }
         m_written += n;
+        data += n;
+        left -= n;
     }
     m_buffer.clear();
     return m_ok;

@@ -1,5 +1,6 @@
 #include "stats/FrmStatistics.h"
 
+#include "databank/CharacterRecord.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/Look.h"
@@ -133,7 +134,13 @@ void FrmStatistics::fillList(int charset)
 {
     // One model reset, however long the charset: nothing is chosen until the user picks.
     const QSignalBlocker blocker(m_cmbTesting);
-    m_names->setStringList(charset == 2 ? m_statSnapshot.names2() : m_statSnapshot.names1());
+    // Names cut as every window shows them (short ones are shared, not copied).
+    const QStringList& names = charset == 2 ? m_statSnapshot.names2() : m_statSnapshot.names1();
+    QStringList shown;
+    shown.reserve(names.size());
+    for (const QString& name : names)
+        shown.append(shownText(name));
+    m_names->setStringList(shown);
     m_cmbTesting->setCurrentIndex(-1);
 }
 
@@ -142,6 +149,13 @@ void FrmStatistics::setReportText(const QString& text)
     m_reportText = text;
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // The file gets the whole report; the box shows each line cut, as names are shown.
+    if (shown.size() > kLongestShownText) {
+        QStringList lines = shown.split(u'\n');
+        for (QString& line : lines)
+            line = shownText(line);
+        shown = lines.join(u'\n');
+    }
     m_txtStats->setPlainText(shown);
 }
 

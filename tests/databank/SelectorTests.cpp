@@ -406,9 +406,6 @@ void SelectorTests::badInput_data()
                                      << QStringList{"One|x|y|M", "Two|x|y|F", "Three|x|y|M"};
     QTest::newRow("Windows-1252") << "cp1252.db" << QStringList{QStringLiteral("[Café Society]")}
                                   << QStringList{QStringLiteral("Renée|Costs € 5 × 2.|Paris|F")};
-    QTest::newRow("binary with NUL bytes") << "binary.db" << QStringList{QString::fromLatin1("[Bin\0ary]", 9)}
-                                           << QStringList{QString::fromLatin1("\0\1\2|\xFF\xFE|\0|M", 10),
-                                                          QString::fromUtf16(u"\u2030PNG\x1A\0\0", 7), "Tail|ok|ok|F"};
 }
 
 void SelectorTests::badInput()

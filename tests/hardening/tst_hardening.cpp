@@ -6,6 +6,7 @@
 #include "databank/FrmBioBank.h"
 #include "databank/frmSelektor.h"
 #include "platform/PictureStore.h"
+#include "platform/QtPrompter.h"
 #include "platform/RandomSource.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/Services.h"
@@ -15,20 +16,27 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,15 +75,15 @@ bool isFifo(const QString& path)
     return stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
-// Opening a FIFO for writing blocks until someone reads, and no timer fires while the
-// thread waits in open(): only a signal ends the test instead of hanging it.
+// Opening a FIFO blocks until the other end opens it, and no timer fires while the thread
+// waits in open(): only a signal ends the test instead of hanging it.
 class HangGuard
 {
 public:
     explicit HangGuard(unsigned seconds)
     {
         m_previous = std::signal(SIGALRM, [](int) {
-            static const char text[] = "FAIL! a write blocked on a target that should have been refused\n";
+            static const char text[] = "FAIL! an open blocked on a FIFO that should have been left alone\n";
             [[maybe_unused]] const auto n = ::write(STDERR_FILENO, text, sizeof text - 1);
             _exit(3);
         });
@@ -90,6 +98,34 @@ public:
 private:
     void (*m_previous)(int) = nullptr;
 };
+
+// Permissions mean nothing to root: while this lives, files are opened as "nobody".
+class AsNobody
+{
+public:
+    AsNobody() : m_wasRoot(geteuid() == 0) { m_active = !m_wasRoot || seteuid(65534) == 0; }
+    ~AsNobody()
+    {
+        if (m_wasRoot && m_active) [[maybe_unused]]
+            const int r = seteuid(0);
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+    bool active() const { return m_active; }
+
+private:
+    bool m_wasRoot = false;
+    bool m_active = false;
+};
+
+// Resident memory of this process in MB.
+double residentMB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 // Runs check on the modal window of type T once its exec() has started, then closes it.
 template <typename T> void whenModalOpens(QWidget& owner, std::function<void(T&)> check)
@@ -194,7 +230,12 @@ private slots:
     void hostilePictures();
     void hostileDatabanks_data();
     void hostileDatabanks();
+    void refusedDatabanks_data();
+    void refusedDatabanks();
     void fiftyMegabyteLine();
+    void fiftyMegabyteName();
+    void boxesShowTextAsWritten();
+    void fileSizeLimitInAChildProcess();
     void hundredThousandSets();
     void millionLines();
     void failingSaveTargets_data();
@@ -209,6 +250,10 @@ void TestHardening::hostilePictures_data()
     QTest::newRow("zero bytes") << "empty.jpg" << false;
     QTest::newRow("claims 60000 x 60000 pixels") << "claims-60000.jpg" << false;
     QTest::newRow("folder named like a picture") << "folder" << true;
+    // A FIFO is no picture: opening it would wait for a writer forever.
+    QTest::newRow("link to a FIFO") << "fifo" << true;
+    QTest::newRow("swapped for a link to a FIFO after the listing") << "swapped" << true;
+    QTest::newRow("no read permission") << "unreadable" << false;
 }
 
 void TestHardening::hostilePictures()
@@ -220,19 +265,46 @@ void TestHardening::hostilePictures()
     writeJpeg(images.filePath("noimage.jpg"), Qt::gray);
     writeJpeg(images.filePath("ANN.jpg"), Qt::red);
     writeJpeg(images.filePath("BOB.jpg"), Qt::green);
-    for (const QString& name : {QStringLiteral("ZARA.jpg"), QStringLiteral("ZED.jpg")}) {
+    const QString fifo = rig.work.filePath("pipe");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QStringList hostile{QStringLiteral("ZARA.jpg"), QStringLiteral("ZED.jpg")};
+    for (const QString& name : hostile) {
         if (kind == u"folder")
             QVERIFY(images.mkdir(name));
-        else
+        else if (kind == u"fifo")
+            QVERIFY(QFile::link(fifo, images.filePath(name)));
+        else if (kind == u"swapped")
+            writeJpeg(images.filePath(name), Qt::blue);
+        else if (kind == u"unreadable") {
+            writeJpeg(images.filePath(name), Qt::blue);
+            QVERIFY(QFile::setPermissions(images.filePath(name), {}));
+        } else
             QVERIFY(QFile::copy(fixture(kind), images.filePath(name)));
     }
     const QString db = rig.work.filePath("cast.db");
     writeBytes(db, "[Cast]\r\nAnn|a|Here|F\r\nBob|b|There|M\r\nZara|z|Far|F\r\nZed|z|Away|M\r\n");
     rig.loadAndSelectAll(db);
     QCOMPARE(rig.window->status(), kReady);
+    QVERIFY(QFile::setPermissions(images.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                     QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                     QFile::ExeOther));
+    std::optional<AsNobody> nobody;
+    if (kind == u"unreadable") {
+        nobody.emplace();
+        if (!nobody->active())
+            QSKIP("running as root and unable to drop to uid 65534: a permission test would mean nothing");
+    }
+    const HangGuard guard(60);
 
-    // Ann × Bob puts good pictures on both sides; Zara × Zed then meets the hostile ones.
+    // Ann × Bob puts good pictures on both sides (and lists the folder); Zara × Zed then
+    // meets the hostile ones.
     rig.match(matchDraws(1, 2, 3, 0, 4, 1, 4));
+    if (kind == u"swapped") {
+        for (const QString& name : hostile) {
+            QVERIFY(QFile::remove(images.filePath(name)));
+            QVERIFY(QFile::link(fifo, images.filePath(name)));
+        }
+    }
     const QString before[2] = {rig.window->characterPicture(0), rig.window->characterPicture(1)};
     QCOMPARE(before[0], images.filePath("ANN.jpg"));
     QCOMPARE(before[1], images.filePath("BOB.jpg"));
@@ -285,19 +357,24 @@ void TestHardening::hostileDatabanks_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("set");
     QTest::addColumn<QStringList>("names");          // as decoded, file order
-    QTest::addColumn<QList<QByteArray>>("rawNames"); // the same names as the file's bytes
+    QTest::addColumn<QList<QByteArray>>("rawNames"); // the same names as the history file holds them
 
-    QTest::newRow("NUL bytes") << "nul.db" << QString::fromLatin1("[Nul\0Set]", 9)
-                               << QStringList{QString::fromLatin1("Ze\0ro", 5), QString::fromLatin1("\0\0\0", 3),
-                                              QStringLiteral("Plain")}
-                               << QList<QByteArray>{QByteArray("Ze\0ro", 5), QByteArray(3, '\0'), "Plain"};
-    // One broken sequence makes the whole file Windows-1252, the valid UTF-8 pair included.
+    // Each line decides its own encoding: the valid UTF-8 line stays UTF-8 among
+    // Windows-1252 ones.
     QTest::newRow("invalid UTF-8") << "not-utf8.db" << QStringLiteral("[Café Society]")
                                    << QStringList{QStringLiteral("Renée"), QStringLiteral("Björk"),
-                                                  QStringLiteral("AndrÃ©")}
+                                                  QStringLiteral("André")}
                                    << QList<QByteArray>{"Ren\xE9"
                                                         "e",
-                                                        "Bj\xF6rk", "Andr\xC3\xA9"};
+                                                        "Bj\xF6rk", "Andr\xE9"};
+    // Notepad's "Unicode", either byte order.
+    const QStringList wide{QStringLiteral("Zoë"), QStringLiteral("Renée"), QStringLiteral("Plain")};
+    const QList<QByteArray> wideRaw{"Zo\xEB",
+                                    "Ren\xE9"
+                                    "e",
+                                    "Plain"};
+    QTest::newRow("UTF-16 LE") << "utf16le.db" << QStringLiteral("[Ünïcode Set]") << wide << wideRaw;
+    QTest::newRow("UTF-16 BE") << "utf16be.db" << QStringLiteral("[Ünïcode Set]") << wide << wideRaw;
 }
 
 void TestHardening::hostileDatabanks()
@@ -333,6 +410,63 @@ void TestHardening::hostileDatabanks()
     QCOMPARE(rig.text("LblPercent"), QStringLiteral("Done"));
     QCOMPARE(readAll(history),
              rawNames.at(names.indexOf(name1)) + " \xD7 " + rawNames.at(names.indexOf(name2)) + " = 12.3%\r\n\r\n");
+}
+
+void TestHardening::refusedDatabanks_data()
+{
+    QTest::addColumn<QString>("file"); // a fixture, or "terabyte" for a sparse file made here
+    QTest::addColumn<QString>("message");
+
+    const QString sqlite = QStringLiteral(" is not a character databank (it looks like an SQLite database).");
+    const QString binary = QStringLiteral(" is not a character databank (it contains binary data).");
+    QTest::newRow("SQLite database") << "sqlite.db" << sqlite;
+    QTest::newRow("random bytes") << "random.db" << binary;
+    QTest::newRow("NUL bytes in the text") << "nul.db" << binary;
+    QTest::newRow("binary with a set header") << "binary.db" << binary;
+    QTest::newRow("UTF-16 without its mark") << "utf16-unmarked.db" << binary;
+    // Far more than any machine could hold; sparse, so it costs no disk.
+    QTest::newRow("a terabyte") << "terabyte" << QString();
+}
+
+void TestHardening::refusedDatabanks()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    Rig rig;
+    const QString good = rig.work.filePath("cast.db");
+    writeBytes(good, "[Cast]\r\nAnn|a|Here|F\r\nBob|b|There|M\r\n");
+    rig.loadAndSelectAll(good);
+    QCOMPARE(rig.window->status(), kReady);
+    const QStringList storedBefore = rig.window->selector()->databank().LstStor();
+
+    QString path = fixture(file);
+    if (file == u"terabyte") {
+        path = rig.work.filePath("huge.db");
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        if (!huge.resize(qint64(1) << 40))
+            QSKIP("this file system cannot hold a sparse file of a terabyte");
+        message = QStringLiteral("An Error occurred loading File:\n") + path;
+    } else {
+        message.prepend(path);
+    }
+    rig.click(QStringLiteral("CmdSelectChars"));
+    rig.prompter.answer(path);
+    rig.click(QStringLiteral("CmdLoadDb"));
+
+    const auto messages = rig.prompter.messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QStringLiteral("Unable to Continue"));
+    QVERIFY2(messages.first().text.startsWith(message), qPrintable(messages.first().text));
+    // The databank that was there stays, the junk never reaches the browser, and the
+    // session goes on.
+    const frmSelektor& selector = *rig.window->selector();
+    QCOMPARE(selector.databank().setNames(), QStringList{"[Cast]"});
+    QCOMPARE(selector.databank().LstStor(), storedBefore);
+    rig.click(QStringLiteral("CmdClose"));
+    QCOMPARE(rig.window->status(), kReady);
+    rig.match(matchDraws(1, 2, 3, 0, 2, 1, 2));
+    QCOMPARE(rig.window->engine().history().lines(), QStringList{QStringLiteral("Ann × Bob = 12.3%")});
 }
 
 void TestHardening::fiftyMegabyteLine()
@@ -378,6 +512,123 @@ void TestHardening::fiftyMegabyteLine()
     QVERIFY(isCutBio(bio->findChild<QLabel*>("LblBio")->text()));
     QVERIFY(
         bio->findChild<QLabel*>("LblBio")->text().startsWith(QStringLiteral("Name: Giant\nAppearances: Everywhere\n")));
+}
+
+void TestHardening::fiftyMegabyteName()
+{
+    Rig rig;
+    const QString db = rig.work.filePath("name.db");
+    constexpr qsizetype kName = 50'000'000;
+    {
+        // No "|": the whole line is the name.
+        DatabankFile f(db);
+        QVERIFY(f.isOpen());
+        f.add("[Huge]\r\nSmall|a|b|M\r\n");
+        f.add(QByteArray(kName, 'n'));
+        f.add("\r\n");
+        f.flush();
+    }
+    rig.loadAndSelectAll(db);
+    QCOMPARE(rig.window->engine().names(0).at(0).size(), kName);
+    const QString giant = rig.window->engine().names(0).at(0);
+
+    rig.match(matchDraws(1, 2, 3, 0, 2, 1, 2));
+    // Every place that shows the name shows its start.
+    const auto isCut = [](const QString& text) { return text.contains(u'\u2026') && text.size() < 70000; };
+    QVERIFY(isCut(rig.text("LblChar1")));
+    QVERIFY(isCut(rig.window->engine().session().bestMatchText()));
+    QVERIFY(isCut(rig.window->engine().session().worstMatchText()));
+    auto* history = rig.control<QTableView>("LstHistory");
+    QTRY_COMPARE(history->model()->rowCount(), 1);
+    QVERIFY(isCut(history->model()->index(0, 0).data().toString()));
+    history->selectRow(0);
+    rig.window->LstHistory_DblClick();
+    QCOMPARE(rig.prompter.messages().size(), 1);
+    QVERIFY(isCut(rig.prompter.messages().first().text));
+    QTest::mouseDClick(rig.control("LblChar1"), Qt::LeftButton);
+    FrmBioBank* bio = rig.window->selector()->bioWindow();
+    QVERIFY(bio);
+    QVERIFY(isCut(bio->windowTitle()));
+    QVERIFY(isCut(bio->findChild<QGroupBox*>("FraFrame")->title()));
+
+    QString listed, reported;
+    whenModalOpens<FrmStatistics>(*rig.window, [&](FrmStatistics& stats) {
+        auto* names = stats.findChild<QComboBox*>("CmbTesting");
+        listed = names->itemText(0);
+        names->setCurrentIndex(0);
+        reported = stats.findChild<QPlainTextEdit*>("TxtStats")->toPlainText();
+    });
+    rig.click("CmdShowStat");
+    QVERIFY(isCut(listed));
+    QVERIFY(isCut(reported));
+
+    // The history file still gets the whole name.
+    const QString file = rig.work.filePath("history.txt");
+    rig.prompter.answer(file);
+    rig.click("ChkWrite");
+    QCOMPARE(rig.text("LblPercent"), QStringLiteral("Done"));
+    const QByteArray written = readAll(file);
+    QCOMPARE(written.size(), kName + qsizetype(sizeof " \xD7 Small = 12.3%\r\n\r\n") - 1);
+    QVERIFY(written.endsWith("n \xD7 Small = 12.3%\r\n\r\n"));
+    QCOMPARE(written.count('n'), kName);
+
+    // A match keeps no copy of the 100 MB name: ten more cost next to nothing.
+    const double before = residentMB();
+    for (int k = 0; k < 10; ++k)
+        rig.match(matchDraws(k % 9 + 1, 2, 3, 0, 2, 1, 2));
+    QCOMPARE(rig.window->engine().session().matchCount(), 11);
+    QVERIFY2(residentMB() - before < 200, qPrintable(QString::number(residentMB() - before)));
+    QCOMPARE(rig.window->engine().names(0).at(0).constData(), giant.constData());
+}
+
+void TestHardening::boxesShowTextAsWritten()
+{
+    // The real boxes: a name like this one would make a rich-text box read /dev/zero.
+    const QString hostile = QStringLiteral("<b>x</b> <img src=\"file:///dev/zero\"> &lt;");
+    QtPrompter prompter;
+    QString shownText;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        shownText = label->text();
+        format = label->textFormat();
+        box->accept();
+    });
+    prompter.message(QStringLiteral("Tandemix"), hostile, Prompter::Icon::None);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(shownText, hostile);
+
+    QList<Qt::TextFormat> formats;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QInputDialog*>(QApplication::activeModalWidget()));
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->text() == hostile)
+                formats << label->textFormat();
+        dialog->reject();
+    });
+    prompter.input(QStringLiteral("Tandemix"), hostile, QString());
+    QCOMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});
+}
+
+void TestHardening::fileSizeLimitInAChildProcess()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("history.txt");
+    writeBytes(path, "an earlier file\r\n");
+    QProcess child;
+    child.start(QStringLiteral(FSIZE_CHILD), {path});
+    QVERIFY(child.waitForFinished(60000));
+    // Ended by SIGXFSZ, the process would be a crash, not an exit.
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    const QString said = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY2(said.contains(path) && said.endsWith(QStringLiteral("File too large")), qPrintable(said));
+    QCOMPARE(readAll(path), QByteArray("an earlier file\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.txt"});
 }
 
 void TestHardening::hundredThousandSets()
@@ -539,9 +790,10 @@ void TestHardening::failingSaveTargets()
         return;
     }
     QCOMPARE(left, QStringList{"saved.out"});
-    if (target == u"limit")
+    if (target == u"limit") {
         QCOMPARE(readAll(path), old);
-    else if (target == u"fifo")
+        QVERIFY2(messages.first().text.endsWith(QStringLiteral("File too large")), qPrintable(messages.first().text));
+    } else if (target == u"fifo")
         QVERIFY(isFifo(path));
     else
         QVERIFY(QDir(path).isEmpty());

@@ -17,6 +17,8 @@ private slots:
     void pictureFor_data();
     void pictureFor();
     void missingWithoutFallbackFails();
+    void decodedAtTheSizeShown_data();
+    void decodedAtTheSizeShown();
 
 private:
     QTemporaryDir m_dir;
@@ -84,6 +86,41 @@ void PictureStoreTests::missingWithoutFallbackFails()
     PictureStore store;
     store.setImageFoldersForTesting({empty.path(), m_dir.filePath("no-such-folder")});
     QCOMPARE(store.pictureFor("Zeus").outcome, PictureStore::Outcome::Failed);
+}
+
+void PictureStoreTests::decodedAtTheSizeShown_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<int>("fit");
+    QTest::addColumn<QSize>("shown");
+
+    const int stretch = int(PictureStore::Fit::Stretch);
+    const int shrink = int(PictureStore::Fit::ShrinkToFit);
+    QTest::newRow("photo stretched to the box") << QSize(1200, 1600) << QSize(81, 80) << stretch << QSize(81, 80);
+    QTest::newRow("photo shrunk keeping its shape") << QSize(1600, 1200) << QSize(87, 80) << shrink << QSize(87, 65);
+    QTest::newRow("small picture at its own size") << QSize(40, 50) << QSize(87, 80) << shrink << QSize(40, 50);
+    QTest::newRow("no box: whole") << QSize(300, 200) << QSize() << stretch << QSize(300, 200);
+}
+
+void PictureStoreTests::decodedAtTheSizeShown()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, box);
+    QFETCH(int, fit);
+    QFETCH(QSize, shown);
+    QTemporaryDir dir;
+    QImage image(picture, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(dir.filePath("PHOTO.jpg"), "JPG"));
+    PictureStore store;
+    store.setImageFoldersForTesting({dir.path()});
+    const auto r = store.pictureFor(QStringLiteral("Photo"), box, PictureStore::Fit(fit));
+    QCOMPARE(r.outcome, PictureStore::Outcome::Loaded);
+    QCOMPARE(r.pixmap.size(), shown);
+    // The second look is the cached small picture.
+    QCOMPARE(store.pictureFor(QStringLiteral("Photo"), box, PictureStore::Fit(fit)).pixmap.cacheKey(),
+             r.pixmap.cacheKey());
 }
 
 QObject* makePictureStoreTests()

@@ -26,6 +26,7 @@ private slots:
     void writeCutOffKeepsOldFile();
     void refusesTargets_data();
     void refusesTargets();
+    void fullDiskSaysSo();
 };
 
 void SafeSaveFileTests::replacesOnSuccess()
@@ -65,8 +66,22 @@ void SafeSaveFileTests::writeCutOffKeepsOldFile()
 
     QVERIFY(!committed);
     QVERIFY(error.contains(path));
+    // The reason is the system's, not a guess.
+    QVERIFY2(error.endsWith(QStringLiteral("File too large")), qPrintable(error));
     QCOMPARE(TestFiles::readAll(path), QByteArray("precious\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.txt"}); // no temporary left
+}
+
+void SafeSaveFileTests::fullDiskSaysSo()
+{
+    // /dev/full fails every write with ENOSPC, as a full disk does.
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        QSKIP("/dev/full cannot be opened here");
+    TextWriter writer(full, TextCodec::Encoding::Windows1252);
+    writer.writeLine(u"Zeus × Hera");
+    QVERIFY(!writer.flush());
+    QCOMPARE(writer.errorString(), QStringLiteral("No space left on device"));
 }
 
 void SafeSaveFileTests::refusesTargets_data()

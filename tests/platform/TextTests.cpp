@@ -61,6 +61,8 @@ private slots:
     void readsLines_data();
     void readsLines();
     void readErrorKeepsLinesRead();
+    void refusesWhatIsNotText_data();
+    void refusesWhatIsNotText();
     void unreadableFiles_data();
     void unreadableFiles();
     void windows1252RoundTrip();
@@ -98,14 +100,31 @@ void TextTests::readsLines_data()
         << chunkMinusOne + "\xC3\xA9!" << false << QStringList{xs + QStringLiteral("é!")};
     QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << false << QStringList{QStringLiteral("café €")};
     QTest::newRow("BOM dropped") << QByteArray("\xEF\xBB\xBF[Set]\r\nx") << false << QStringList{"[Set]", "x"};
-    QTest::newRow("BOM keeps UTF-8 despite a bad byte")
-        << QByteArray("\xEF\xBB\xBF\xC3\xA9\xFF") << false << QStringList{QStringLiteral("é\uFFFD")};
+    // Each line decides for itself, a UTF-8 mark or not: one old editor's line must not
+    // turn the rest of the file into mojibake.
+    QTest::newRow("BOM, then a line that is not UTF-8") << QByteArray("\xEF\xBB\xBF\xC3\xA9\r\n\xC3\xA9\xFF") << false
+                                                        << QStringList{QStringLiteral("é"), QStringLiteral("Ã©ÿ")};
     QTest::newRow("invalid UTF-8 is Windows-1252")
         << QByteArray("caf\xE9 \x80 5 \xD7 2") << false << QStringList{QStringLiteral("café € 5 × 2")};
-    // One bad byte anywhere decides for the whole file, earlier chunks included.
-    QTest::newRow("invalid UTF-8 in a later chunk")
-        << QByteArray("\xC3\xA9") + QByteArray(kMiB, 'y') + "\r\n\xE9" << false
-        << QStringList{QStringLiteral("Ã©") + QString(kMiB, u'y'), QStringLiteral("é")};
+    QTest::newRow("one Latin-1 line at the end of a UTF-8 file")
+        << QByteArray("Caf\xC3\xA9\r\n") + QByteArray(kMiB, 'y') + "\r\nCaf\xE9" << false
+        << QStringList{QStringLiteral("Café"), QString(kMiB, u'y'), QStringLiteral("Café")};
+    // Notepad's "Unicode": a byte-order mark, then UTF-16 either way round.
+    const QString wide = QStringLiteral("[Łódź]\r\nZoë|日本|😀|F\rLast");
+    const QStringList wideLines{QStringLiteral("[Łódź]"), QStringLiteral("Zoë|日本|😀|F"), QStringLiteral("Last")};
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (QChar c : wide) {
+        le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    }
+    QTest::newRow("UTF-16 LE with its mark") << le << false << wideLines;
+    QTest::newRow("UTF-16 BE with its mark") << be << false << wideLines;
+    // The chunk ends between the two halves of a surrogate pair.
+    QTest::newRow("UTF-16 across the chunk border")
+        << QByteArray("\xFF\xFE") + QByteArray("x\0", 2).repeated(kMiB / 2 - 1) + QByteArray("\x3D\xD8\x00\xDE", 4)
+        << false << QStringList{QString(kMiB / 2 - 1, u'x') + QStringLiteral("😀")};
+    QTest::newRow("the odd control character is text")
+        << QByteArray("a\x01b\x1B[0m\x7F|x|y|M") << false << QStringList{QStringLiteral("a\x01b\x1B[0m\x7F|x|y|M")};
     QTest::newRow("UTF-8 cut off at the end") << QByteArray("ab\xC3") << false << QStringList{QStringLiteral("abÃ")};
 }
 
@@ -126,6 +145,29 @@ void TextTests::readErrorKeepsLinesRead()
     QVERIFY(result.opened);
     QCOMPARE(result.error, QStringLiteral("disk on fire"));
     QCOMPARE(result.lines, (QStringList{"one", "two"}));
+}
+
+void TextTests::refusesWhatIsNotText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // empty: it is text
+
+    QTest::newRow("SQLite") << QByteArray("SQLite format 3\0\x10\0\x01\x01", 20) << "it looks like an SQLite database";
+    QTest::newRow("NUL bytes") << QByteArray("[Set]\r\nA\0B|x|y|M", 16) << "it contains binary data";
+    QTest::newRow("UTF-16 without its mark") << QByteArray("[\0S\0]\0", 6) << "it contains binary data";
+    // Only the first block is looked at; a NUL far into a text file stays in its line.
+    QTest::newRow("NUL after the first block") << QByteArray(5000, 'a') + QByteArray("\0", 1) << QString();
+}
+
+void TextTests::refusesWhatIsNotText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const auto result = readBytes(bytes, TextReader::Keep::NonBlankLines);
+    QCOMPARE(result.notText, reason);
+    QCOMPARE(result.ok, reason.isEmpty());
+    if (!reason.isEmpty())
+        QVERIFY(result.lines.isEmpty());
 }
 
 void TextTests::unreadableFiles_data()
