@@ -5,6 +5,7 @@
 #include "match/HistoryWriter.h"
 #include "match/StatTable.h"
 #include "match/StatTableDump.h"
+#include "platform/TextWriter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -66,19 +67,18 @@ FigureResult historyWrite(const BenchOptions& options)
 
     QElapsedTimer t;
     t.start();
-    QString failure;
-    const bool ok = HistoryWriter::writeFile(
-        path, lines,
-        [&](const HistoryWriter::Progress& p) {
-            percent.setText(p.text);
-            bar.resize(p.barWidth, 10);
-            percent.repaint();
-            ++repaints;
-        },
-        &failure);
+    const auto progress = [&](const HistoryWriter::Progress& p) {
+        percent.setText(p.text);
+        bar.resize(p.barWidth, 10);
+        percent.repaint();
+        ++repaints;
+    };
+    const SaveResult saved = saveText(path, TextWriter::encodingFor(lines), [&](TextWriter& writer) {
+        HistoryWriter::write(writer, HistoryWriter::Lines::of(lines), progress);
+    });
     const double ms = elapsedMs(t);
-    if (!ok)
-        qFatal("%s", qPrintable(failure));
+    if (!saved.ok)
+        qFatal("%s", qPrintable(saved.message));
 
     FigureResult r;
     r.entries = kLines;
@@ -100,9 +100,10 @@ FigureResult dump(const BenchOptions& options)
 
     QElapsedTimer t;
     t.start();
-    QString failure;
-    if (!StatTableDump::writeFile(path, table, &failure))
-        qFatal("%s", qPrintable(failure));
+    const SaveResult saved =
+        saveText(path, table.fileEncoding(), [&table](TextWriter& writer) { StatTableDump::write(writer, table); });
+    if (!saved.ok)
+        qFatal("%s", qPrintable(saved.message));
     const double ms = elapsedMs(t);
 
     FigureResult r;

@@ -15,6 +15,7 @@
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
+#include "platform/TextWriter.h"
 #include "stats/FrmStatistics.h"
 
 #include <QApplication>
@@ -278,8 +279,7 @@ void FrmTX5::ChkWrite_Click()
 {
     if (!m_ui.chkWrite->isChecked())
         return;
-    bool ok = true;
-    QString failure;
+    SaveResult saved{true};
     if (const auto path = askSaveOut()) {
         const auto progress = [this](const HistoryWriter::Progress& p) {
             showPercent(p.text);
@@ -288,15 +288,15 @@ void FrmTX5::ChkWrite_Click()
         };
         // Whole names in the file; each line is made only as it is written.
         const HistoryModel& history = m_engine.history();
-        ok = HistoryWriter::writeFile(
-            *path, history.size(), [&history](qsizetype i) { return history.line(i); }, history.encoding(), progress,
-            &failure);
+        const HistoryWriter::Lines lines{history.size(), [&history](qsizetype i) { return history.line(i); }};
+        saved = saveText(*path, history.encoding(),
+                         [&](TextWriter& writer) { HistoryWriter::write(writer, lines, progress); });
     }
     m_ui.chkWrite->setChecked(false);
-    showPercent(HistoryWriter::finishedText(ok));
+    showPercent(HistoryWriter::finishedText(saved.ok));
     m_ui.shpProgBar->resize(HistoryWriter::kRestBarWidth, m_ui.shpProgBar->height());
-    if (!ok)
-        m_services.prompter->message(AppInfo::title(), failure, Prompter::Icon::Warning);
+    if (!saved.ok)
+        m_services.prompter->message(AppInfo::title(), saved.message, Prompter::Icon::Warning);
 }
 
 void FrmTX5::showPercent(const QString& text)
@@ -313,9 +313,11 @@ void FrmTX5::CmdDump_Click()
     const auto path = askSaveOut();
     if (!path)
         return;
-    QString failure;
-    if (!StatTableDump::writeFile(*path, m_engine.statTable(), &failure))
-        m_services.prompter->message(AppInfo::title(), failure, Prompter::Icon::Warning);
+    const StatTable& table = m_engine.statTable();
+    const SaveResult saved =
+        saveText(*path, table.fileEncoding(), [&table](TextWriter& writer) { StatTableDump::write(writer, table); });
+    if (!saved.ok)
+        m_services.prompter->message(AppInfo::title(), saved.message, Prompter::Icon::Warning);
 }
 
 void FrmTX5::CmdClear_Click()

@@ -3,8 +3,6 @@
 #include "platform/NumberText.h"
 #include "platform/TextWriter.h"
 
-#include <QIODevice>
-
 HistoryWriter::Progress HistoryWriter::progressAt(qint64 i, qint64 n)
 {
     if (n <= 0)
@@ -20,15 +18,20 @@ QString HistoryWriter::finishedText(bool ok)
     return ok ? QStringLiteral("Done") : QStringLiteral("Failed");
 }
 
-bool HistoryWriter::writeLines(TextWriter& writer, qsizetype count, const LineFn& lineAt, const ProgressFn& progress)
+HistoryWriter::Lines HistoryWriter::Lines::of(const QStringList& list)
 {
-    const qint64 n = count;
+    return {list.size(), [&list](qsizetype i) { return list.at(i); }};
+}
+
+void HistoryWriter::write(TextWriter& writer, const Lines& lines, const ProgressFn& progress)
+{
+    const qint64 n = lines.count;
     qint64 shownPermille = -1;
     int shownWidth = -1;
     for (qint64 i = 0; i <= n; ++i) {
-        writer.writeLine(i < n ? lineAt(i) : QString());
+        writer.writeLine(i < n ? lines.at(i) : QString());
         if (!writer.ok())
-            return false;
+            return;
         if (!progress)
             continue;
         // Only a change the user can see is worth a repaint.
@@ -40,43 +43,4 @@ bool HistoryWriter::writeLines(TextWriter& writer, qsizetype count, const LineFn
             progress(progressAt(i, n));
         }
     }
-    return true;
-}
-
-bool HistoryWriter::write(QIODevice& device, const QStringList& lines, const ProgressFn& progress, QString* error)
-{
-    TextWriter writer(device, TextWriter::encodingFor(lines));
-    const auto lineAt = [&lines](qsizetype i) { return lines.at(i); };
-    const bool ok = writeLines(writer, lines.size(), lineAt, progress) && writer.flush();
-    if (!ok && error)
-        *error = writer.errorString();
-    return ok;
-}
-
-bool HistoryWriter::writeFile(const QString& path, const QStringList& lines, const ProgressFn& progress,
-                              QString* failure)
-{
-    return writeFile(
-        path, lines.size(), [&lines](qsizetype i) { return lines.at(i); }, TextWriter::encodingFor(lines), progress,
-        failure);
-}
-
-bool HistoryWriter::writeFile(const QString& path, qsizetype count, const LineFn& lineAt, TextCodec::Encoding encoding,
-                              const ProgressFn& progress, QString* failure)
-{
-    SafeSaveFile file(path);
-    if (!file.open()) {
-        if (failure)
-            *failure = file.failureMessage();
-        return false;
-    }
-    TextWriter writer(file.device(), encoding);
-    // A failed write makes the commit fail too, and the temporary file is thrown away.
-    writeLines(writer, count, lineAt, progress);
-    if (!file.commit(writer)) {
-        if (failure)
-            *failure = file.failureMessage();
-        return false;
-    }
-    return true;
 }

@@ -6,17 +6,17 @@
 #include <QStringList>
 #include <functional>
 
-class QIODevice;
 class TextWriter;
 
-// Writes the match history to a text file: every history line in list order, then one empty
-// line, in the program's file encoding (Windows-1252 with CR LF when every line fits, so "×"
-// is the byte 0xD7; otherwise UTF-8 with a BOM).
+// Writes the match history as a text file: every history line in list order, then one
+// empty line. The file is written with saveText() in the history's encoding (Windows-1252
+// with CR LF when every line fits, so "×" is the byte 0xD7; otherwise UTF-8 with a BOM),
+// write() being the body.
 //
-// Wiring for ChkWrite_Click: ask for the file name, call writeFile() with a callback that
-// sets LblPercent to progress.text, ShpProgBar's width to progress.barWidth and repaints the
+// Wiring for ChkWrite_Click: ask for the file name, save with a progress callback that sets
+// LblPercent to progress.text, ShpProgBar's width to progress.barWidth and repaints the
 // label; then show finishedText(ok) and kRestBarWidth, and on failure a message box with
-// the failure message.
+// the result's message.
 class HistoryWriter
 {
 public:
@@ -25,6 +25,15 @@ public:
         int barWidth = 0; // pixels of the 193-pixel frame
     };
     using ProgressFn = std::function<void(const Progress&)>;
+
+    // The lines to write: count of them, made one at a time (the history composes its lines
+    // only as they are written).
+    struct Lines {
+        qsizetype count = 0;
+        std::function<QString(qsizetype)> at;
+        // The lines of a list, which must outlive the writing.
+        static Lines of(const QStringList& list);
+    };
 
     static constexpr int kFrameWidth = 193;
     static constexpr int kRestBarWidth = 10;
@@ -35,21 +44,8 @@ public:
     // "Done" or "Failed" for LblPercent once the pass has ended.
     static QString finishedText(bool ok);
 
-    // Writes the file through a temporary copy, so a failure leaves an existing file as it
-    // was. The callback runs once per visible change of the display (not once per line), at
-    // least for the first and the last pass. On failure returns false and, when given,
-    // sets *failure to a message naming the file and the reason.
-    static bool writeFile(const QString& path, const QStringList& lines, const ProgressFn& progress = {},
-                          QString* failure = nullptr);
-    // The same for `count` lines made one at a time by lineAt, in the given encoding: the
-    // history composes its lines only as they are written.
-    using LineFn = std::function<QString(qsizetype)>;
-    static bool writeFile(const QString& path, qsizetype count, const LineFn& lineAt, TextCodec::Encoding encoding,
-                          const ProgressFn& progress = {}, QString* failure = nullptr);
-    // The same on an open device; *error gets the device's reason.
-    static bool write(QIODevice& device, const QStringList& lines, const ProgressFn& progress = {},
-                      QString* error = nullptr);
-
-private:
-    static bool writeLines(TextWriter& writer, qsizetype count, const LineFn& lineAt, const ProgressFn& progress);
+    // Every line and the closing empty line, stopping at the writer's first failure. The
+    // callback runs once per visible change of the display (not once per line), at least
+    // for the first and the last pass.
+    static void write(TextWriter& writer, const Lines& lines, const ProgressFn& progress = {});
 };

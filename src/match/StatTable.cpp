@@ -26,7 +26,7 @@ void StatTable::record(qsizetype i, qsizetype j, double p)
         cell.percent = (cell.percent + p) / 2;
 }
 
-QString StatTable::cellText(qsizetype i, qsizetype j, int layer) const
+QString StatTable::cellText(qsizetype i, qsizetype j, Layer layer) const
 {
     if (i < 0 || j < 0 || i > set1Count() || j > set2Count())
         return {};
@@ -39,5 +39,14 @@ QString StatTable::cellText(qsizetype i, qsizetype j, int layer) const
     const auto p = pair(i, j);
     if (!p)
         return {};
-    return layer == 0 ? numberText(p->count) : numberText(p->percent);
+    return layer == Layer::Count ? numberText(p->count) : numberText(p->percent);
+}
+
+TextCodec::Encoding StatTable::fileEncoding() const
+{
+    for (const QStringList* names : {&m_names1, &m_names2})
+        for (const QString& name : *names)
+            if (!TextCodec::fitsWindows1252(name))
+                return TextCodec::Encoding::Utf8WithBom;
+    return TextCodec::Encoding::Windows1252;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextCodec.h"
+
 #include <QHash>
 #include <QStringList>
 #include <optional>
@@ -12,6 +14,10 @@
 class StatTable
 {
 public:
+    // Layer 0 of a cell holds the pair's match count, layer 1 its running percentage.
+    enum class Layer { Count = 0, Percent = 1 };
+    static constexpr Layer kLayers[] = {Layer::Count, Layer::Percent};
+
     struct Pair {
         qint64 count = 0;
         double percent = 0;
@@ -34,7 +40,9 @@ public:
 
     // The text of cell (i, j, layer) as files and reports show it: names verbatim, counts
     // as whole numbers, percentages in the program's number form, empty cells as nothing.
-    QString cellText(qsizetype i, qsizetype j, int layer) const;
+    QString cellText(qsizetype i, qsizetype j, Layer layer) const;
+    // The encoding of a file that lists the table: Windows-1252 unless a name needs more.
+    TextCodec::Encoding fileEncoding() const;
     qsizetype matchedPairs() const { return m_pairs.size(); }
     // Calls visit(i, j, pair) for every matched pair, in no particular order, so a writer of
     // the whole table need not look up each of its mostly empty cells.

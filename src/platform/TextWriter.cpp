@@ -66,13 +66,12 @@ bool TextWriter::flush()
     return m_ok;
 }
 
-SafeSaveFile::SafeSaveFile(const QString& path) : m_path(path), m_file(new QSaveFile(path)) {}
+SafeSaveFile::SafeSaveFile(const QString& path) : m_path(path), m_file(std::make_unique<QSaveFile>(path)) {}
 
 SafeSaveFile::~SafeSaveFile()
 {
     if (m_file->isOpen())
         m_file->cancelWriting();
-    delete m_file;
 }
 
 bool SafeSaveFile::open()
@@ -139,4 +138,34 @@ void SafeSaveFile::cancel()
 QString SafeSaveFile::failureMessage() const
 {
     return QStringLiteral("Could not write the file %1:\n%2").arg(m_path, m_error);
+}
+
+SaveResult writeText(QIODevice& device, TextCodec::Encoding encoding, const TextBody& body)
+{
+    TextWriter writer(device, encoding);
+    body(writer);
+    SaveResult result;
+    result.ok = writer.flush();
+    result.bytesWritten = writer.bytesWritten();
+    if (!result.ok)
+        result.message = writer.errorString();
+    return result;
+}
+
+SaveResult saveText(const QString& path, TextCodec::Encoding encoding, const TextBody& body)
+{
+    SaveResult result;
+    SafeSaveFile file(path);
+    if (!file.open()) {
+        result.message = file.failureMessage();
+        return result;
+    }
+    TextWriter writer(file.device(), encoding);
+    // A failed write makes the commit fail too, and the temporary file is thrown away.
+    body(writer);
+    result.ok = file.commit(writer);
+    result.bytesWritten = writer.bytesWritten();
+    if (!result.ok)
+        result.message = file.failureMessage();
+    return result;
 }

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <memory>
 
 class QIODevice;
 class QSaveFile;
@@ -65,6 +67,24 @@ public:
 
 private:
     QString m_path;
-    QSaveFile* m_file;
+    std::unique_ptr<QSaveFile> m_file;
     QString m_error;
 };
+
+// What every file writer reports: whether everything was written and, when not, a message
+// for the user; and how many bytes went out.
+struct SaveResult {
+    bool ok = false;
+    QString message;
+    qint64 bytesWritten = 0;
+};
+
+// A writer's body: everything it writes, through the writer it is handed. It may stop early
+// once the writer has failed.
+using TextBody = std::function<void(TextWriter&)>;
+
+// The body's text on an open device, flushed; on failure the message is the device's reason.
+SaveResult writeText(QIODevice& device, TextCodec::Encoding encoding, const TextBody& body);
+// The body's text as the file at path, through SafeSaveFile: an existing file is replaced
+// only by a complete one; on failure the message names the file and the reason.
+SaveResult saveText(const QString& path, TextCodec::Encoding encoding, const TextBody& body);

@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/Look.h"
 #include "platform/Prompter.h"
+#include "platform/TextWriter.h"
 #include "platform/Twips.h"
 #include "stats/StatCsvExport.h"
 #include "stats/StatReport.h"
@@ -210,7 +211,10 @@ void FrmStatistics::ChkWrite_Click()
                 m_shpProgBar->resize(p.barPixels, m_shpProgBar->height());
                 m_shpProgBar->repaint();
             };
-            const StatCsvExport::Result result = StatCsvExport::writeFile(m_statSnapshot, *path, showProgress);
+            const StatTable& table = m_statSnapshot;
+            const SaveResult result = saveText(*path, table.fileEncoding(), [&](TextWriter& writer) {
+                StatCsvExport::write(writer, table, showProgress);
+            });
             if (!result.ok)
                 m_services.prompter->message(AppInfo::title(), result.message, Prompter::Icon::Warning);
         }

@@ -5,6 +5,7 @@
 #include "match/StatTable.h"
 #include "match/StatTableDump.h"
 #include "platform/RandomSource.h"
+#include "platform/TextWriter.h"
 
 #include "TestFiles.h"
 
@@ -111,6 +112,29 @@ QStringList historyLines(qsizetype n)
     for (qsizetype i = 0; i < n; ++i)
         lines << QStringLiteral("Name %1 × Other %2 = %3%").arg(i).arg(i * 7 % 1000).arg(i % 1000 / 10.0);
     return lines;
+}
+
+// The history and the dump written the way the main window writes them.
+SaveResult saveHistory(const QString& path, const QStringList& lines, const HistoryWriter::ProgressFn& progress = {})
+{
+    return saveText(path, TextWriter::encodingFor(lines),
+                    [&](TextWriter& w) { HistoryWriter::write(w, HistoryWriter::Lines::of(lines), progress); });
+}
+
+SaveResult writeHistory(QIODevice& device, const QStringList& lines, const HistoryWriter::ProgressFn& progress = {})
+{
+    return writeText(device, TextWriter::encodingFor(lines),
+                     [&](TextWriter& w) { HistoryWriter::write(w, HistoryWriter::Lines::of(lines), progress); });
+}
+
+SaveResult saveDump(const QString& path, const StatTable& table)
+{
+    return saveText(path, table.fileEncoding(), [&](TextWriter& w) { StatTableDump::write(w, table); });
+}
+
+SaveResult writeDump(QIODevice& device, const StatTable& table)
+{
+    return writeText(device, table.fileEncoding(), [&](TextWriter& w) { StatTableDump::write(w, table); });
 }
 
 } // namespace
@@ -472,15 +496,12 @@ void TstCheat::historyOfThreeLines()
                             QStringLiteral("Ann × Cy = 0%")};
     QStringList texts;
     QList<int> widths;
-    QString failure;
-    QVERIFY(HistoryWriter::writeFile(
-        path, lines,
-        [&](const HistoryWriter::Progress& p) {
-            texts << p.text;
-            widths << p.barWidth;
-        },
-        &failure));
-    QVERIFY(failure.isEmpty());
+    const SaveResult saved = saveHistory(path, lines, [&](const HistoryWriter::Progress& p) {
+        texts << p.text;
+        widths << p.barWidth;
+    });
+    QVERIFY(saved.ok);
+    QVERIFY(saved.message.isEmpty());
     QCOMPARE(readAll(path), QByteArray("Ann \xD7 Bob = 7.3%\r\nZo\xEB \xD7 Bob = 40%\r\nAnn \xD7 Cy = 0%\r\n\r\n"));
     QCOMPARE(texts, (QStringList{"0%", "33.3%", "66.6%", "100%"}));
     QCOMPARE(widths, (QList<int>{0, 64, 128, 193}));
@@ -518,7 +539,7 @@ void TstCheat::historyRepaintsOnlyOnVisibleChange()
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QList<HistoryWriter::Progress> seen;
-    QVERIFY(HistoryWriter::write(buffer, lines, [&](const HistoryWriter::Progress& p) { seen << p; }));
+    QVERIFY(writeHistory(buffer, lines, [&](const HistoryWriter::Progress& p) { seen << p; }).ok);
     // Every tenth of a percent once, plus the bar steps that fall between them.
     QVERIFY2(seen.size() >= 1001 && seen.size() <= 1001 + 194, qPrintable(QString::number(seen.size())));
     QCOMPARE(seen.first().text, QStringLiteral("0%"));
@@ -533,7 +554,7 @@ void TstCheat::historyRepaintsOnlyOnVisibleChange()
     QBuffer empty;
     empty.open(QIODevice::WriteOnly);
     seen.clear();
-    QVERIFY(HistoryWriter::write(empty, {}, [&](const HistoryWriter::Progress& p) { seen << p; }));
+    QVERIFY(writeHistory(empty, {}, [&](const HistoryWriter::Progress& p) { seen << p; }).ok);
     QCOMPARE(empty.data(), QByteArray("\r\n"));
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.first().text, QStringLiteral("100%"));
@@ -542,7 +563,7 @@ void TstCheat::historyRepaintsOnlyOnVisibleChange()
 void TstCheat::historyInUtf8WhenALineDoesNotFit()
 {
     const QString path = m_dir.filePath(QStringLiteral("utf8.out"));
-    QVERIFY(HistoryWriter::writeFile(path, {QStringLiteral("Ann × Bob = 7.3%"), QStringLiteral("Łucja × Bob = 5%")}));
+    QVERIFY(saveHistory(path, {QStringLiteral("Ann × Bob = 7.3%"), QStringLiteral("Łucja × Bob = 5%")}).ok);
     QCOMPARE(readAll(path), QByteArray("\xEF\xBB\xBF"
                                        "Ann \xC3\x97 Bob = 7.3%\r\n\xC5\x81ucja \xC3\x97 Bob = 5%\r\n\r\n"));
 }
@@ -553,16 +574,14 @@ void TstCheat::historyFailingPartWayKeepsExistingFile()
     const QString path = dir.filePath(QStringLiteral("history.out"));
     writeBytes(path, "the previous history\r\n");
     const QStringList lines = historyLines(100000); // about 3.5 MB
-    QString failure;
     QStringList texts;
-    bool ok = true;
+    SaveResult saved;
     {
         const FileSizeLimit limit(64 * 1024);
-        ok = HistoryWriter::writeFile(
-            path, lines, [&](const HistoryWriter::Progress& p) { texts << p.text; }, &failure);
+        saved = saveHistory(path, lines, [&](const HistoryWriter::Progress& p) { texts << p.text; });
     }
-    QVERIFY(!ok);
-    QVERIFY2(failure.contains(path), qPrintable(failure));
+    QVERIFY(!saved.ok);
+    QVERIFY2(saved.message.contains(path), qPrintable(saved.message));
     QCOMPARE(readAll(path), QByteArray("the previous history\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"history.out"});
     // The pass stopped at the failure instead of running on to 100%.
@@ -570,26 +589,26 @@ void TstCheat::historyFailingPartWayKeepsExistingFile()
     QVERIFY(texts.last() != QStringLiteral("100%"));
 
     // Without the limit the same history writes.
-    QVERIFY(HistoryWriter::writeFile(path, lines));
+    QVERIFY(saveHistory(path, lines).ok);
     QVERIFY(readAll(path).startsWith("Name 0 \xD7 Other 0 = 0%\r\n"));
 }
 
 void TstCheat::historyFailingDeviceReportsFailure()
 {
     FailingDevice device(100);
-    QString error;
-    QVERIFY(!HistoryWriter::write(device, historyLines(10), {}, &error));
-    QCOMPARE(error, QStringLiteral("No space left on device"));
+    const SaveResult saved = writeHistory(device, historyLines(10));
+    QVERIFY(!saved.ok);
+    QCOMPARE(saved.message, QStringLiteral("No space left on device"));
 }
 
 void TstCheat::historyTargetThatCannotBeCreated()
 {
     const QString path = m_dir.filePath(QStringLiteral("missing/folder/history.out"));
-    QString failure;
     int calls = 0;
-    QVERIFY(!HistoryWriter::writeFile(
-        path, {QStringLiteral("Ann × Bob = 7.3%")}, [&](const HistoryWriter::Progress&) { ++calls; }, &failure));
-    QVERIFY2(failure.contains(path), qPrintable(failure));
+    const SaveResult saved =
+        saveHistory(path, {QStringLiteral("Ann × Bob = 7.3%")}, [&](const HistoryWriter::Progress&) { ++calls; });
+    QVERIFY(!saved.ok);
+    QVERIFY2(saved.message.contains(path), qPrintable(saved.message));
     QCOMPARE(calls, 0);
     QVERIFY(!QFile::exists(path));
 }
@@ -600,8 +619,7 @@ void TstCheat::dumpNineLineExample()
     table.record(1, 1, 50);
     table.record(1, 1, 70);
     const QString path = m_dir.filePath(QStringLiteral("tandemix5.out"));
-    QString failure;
-    QVERIFY(StatTableDump::writeFile(path, table, &failure));
+    QVERIFY(saveDump(path, table).ok);
     const QByteArray bytes = readAll(path);
     QCOMPARE(bytes, QByteArray("\r\nLayer 0\r\n,A,B,\r\nX,2,,\r\n\r\nLayer 1\r\n,A,B,\r\nX,60,,\r\n\r\n"));
     QCOMPARE(bytes.count("\r\n"), 9);
@@ -635,7 +653,7 @@ void TstCheat::dumpWritesWhatTheTableHolds()
     QFETCH(StatTable, table);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QVERIFY(StatTableDump::write(buffer, table));
+    QVERIFY(writeDump(buffer, table).ok);
     QTEST(buffer.data(), "bytes");
 }
 
@@ -661,7 +679,7 @@ void TstCheat::dumpMatchesEveryCell()
         expected += "\r\nLayer " + QByteArray::number(layer) + "\r\n";
         for (qsizetype j = 0; j <= table.set2Count(); ++j) {
             for (qsizetype i = 0; i <= table.set1Count(); ++i)
-                expected += table.cellText(i, j, layer).toLatin1() + ',';
+                expected += table.cellText(i, j, StatTable::Layer(layer)).toLatin1() + ',';
             expected += "\r\n";
         }
     }
@@ -669,7 +687,7 @@ void TstCheat::dumpMatchesEveryCell()
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QVERIFY(StatTableDump::write(buffer, table));
+    QVERIFY(writeDump(buffer, table).ok);
     QCOMPARE(buffer.data(), expected);
 }
 
@@ -698,7 +716,7 @@ void TstCheat::dumpEncoding()
     QFETCH(QString, name2);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QVERIFY(StatTableDump::write(buffer, StatTable({name1}, {name2})));
+    QVERIFY(writeDump(buffer, StatTable({name1}, {name2})).ok);
     QTEST(buffer.data(), "bytes");
 }
 
@@ -708,15 +726,15 @@ void TstCheat::dumpFailures()
     table.record(1, 1, 5);
 
     const QString missing = m_dir.filePath(QStringLiteral("nowhere/tandemix5.out"));
-    QString failure;
-    QVERIFY(!StatTableDump::writeFile(missing, table, &failure));
-    QVERIFY2(failure.contains(missing), qPrintable(failure));
+    SaveResult saved = saveDump(missing, table);
+    QVERIFY(!saved.ok);
+    QVERIFY2(saved.message.contains(missing), qPrintable(saved.message));
     QVERIFY(!QFile::exists(missing));
 
     FailingDevice device(10);
-    QString error;
-    QVERIFY(!StatTableDump::write(device, table, &error));
-    QCOMPARE(error, QStringLiteral("No space left on device"));
+    saved = writeDump(device, table);
+    QVERIFY(!saved.ok);
+    QCOMPARE(saved.message, QStringLiteral("No space left on device"));
 
     // A big table cut off by the file-size limit leaves the old dump in place.
     QStringList names;
@@ -726,12 +744,11 @@ void TstCheat::dumpFailures()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tandemix5.out"));
     writeBytes(path, "old dump\r\n");
-    bool ok = true;
     {
         const FileSizeLimit limit(32 * 1024);
-        ok = StatTableDump::writeFile(path, big, &failure);
+        saved = saveDump(path, big);
     }
-    QVERIFY(!ok);
+    QVERIFY(!saved.ok);
     QCOMPARE(readAll(path), QByteArray("old dump\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tandemix5.out"});
 }

@@ -4,6 +4,7 @@
 // Prints the failure message; exits 0 when the write failed as it should.
 #include "app/ProcessSignals.h"
 #include "match/HistoryWriter.h"
+#include "platform/TextWriter.h"
 
 #include <QCoreApplication>
 #include <csignal>
@@ -25,8 +26,9 @@ int main(int argc, char* argv[])
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
         return 3;
     const QStringList lines(20000, QStringLiteral("Ann × Bob = 7.3%"));
-    QString failure;
-    const bool written = HistoryWriter::writeFile(QString::fromLocal8Bit(argv[1]), lines, {}, &failure);
-    std::printf("%s\n", failure.toUtf8().constData());
-    return written ? 1 : 0;
+    const SaveResult saved =
+        saveText(QString::fromLocal8Bit(argv[1]), TextWriter::encodingFor(lines),
+                 [&](TextWriter& writer) { HistoryWriter::write(writer, HistoryWriter::Lines::of(lines)); });
+    std::printf("%s\n", saved.message.toUtf8().constData());
+    return saved.ok ? 1 : 0;
 }

@@ -343,8 +343,8 @@ void TestMatch::makeLists()
     QCOMPARE(rig.window->engine().statTable().set1Count(), ready ? names1.size() : 0);
     QCOMPARE(rig.window->engine().statTable().set2Count(), ready ? names2.size() : 0);
     if (ready) {
-        QCOMPARE(rig.window->engine().statTable().cellText(names1.size(), 0, 1), names1.last());
-        QCOMPARE(rig.window->engine().statTable().cellText(0, 1, 0), names2.first());
+        QCOMPARE(rig.window->engine().statTable().cellText(names1.size(), 0, StatTable::Layer::Percent), names1.last());
+        QCOMPARE(rig.window->engine().statTable().cellText(0, 1, StatTable::Layer::Count), names2.first());
     }
 }
 
@@ -481,7 +481,7 @@ void TestMatch::runningPercentage()
     rig.match(matchDraws(6, 10, 10, 0, 2, 1, 2)); // 60
     const StatTable t = rig.window->engine().statTable();
     QCOMPARE(t.pair(1, 2)->count, 3);
-    QCOMPARE(t.cellText(1, 2, 1), QStringLiteral("37.5"));
+    QCOMPARE(t.cellText(1, 2, StatTable::Layer::Percent), QStringLiteral("37.5"));
     QCOMPARE(t.matchedPairs(), 1);
 }
 

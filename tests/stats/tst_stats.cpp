@@ -185,8 +185,7 @@ void TestStats::csvBytes()
     QFETCH(QByteArray, expected);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    TextWriter writer(buffer, StatCsvExport::encodingFor(table));
-    QVERIFY(StatCsvExport::write(table, writer));
+    QVERIFY(writeText(buffer, table.fileEncoding(), [&](TextWriter& w) { StatCsvExport::write(w, table); }).ok);
     QCOMPARE(buffer.data(), expected);
 }
 
@@ -195,13 +194,13 @@ void TestStats::csvProgressSteps()
     StatTable t({QStringLiteral("A")}, {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")});
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    TextWriter writer(buffer, TextCodec::Encoding::Windows1252);
     QStringList labels;
     QList<int> widths;
-    QVERIFY(StatCsvExport::write(t, writer, [&](const StatCsvExport::Progress& p) {
+    const auto progress = [&](const StatCsvExport::Progress& p) {
         labels << p.label;
         widths << p.barPixels;
-    }));
+    };
+    QVERIFY(writeText(buffer, t.fileEncoding(), [&](TextWriter& w) { StatCsvExport::write(w, t, progress); }).ok);
     // The 50% that ends layer 0 and starts layer 1 shows once: nothing changes between them.
     const QStringList expected{"0%", "16.65%", "33.3%", "50%", "66.65%", "83.3%", "100%"};
     QCOMPARE(labels, expected);
@@ -212,7 +211,9 @@ void TestStats::csvProgressSteps()
 void TestStats::csvRefusesFolder()
 {
     QTemporaryDir dir;
-    const auto result = StatCsvExport::writeFile(smallTable(), dir.path());
+    const StatTable table = smallTable();
+    const auto result =
+        saveText(dir.path(), table.fileEncoding(), [&](TextWriter& w) { StatCsvExport::write(w, table); });
     QVERIFY(!result.ok);
     QVERIFY(result.message.contains(dir.path()));
 }
