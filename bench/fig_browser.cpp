@@ -7,7 +7,7 @@
 #include "databank/Databank.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
-#include "platform/ScriptedPrompter.h"
+#include "ScriptedPrompter.h"
 #include "platform/TextReader.h"
 
 #include <QApplication>

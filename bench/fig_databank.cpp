@@ -4,7 +4,7 @@
 
 #include "databank/frmSelektor.h"
 #include "platform/PictureStore.h"
-#include "platform/ScriptedPrompter.h"
+#include "ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

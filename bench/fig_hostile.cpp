@@ -7,7 +7,7 @@
 #include "databank/Databank.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
-#include "platform/ScriptedPrompter.h"
+#include "ScriptedPrompter.h"
 #include "platform/Services.h"
 #include "platform/TextReader.h"
 
@@ -34,7 +34,7 @@ struct WindowRig {
         Databank db;
         db.load(TextReader::readFile(databank, TextReader::Keep::NonBlankLines).lines);
         const Charset all = buildCharset(db, std::vector<bool>(size_t(db.setCount()), true), GenderFilter::Both);
-        pictures.setImageFoldersForTesting({images});
+        pictures.setImageFolders({images});
         window = std::make_unique<FrmTX5>(Services{&prompter, &random, &pictures});
         window->show();
         window->MakeLists(all, all);

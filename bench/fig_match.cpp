@@ -10,7 +10,7 @@
 #include "platform/PictureName.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
-#include "platform/ScriptedPrompter.h"
+#include "ScriptedPrompter.h"
 #include "platform/Services.h"
 #include "platform/TextReader.h"
 
@@ -67,7 +67,7 @@ struct MatchRig {
             portrait.fill(QColor::fromHsv(int(qHash(s) % 360), 200, 200));
             portrait.save(dir + QStringLiteral("/images/") + s, "JPG");
         }
-        pictures.setImageFoldersForTesting({dir + QStringLiteral("/images")});
+        pictures.setImageFolders({dir + QStringLiteral("/images")});
         window = std::make_unique<FrmTX5>(Services{&prompter, &random, &pictures});
         window->show();
         QCoreApplication::processEvents();

@@ -11,7 +11,7 @@
 #include "platform/NumberText.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
-#include "platform/ScriptedPrompter.h"
+#include "ScriptedPrompter.h"
 #include "platform/Services.h"
 #include "platform/TextReader.h"
 
@@ -38,7 +38,7 @@ FigureResult soak(const BenchOptions& options)
     ScriptedPrompter prompter;
     ClockRandomSource random;
     PictureStore pictures;
-    pictures.setImageFoldersForTesting({dir}); // no pictures: every match loads the fallback path
+    pictures.setImageFolders({dir}); // no pictures: every match loads the fallback path
     FrmTX5 window(Services{&prompter, &random, &pictures});
     window.show();
     window.MakeLists(charset, charset);

@@ -3,7 +3,7 @@
 #include "Bench.h"
 
 #include "match/StatTable.h"
-#include "platform/ScriptedPrompter.h"
+#include "ScriptedPrompter.h"
 #include "platform/Services.h"
 #include "stats/FrmStatistics.h"
 
@@ -75,7 +75,7 @@ const RegisterFigure statsOpen(QStringLiteral("stats-open"), [](const BenchOptio
     QElapsedTimer timer;
     timer.start();
     rig.open();
-    return FigureResult{kLarge, double(timer.nsecsElapsed()) / 1e6};
+    return FigureResult{kLarge, double(timer.nsecsElapsed()) / 1e6, -1, {}};
 });
 
 const RegisterFigure report(QStringLiteral("report"), [](const BenchOptions&) {
@@ -96,7 +96,7 @@ const RegisterFigure report(QStringLiteral("report"), [](const BenchOptions&) {
     QElapsedTimer timer;
     timer.start();
     rig.window->BuildReport(best);
-    FigureResult r{kLarge, double(timer.nsecsElapsed()) / 1e6};
+    FigureResult r{kLarge, double(timer.nsecsElapsed()) / 1e6, -1, {}};
     r.note = QStringLiteral("%1 partners in the report").arg(bestPartners);
     return r;
 });
@@ -112,7 +112,7 @@ const RegisterFigure csvExport(QStringLiteral("csv-export"), [](const BenchOptio
     const double cpuStart = cpuMs();
     timer.start();
     chk->click();
-    FigureResult r{kSize * kSize * 2, double(timer.nsecsElapsed()) / 1e6};
+    FigureResult r{kSize * kSize * 2, double(timer.nsecsElapsed()) / 1e6, -1, {}};
     const double cpu = cpuMs() - cpuStart;
     r.bytesWritten = QFile(path).size();
     const double mb = double(r.bytesWritten) / 1e6;

@@ -58,7 +58,7 @@ std::vector<qsizetype> sortedOrder(const QStringList& items)
     // kept beside each item, then sort each run of equal chunks by the next chunk. The
     // compare reads only what is inline, so a million lines sort without a cache miss per
     // comparison; each line's text is read once per chunk level it reaches.
-    using Key = unsigned __int128; // eight UTF-16 units
+    __extension__ using Key = unsigned __int128; // eight UTF-16 units
     struct Item {
         Key key;
         QStringView text;

@@ -51,7 +51,7 @@ void PictureStore::setDatabankFolder(const QString& folder)
     m_index.clear(); // pick up pictures added since the last look
 }
 
-void PictureStore::setImageFoldersForTesting(const QStringList& folders)
+void PictureStore::setImageFolders(const QStringList& folders)
 {
     m_overrideFolders = folders;
     m_folders.clear();

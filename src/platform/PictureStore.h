@@ -25,9 +25,11 @@ public:
     PictureStore();
 
     void setDatabankFolder(const QString& folder);
-    // Folders searched for images/, in order (for tests and the About box).
+    // The folders searched, in order.
     QStringList imageFolders() const;
-    void setImageFoldersForTesting(const QStringList& folders);
+    // Searches only these folders, in order, in place of the standard ones (a picture set
+    // kept apart, as the benchmark and the tests keep theirs).
+    void setImageFolders(const QStringList& folders);
 
     // How a picture meets its box: stretched to fill it, or at its own size and shrunk
     // (keeping its shape) only when it does not fit. An empty box keeps the picture whole.

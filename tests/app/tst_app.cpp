@@ -1,3 +1,5 @@
+#include "ScriptedPrompter.h"
+#include "ScriptedRandomSource.h"
 #include "app/AppIcon.h"
 #include "app/AppSetup.h"
 #include "app/FrmAbout.h"
@@ -9,7 +11,6 @@
 #include "databank/frmSelektor.h"
 #include "platform/QtPrompter.h"
 #include "platform/RandomSource.h"
-#include "platform/ScriptedPrompter.h"
 #include "platform/Services.h"
 #include "stats/FrmStatistics.h"
 
@@ -48,7 +49,7 @@ QString countDown(frmSplash* splash)
 
 } // namespace
 
-class AppTest : public QObject
+class TstApp : public QObject
 {
     Q_OBJECT
 
@@ -76,7 +77,7 @@ private slots:
     void creditChosenFromList();
 };
 
-void AppTest::windowTitles_data()
+void TstApp::windowTitles_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
@@ -96,7 +97,7 @@ void AppTest::windowTitles_data()
                            << "About tX5";
 }
 
-void AppTest::windowTitles()
+void TstApp::windowTitles()
 {
     QFETCH(QString, window);
     QFETCH(QString, title);
@@ -129,7 +130,7 @@ void AppTest::windowTitles()
     QCOMPARE(WindowSystemTitle::of(shown), title);
 }
 
-void AppTest::dialogTitlesAndFilters_data()
+void TstApp::dialogTitlesAndFilters_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("title");
@@ -151,7 +152,7 @@ void AppTest::dialogTitlesAndFilters_data()
                             << "Searching..." << QString() << QString();
 }
 
-void AppTest::dialogTitlesAndFilters()
+void TstApp::dialogTitlesAndFilters()
 {
     QFETCH(QString, kind);
     QFETCH(QString, title);
@@ -185,7 +186,7 @@ void AppTest::dialogTitlesAndFilters()
     QCOMPARE(seenFilter, shownFilter);
 }
 
-void AppTest::splashStartsCounting()
+void TstApp::splashStartsCounting()
 {
     QPointer<frmSplash> splash = new frmSplash;
     splash->show();
@@ -199,7 +200,7 @@ void AppTest::splashStartsCounting()
     delete splash;
 }
 
-void AppTest::countdownHandsOverOnce()
+void TstApp::countdownHandsOverOnce()
 {
     QPointer<frmSplash> splash = new frmSplash;
     QSignalSpy finished(splash.data(), &frmSplash::finished);
@@ -225,7 +226,7 @@ void AppTest::countdownHandsOverOnce()
     QTRY_VERIFY(splash.isNull());
 }
 
-void AppTest::clickOrKeySkips_data()
+void TstApp::clickOrKeySkips_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("key"); // 0: click the control instead
@@ -240,7 +241,7 @@ void AppTest::clickOrKeySkips_data()
     QTest::newRow("key Shift") << QString() << int(Qt::Key_Shift);
 }
 
-void AppTest::clickOrKeySkips()
+void TstApp::clickOrKeySkips()
 {
     QFETCH(QString, control);
     QFETCH(int, key);
@@ -268,14 +269,14 @@ void AppTest::clickOrKeySkips()
     QTRY_VERIFY(splash.isNull());
 }
 
-void AppTest::clickWithoutSkip_data()
+void TstApp::clickWithoutSkip_data()
 {
     QTest::addColumn<QString>("control");
     for (const char* name : {"LblCountDown", "lblVersion", "Label2", "lblCompany"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
-void AppTest::clickWithoutSkip()
+void TstApp::clickWithoutSkip()
 {
     QFETCH(QString, control);
     QPointer<frmSplash> splash = new frmSplash;
@@ -293,7 +294,7 @@ void AppTest::clickWithoutSkip()
     delete splash;
 }
 
-void AppTest::mainWindowUnloadClosesSplash()
+void TstApp::mainWindowUnloadClosesSplash()
 {
     frmSplash::unloadIfLoaded(); // none open: nothing happens
 
@@ -308,7 +309,7 @@ void AppTest::mainWindowUnloadClosesSplash()
     QTRY_VERIFY(splash.isNull());
 }
 
-void AppTest::aboutStartsWithText()
+void TstApp::aboutStartsWithText()
 {
     FrmAbout about;
     QCOMPARE(about.windowTitle(), QStringLiteral("About tX5"));
@@ -329,7 +330,7 @@ void AppTest::aboutStartsWithText()
     QVERIFY(text->toPlainText().size() > 1000);
 }
 
-void AppTest::creditChosenByName_data()
+void TstApp::creditChosenByName_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown"); // empty: a contributor sentence of its own
@@ -350,7 +351,7 @@ void AppTest::creditChosenByName_data()
                                     << "NO ENTRY.";
 }
 
-void AppTest::creditChosenByName()
+void TstApp::creditChosenByName()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -376,7 +377,7 @@ void AppTest::creditChosenByName()
     QVERIFY(about.isVisible());
 }
 
-void AppTest::creditChosenFromList()
+void TstApp::creditChosenFromList()
 {
     auto* about = new FrmAbout;
     about->show();
@@ -400,7 +401,7 @@ void AppTest::creditChosenFromList()
     QVERIFY(again.findChild<QPlainTextEdit*>(QStringLiteral("TxtCredit"))->toPlainText().startsWith(kAboutOpening));
 }
 
-void AppTest::iconLoadsWithoutSvgSupport()
+void TstApp::iconLoadsWithoutSvgSupport()
 {
     // Every window takes this icon; it must not depend on the optional SVG plugin.
     const QIcon icon = appIcon();
@@ -409,5 +410,5 @@ void AppTest::iconLoadsWithoutSvgSupport()
     QVERIFY(!icon.pixmap(32, 32).isNull());
 }
 
-QTEST_MAIN(AppTest)
+QTEST_MAIN(TstApp)
 #include "tst_app.moc"

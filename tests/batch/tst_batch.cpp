@@ -1,9 +1,9 @@
+#include "ScriptedPrompter.h"
 #include "app/FrmTX5.h"
 #include "batch/FrmBatch.h"
 #include "databank/frmSelektor.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
-#include "platform/ScriptedPrompter.h"
 #include "platform/Services.h"
 
 #include <QLabel>
@@ -39,7 +39,7 @@ void afterThisMatch(QObject* context, std::function<void()> action)
 
 } // namespace
 
-class TestBatch : public QObject
+class TstBatch : public QObject
 {
     Q_OBJECT
 
@@ -72,9 +72,9 @@ private:
     QPointer<FrmBatch> m_batch;
 };
 
-void TestBatch::init()
+void TstBatch::init()
 {
-    m_pictures.setImageFoldersForTesting({m_images.path()});
+    m_pictures.setImageFolders({m_images.path()});
     m_random.onDraw = {};
     m_main = std::make_unique<FrmTX5>(Services{&m_prompter, &m_random, &m_pictures});
     m_main->show();
@@ -93,13 +93,13 @@ void TestBatch::init()
     m_batch = new FrmBatch(*m_main, m_main.get());
 }
 
-void TestBatch::cleanup()
+void TstBatch::cleanup()
 {
     delete m_batch.data();
     m_main.reset();
 }
 
-void TestBatch::duringMatch(qsizetype line, std::function<void()> action)
+void TstBatch::duringMatch(qsizetype line, std::function<void()> action)
 {
     m_random.onDraw = [this, line, action, done = false]() mutable {
         if (!done && m_main->engine().history().lines().size() == line - 1) {
@@ -109,7 +109,7 @@ void TestBatch::duringMatch(qsizetype line, std::function<void()> action)
     };
 }
 
-void TestBatch::goWithBarUntouchedGivesOneMatch()
+void TstBatch::goWithBarUntouchedGivesOneMatch()
 {
     QCOMPARE(m_batch->windowTitle(), QStringLiteral("Batch Generation"));
     QCOMPARE(countText(), QStringLiteral("0 matches generated!"));
@@ -130,7 +130,7 @@ void TestBatch::goWithBarUntouchedGivesOneMatch()
              QStringLiteral("Drag the scrollbar below to set the number of matches!"));
 }
 
-void TestBatch::fiveHundredMatchesLandInHistory()
+void TstBatch::fiveHundredMatchesLandInHistory()
 {
     m_batch->show();
     bar()->setValue(500);
@@ -156,14 +156,14 @@ void TestBatch::fiveHundredMatchesLandInHistory()
     QCOMPARE(bar()->value(), 500);
 }
 
-void TestBatch::stopsDuringARun_data()
+void TstBatch::stopsDuringARun_data()
 {
     QTest::addColumn<bool>("byCancel");
     QTest::newRow("Cancel clicked during the third match") << true;
     QTest::newRow("bar moved below the count during the third match") << false;
 }
 
-void TestBatch::stopsDuringARun()
+void TstBatch::stopsDuringARun()
 {
     QFETCH(bool, byCancel);
     m_batch->show();
@@ -192,7 +192,7 @@ void TestBatch::stopsDuringARun()
         QCOMPARE(find<QLabel>("LblNumToGenerate")->text(), QStringLiteral("Number of matches to generate: 2"));
 }
 
-void TestBatch::closeBoxDuringARunStopsThenCloses()
+void TstBatch::closeBoxDuringARunStopsThenCloses()
 {
     m_batch->show();
     bar()->setValue(10);
@@ -213,7 +213,7 @@ void TestBatch::closeBoxDuringARunStopsThenCloses()
     QVERIFY(!cancel()->isEnabled());
 }
 
-void TestBatch::barCaptionWhileDraggingAndAfter()
+void TstBatch::barCaptionWhileDraggingAndAfter()
 {
     m_batch->show();
     go()->clearFocus();
@@ -229,5 +229,5 @@ void TestBatch::barCaptionWhileDraggingAndAfter()
     QCOMPARE(find<QLabel>("LblNumToGenerate")->text(), QStringLiteral("Number of matches to generate: 130"));
 }
 
-QTEST_MAIN(TestBatch)
+QTEST_MAIN(TstBatch)
 #include "tst_batch.moc"

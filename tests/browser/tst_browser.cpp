@@ -1,5 +1,7 @@
 // The databank browser and its search, driven through the real window with scripted
 // dialogs, a scripted random source and a picture folder of the test's own.
+#include "ScriptedPrompter.h"
+#include "ScriptedRandomSource.h"
 #include "app/FrmTX5.h"
 #include "browser/BrowserEntries.h"
 #include "browser/frmTX5Databank.h"
@@ -8,10 +10,10 @@
 #include "platform/Collation.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
-#include "platform/ScriptedPrompter.h"
 #include "platform/Services.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -96,8 +98,11 @@ struct Rig {
         if (broken.open(QIODevice::WriteOnly))
             broken.write("this is not a picture");
         broken.close();
-        pictures.setImageFoldersForTesting({images.path()});
+        pictures.setImageFolders({images.path()});
         browser = std::make_unique<frmTX5Databank>(lstStor, Services{&prompter, &random, &pictures});
+        // The result list's model keeps the item-model contract through every search.
+        new QAbstractItemModelTester(child<QListView>("LstResults")->model(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest, browser.get());
     }
 
     template <typename T> T* child(const char* name) const
@@ -129,7 +134,7 @@ struct Rig {
 
 } // namespace
 
-class BrowserTests : public QObject
+class TstBrowser : public QObject
 {
     Q_OBJECT
 
@@ -166,7 +171,7 @@ private slots:
     void openingSequence();
 };
 
-void BrowserTests::sortedEntriesFromLoads()
+void TstBrowser::sortedEntriesFromLoads()
 {
     // A lower-case b line before a capital A line: the A line is entry 1, and the file's
     // last character line is there; only the loader's closing empty entry is left out.
@@ -183,7 +188,7 @@ void BrowserTests::sortedEntriesFromLoads()
     QCOMPARE(rig.nameLine(), QStringLiteral("Entry #3: Carl"));
 }
 
-void BrowserTests::sortOrderMatchesCaseInsensitiveCompare_data()
+void TstBrowser::sortOrderMatchesCaseInsensitiveCompare_data()
 {
     // The fast sort behind the entry numbers must give exactly the order of Qt's
     // case-insensitive compare, ties in the order added.
@@ -206,7 +211,7 @@ void BrowserTests::sortOrderMatchesCaseInsensitiveCompare_data()
     QTest::newRow("long shared prefixes") << longPrefixes;
 }
 
-void BrowserTests::sortOrderMatchesCaseInsensitiveCompare()
+void TstBrowser::sortOrderMatchesCaseInsensitiveCompare()
 {
     QFETCH(QStringList, lines);
     std::vector<qsizetype> expected(size_t(lines.size()));
@@ -218,7 +223,7 @@ void BrowserTests::sortOrderMatchesCaseInsensitiveCompare()
     QVERIFY(Collation::sortedOrder(lines) == expected);
 }
 
-void BrowserTests::twoLoadsGiveOneEmptyEntryFirst()
+void TstBrowser::twoLoadsGiveOneEmptyEntryFirst()
 {
     Databank db;
     db.load({QStringLiteral("[One]"), QStringLiteral("Zed|z"), QStringLiteral("Bea|b")});
@@ -234,7 +239,7 @@ void BrowserTests::twoLoadsGiveOneEmptyEntryFirst()
     QCOMPARE(rig.nameLine(), QStringLiteral("Entry #1: "));
 }
 
-void BrowserTests::fieldSplitting_data()
+void TstBrowser::fieldSplitting_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("name");
@@ -262,7 +267,7 @@ void BrowserTests::fieldSplitting_data()
                                 << "src";
 }
 
-void BrowserTests::fieldSplitting()
+void TstBrowser::fieldSplitting()
 {
     QFETCH(QString, line);
     const BrowserEntries entries(oneLoad({line}));
@@ -272,7 +277,7 @@ void BrowserTests::fieldSplitting()
     QTEST(entries.source(0).toString(), "source");
 }
 
-void BrowserTests::display()
+void TstBrowser::display()
 {
     Rig rig(oneLoad({QStringLiteral("Dave|Bio of <b>Dave</b>|Tales|M")}));
     QCOMPARE(rig.nameLine(), QStringLiteral("Entry #1: Dave"));
@@ -284,7 +289,7 @@ void BrowserTests::display()
     QCOMPARE(rig.browser->displayCount(), 1);
 }
 
-void BrowserTests::pictures()
+void TstBrowser::pictures()
 {
     Rig rig(oneLoad(
         {QStringLiteral("Alice|a"), QStringLiteral("Bob|b"), QStringLiteral("Carl|c"), QStringLiteral("Dave|d")}));
@@ -306,7 +311,7 @@ void BrowserTests::pictures()
     QCOMPARE(hueOf(img), Hue::Blue);
 }
 
-void BrowserTests::buttons_data()
+void TstBrowser::buttons_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("button");
@@ -332,7 +337,7 @@ void BrowserTests::buttons_data()
     QTest::newRow("no entries 10>") << 0 << "CmdMoveR10" << 1 << 1;
 }
 
-void BrowserTests::buttons()
+void TstBrowser::buttons()
 {
     QFETCH(int, n);
     QFETCH(QString, button);
@@ -349,7 +354,7 @@ void BrowserTests::buttons()
     QCOMPARE(rig.browser->displayCount(), before + (expected != start ? 1 : 0));
 }
 
-void BrowserTests::strip_data()
+void TstBrowser::strip_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("x");
@@ -366,7 +371,7 @@ void BrowserTests::strip_data()
     QTest::newRow("many entries, middle") << 100000 << 276 << 49910;
 }
 
-void BrowserTests::strip()
+void TstBrowser::strip()
 {
     QFETCH(int, n);
     QFETCH(int, x);
@@ -385,7 +390,7 @@ void BrowserTests::strip()
     QCOMPARE(rig.browser->displayCount(), shown);
 }
 
-void BrowserTests::stripDragNeedsLeftButtonAlone()
+void TstBrowser::stripDragNeedsLeftButtonAlone()
 {
     Rig rig(oneLoad(numberedLines(5)));
     auto* strip = rig.child<QLabel>("Label1");
@@ -403,7 +408,7 @@ void BrowserTests::stripDragNeedsLeftButtonAlone()
     QCOMPARE(rig.browser->position(), 5);
 }
 
-void BrowserTests::marker_data()
+void TstBrowser::marker_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("p");
@@ -416,7 +421,7 @@ void BrowserTests::marker_data()
     QTest::newRow("no entries") << 0 << 1 << 120.0f << 8;
 }
 
-void BrowserTests::marker()
+void TstBrowser::marker()
 {
     QFETCH(int, n);
     QFETCH(int, p);
@@ -426,7 +431,7 @@ void BrowserTests::marker()
     QTEST(rig.child<QLabel>("ShpMarker")->x(), "pixel");
 }
 
-void BrowserTests::randomEntry_data()
+void TstBrowser::randomEntry_data()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<int>("expected");
@@ -435,7 +440,7 @@ void BrowserTests::randomEntry_data()
     QTest::newRow("inside") << 0.35 << 4;
 }
 
-void BrowserTests::randomEntry()
+void TstBrowser::randomEntry()
 {
     QFETCH(double, r);
     Rig rig(oneLoad(numberedLines(10)));
@@ -446,7 +451,7 @@ void BrowserTests::randomEntry()
     QCOMPARE(rig.random.drawn(), 1);
 }
 
-void BrowserTests::noEntries()
+void TstBrowser::noEntries()
 {
     // A databank without character lines: entry 1 with empty texts and the fallback
     // picture; the strip and the random label do nothing.
@@ -478,7 +483,7 @@ static const QStringList searchDatabank = {
     QStringLiteral("Éloïse|Letters|Abelard|F"),
 };
 
-void BrowserTests::search_data()
+void TstBrowser::search_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("expected");
@@ -496,7 +501,7 @@ void BrowserTests::search_data()
     QTest::newRow("accented") << "ÉLOÏ" << QStringList{"Éloïse"} << "1 results for ''éloï''";
 }
 
-void BrowserTests::search()
+void TstBrowser::search()
 {
     Rig rig(oneLoad(searchDatabank));
     QCOMPARE(rig.caption(), QStringLiteral("No searches have been run."));
@@ -506,7 +511,7 @@ void BrowserTests::search()
     QTEST(rig.caption(), "caption");
 }
 
-void BrowserTests::searchAsksWithTitleAndPrompt()
+void TstBrowser::searchAsksWithTitleAndPrompt()
 {
     Rig rig(oneLoad(searchDatabank));
     rig.search(QStringLiteral("x"));
@@ -519,7 +524,7 @@ void BrowserTests::searchAsksWithTitleAndPrompt()
     QCOMPARE(q.request.initialName, QString());
 }
 
-void BrowserTests::searchAgainReplacesResults()
+void TstBrowser::searchAgainReplacesResults()
 {
     Rig rig(oneLoad(searchDatabank));
     rig.search(QStringLiteral("mar"));
@@ -529,14 +534,14 @@ void BrowserTests::searchAgainReplacesResults()
     QCOMPARE(rig.caption(), QStringLiteral("1 results for ''bob''"));
 }
 
-void BrowserTests::cancelKeepsResults_data()
+void TstBrowser::cancelKeepsResults_data()
 {
     QTest::addColumn<std::optional<QString>>("answer");
     QTest::newRow("cancel") << std::optional<QString>();
     QTest::newRow("empty answer") << std::optional<QString>(QString());
 }
 
-void BrowserTests::cancelKeepsResults()
+void TstBrowser::cancelKeepsResults()
 {
     QFETCH(std::optional<QString>, answer);
     Rig rig(oneLoad(searchDatabank));
@@ -546,7 +551,7 @@ void BrowserTests::cancelKeepsResults()
     QCOMPARE(rig.caption(), QStringLiteral("3 results for ''mar''"));
 }
 
-void BrowserTests::choosingResultShowsLastOfEqualNames()
+void TstBrowser::choosingResultShowsLastOfEqualNames()
 {
     Rig rig(oneLoad(searchDatabank));
     rig.search(QStringLiteral("tim"));
@@ -564,7 +569,7 @@ void BrowserTests::choosingResultShowsLastOfEqualNames()
     QCOMPARE(rig.caption(), QStringLiteral("2 results for ''tim''"));
 }
 
-void BrowserTests::choosingByKeyboard()
+void TstBrowser::choosingByKeyboard()
 {
     Rig rig(oneLoad(searchDatabank));
     rig.browser->show();
@@ -585,7 +590,7 @@ void BrowserTests::choosingByKeyboard()
     QCOMPARE(rig.nameLine(), QStringLiteral("Entry #3: Mary Jane"));
 }
 
-void BrowserTests::openingSequence()
+void TstBrowser::openingSequence()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("small.db"));
@@ -597,7 +602,7 @@ void BrowserTests::openingSequence()
     ScriptedPrompter prompter;
     ScriptedRandomSource random;
     PictureStore pictures;
-    pictures.setImageFoldersForTesting({dir.path()});
+    pictures.setImageFolders({dir.path()});
     FrmTX5 main(Services{&prompter, &random, &pictures});
     prompter.answer(file);
     main.selector()->CmdLoadDb_Click();
@@ -631,5 +636,5 @@ void BrowserTests::openingSequence()
     QVERIFY(!main.findChild<frmTX5Databank*>()); // unloaded on closing
 }
 
-QTEST_MAIN(BrowserTests)
+QTEST_MAIN(TstBrowser)
 #include "tst_browser.moc"

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QTest>
 
-class BioBankTests : public QObject
+class TstBioBank : public QObject
 {
     Q_OBJECT
 
@@ -41,7 +41,7 @@ void checkLayout(FrmBioBank& w)
 }
 } // namespace
 
-void BioBankTests::captionAndText_data()
+void TstBioBank::captionAndText_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("line");
@@ -62,7 +62,7 @@ void BioBankTests::captionAndText_data()
                                                 "Cat & mouse.";
 }
 
-void BioBankTests::captionAndText()
+void TstBioBank::captionAndText()
 {
     QFETCH(QString, name);
     QFETCH(QString, line);
@@ -80,7 +80,7 @@ void BioBankTests::captionAndText()
     QCOMPARE(frame->font().pointSizeF(), 14.25);
 }
 
-void BioBankTests::resizeRule_data()
+void TstBioBank::resizeRule_data()
 {
     QTest::addColumn<int>("width");
     QTest::newRow("as designed") << 0;
@@ -89,7 +89,7 @@ void BioBankTests::resizeRule_data()
     QTest::newRow("odd width") << 1001;
 }
 
-void BioBankTests::resizeRule()
+void TstBioBank::resizeRule()
 {
     QFETCH(int, width);
     FrmBioBank w("A", "A|B|C|f");
@@ -105,7 +105,7 @@ void BioBankTests::resizeRule()
     QVERIFY(w.findChild<QGroupBox*>("FraFrame")->width() - textWidth >= 43);
 }
 
-void BioBankTests::heightFollowsTextAndWidth()
+void TstBioBank::heightFollowsTextAndWidth()
 {
     const QString longBio = QStringLiteral("word ").repeated(400);
     FrmBioBank shortOne("A", "A|Short.|C|M");
@@ -131,9 +131,9 @@ void BioBankTests::heightFollowsTextAndWidth()
     checkLayout(longOne);
 }
 
-QObject* makeBioBankTests()
+QObject* makeTstBioBank()
 {
-    return new BioBankTests;
+    return new TstBioBank;
 }
 
 #include "BioBankTests.moc"

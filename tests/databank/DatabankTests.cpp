@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-class DatabankTests : public QObject
+class TstDatabank : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ std::vector<bool> allSets(const Databank& d)
 }
 } // namespace
 
-void DatabankTests::loadBuildsTable_data()
+void TstDatabank::loadBuildsTable_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("sets");
@@ -53,7 +53,7 @@ void DatabankTests::loadBuildsTable_data()
     QTest::newRow("empty file") << QStringList{} << QStringList{} << QStringList{""} << QList<QStringList>{{}} << 1;
 }
 
-void DatabankTests::loadBuildsTable()
+void TstDatabank::loadBuildsTable()
 {
     QFETCH(QStringList, lines);
     QFETCH(QStringList, sets);
@@ -79,7 +79,7 @@ void DatabankTests::loadBuildsTable()
     QCOMPARE(d.cell(rows.size(), 1), QString());
 }
 
-void DatabankTests::secondLoadAppendsAndKeepsWidth()
+void TstDatabank::secondLoadAppendsAndKeepsWidth()
 {
     Databank d;
     QStringList big{"[Big]"};
@@ -99,7 +99,7 @@ void DatabankTests::secondLoadAppendsAndKeepsWidth()
     QCOMPARE(buildCharset(d, allSets(d), GenderFilter::Both).names, (QStringList{"a", "b"}));
 }
 
-void DatabankTests::splitter_data()
+void TstDatabank::splitter_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("name");
@@ -153,7 +153,7 @@ void DatabankTests::splitter_data()
                                << "\t\t" << QString() << QString() << QString();
 }
 
-void DatabankTests::splitter()
+void TstDatabank::splitter()
 {
     QFETCH(QString, line);
     QString name, bio, source, gender;
@@ -165,7 +165,7 @@ void DatabankTests::splitter()
     QTEST(nameOfLine(line).toString(), "name");
 }
 
-void DatabankTests::filters_data()
+void TstDatabank::filters_data()
 {
     QTest::addColumn<int>("filter");
     QTest::addColumn<QStringList>("names");
@@ -177,7 +177,7 @@ void DatabankTests::filters_data()
                           << QStringList{"Ann", "Bob", "bud", "Eve ", "fay", "Max", "Sam", "Sue"};
 }
 
-void DatabankTests::filters()
+void TstDatabank::filters()
 {
     QFETCH(int, filter);
     Databank d;
@@ -190,7 +190,7 @@ void DatabankTests::filters()
         QCOMPARE(nameOfLine(c.lines.at(i)).toString(), c.names.at(i));
 }
 
-void DatabankTests::sortsAcrossSetsKeepingDuplicates()
+void TstDatabank::sortsAcrossSetsKeepingDuplicates()
 {
     Databank d;
     d.load({"[One]", "delta|1", "Bravo|1", "alpha|1", "[Two]", "charlie|2", "ALPHA|1", "Echo|2", "[One again]",
@@ -205,9 +205,9 @@ void DatabankTests::sortsAcrossSetsKeepingDuplicates()
     QCOMPARE(buildCharset(d, {false, false, true, true, true}, GenderFilter::Both).names, (QStringList{"alpha", ""}));
 }
 
-QObject* makeDatabankTests()
+QObject* makeTstDatabank()
 {
-    return new DatabankTests;
+    return new TstDatabank;
 }
 
 #include "DatabankTests.moc"

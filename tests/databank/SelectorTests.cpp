@@ -1,11 +1,12 @@
 // The selector window driven through its controls: loading, the set lists, the filters,
 // Select ALL / None, the double-click into the bio window, and how it closes.
+#include "ScriptedPrompter.h"
 #include "databank/FrmBioBank.h"
 #include "databank/frmSelektor.h"
 #include "platform/DataPaths.h"
 #include "platform/PictureStore.h"
-#include "platform/ScriptedPrompter.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,7 +37,7 @@ QStringList rowsOf(QListView* list)
 
 } // namespace
 
-class SelectorTests : public QObject
+class TstSelector : public QObject
 {
     Q_OBJECT
 
@@ -91,20 +92,24 @@ private:
     std::unique_ptr<frmSelektor> m_window;
 };
 
-void SelectorTests::init()
+void TstSelector::init()
 {
     m_prompter = ScriptedPrompter();
     m_window = std::make_unique<frmSelektor>(Services{&m_prompter, nullptr, &m_pictures});
+    // The set and name lists' models keep the item-model contract through every test.
+    for (const char* list : {"LstSet1", "LstChars1", "LstChars2"})
+        new QAbstractItemModelTester(m_window->findChild<QListView*>(QLatin1String(list))->model(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest, m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-void SelectorTests::cleanup()
+void TstSelector::cleanup()
 {
     m_window.reset();
 }
 
-void SelectorTests::startsEmptyWithDesignedLayout_data()
+void TstSelector::startsEmptyWithDesignedLayout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
@@ -121,7 +126,7 @@ void SelectorTests::startsEmptyWithDesignedLayout_data()
     QTest::newRow("CmdClose") << "CmdClose" << QRect(280, 192, 121, 17);
 }
 
-void SelectorTests::startsEmptyWithDesignedLayout()
+void TstSelector::startsEmptyWithDesignedLayout()
 {
     QFETCH(QString, name);
     QWidget* control = w().findChild<QWidget*>(name);
@@ -140,7 +145,7 @@ void SelectorTests::startsEmptyWithDesignedLayout()
     QCOMPARE(w().findChild<QPushButton*>("CmdClose")->text(), QStringLiteral("OK!"));
 }
 
-void SelectorTests::openDialogStartsInSamplesThenLastFolder()
+void TstSelector::openDialogStartsInSamplesThenLastFolder()
 {
     QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
     load(fixture("twosets.db"));
@@ -160,7 +165,7 @@ void SelectorTests::openDialogStartsInSamplesThenLastFolder()
     QCOMPARE(loaded.count(), 2);
 }
 
-void SelectorTests::clickingSetsTogglesAndRebuilds()
+void TstSelector::clickingSetsTogglesAndRebuilds()
 {
     load(fixture("twosets.db"));
     QCOMPARE(rowsOf(w().setList(0)), (QStringList{"[Sea Tales]", "[Forest Tales]"}));
@@ -186,7 +191,7 @@ void SelectorTests::clickingSetsTogglesAndRebuilds()
     QCOMPARE(w().charset(1).lines, w().charset(0).lines);
 }
 
-void SelectorTests::genderFilters_data()
+void TstSelector::genderFilters_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QStringList>("names");
@@ -197,7 +202,7 @@ void SelectorTests::genderFilters_data()
     QTest::newRow("Both!") << "OptBoth" << QStringList{"Alice", "ariel", "Bambi", "Moby Dick", "Nemo", "Nemo", "Zorro"};
 }
 
-void SelectorTests::genderFilters()
+void TstSelector::genderFilters()
 {
     QFETCH(QString, option);
     load(fixture("twosets.db"));
@@ -211,7 +216,7 @@ void SelectorTests::genderFilters()
     }
 }
 
-void SelectorTests::optionInEitherFrameRebuildsBoth()
+void TstSelector::optionInEitherFrameRebuildsBoth()
 {
     load(fixture("twosets.db"));
     clickRow(w().setList(0), 0);
@@ -232,7 +237,7 @@ void SelectorTests::optionInEitherFrameRebuildsBoth()
     QVERIFY(w().findChild<QRadioButton*>("OptBoth0")->isChecked());
 }
 
-void SelectorTests::selectAllEqualsClickingEverySet()
+void TstSelector::selectAllEqualsClickingEverySet()
 {
     // Sets in no particular order, so their characters interleave.
     QTemporaryDir dir;
@@ -276,7 +281,7 @@ void SelectorTests::selectAllEqualsClickingEverySet()
     QVERIFY(w().charset(1).size() > 400); // charset 2 keeps its sets
 }
 
-void SelectorTests::selectAllRebuildsBeforeWaitingEvents()
+void TstSelector::selectAllRebuildsBeforeWaitingEvents()
 {
     load(fixture("twosets.db"));
     qsizetype seen = -1;
@@ -288,7 +293,7 @@ void SelectorTests::selectAllRebuildsBeforeWaitingEvents()
     QVERIFY(w().setList(1)->isVisible());
 }
 
-void SelectorTests::doubleClickOpensOneBio()
+void TstSelector::doubleClickOpensOneBio()
 {
     load(fixture("twosets.db"));
     click("CmdAll1");
@@ -324,7 +329,7 @@ void SelectorTests::doubleClickOpensOneBio()
         QStringLiteral("Name: Nemo\nAppearances: Twenty Thousand Leagues\nGender: Male\nCaptain of the Nautilus."));
 }
 
-void SelectorTests::cancelChangesNothing()
+void TstSelector::cancelChangesNothing()
 {
     load(fixture("twosets.db"));
     clickRow(w().setList(0), 1);
@@ -342,7 +347,7 @@ void SelectorTests::cancelChangesNothing()
     QCOMPARE(w().charset(0).lines, before.lines);
 }
 
-void SelectorTests::unopenableFileKeepsDatabank_data()
+void TstSelector::unopenableFileKeepsDatabank_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("missing") << fixture("no-such-file.db");
@@ -350,7 +355,7 @@ void SelectorTests::unopenableFileKeepsDatabank_data()
     QTest::newRow("empty name") << QString();
 }
 
-void SelectorTests::unopenableFileKeepsDatabank()
+void TstSelector::unopenableFileKeepsDatabank()
 {
     QFETCH(QString, path);
     load(fixture("twosets.db"));
@@ -370,7 +375,7 @@ void SelectorTests::unopenableFileKeepsDatabank()
     QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 1);
 }
 
-void SelectorTests::readErrorPartWayGoesOnWithLinesRead()
+void TstSelector::readErrorPartWayGoesOnWithLinesRead()
 {
     // Opens as a regular file, then every read fails.
     const QString path = QStringLiteral("/proc/self/mem");
@@ -387,7 +392,7 @@ void SelectorTests::readErrorPartWayGoesOnWithLinesRead()
     QCOMPARE(w().databank().LstStor().size(), before + 1);
 }
 
-void SelectorTests::badInput_data()
+void TstSelector::badInput_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("sets");
@@ -408,7 +413,7 @@ void SelectorTests::badInput_data()
                                   << QStringList{QStringLiteral("Renée|Costs € 5 × 2.|Paris|F")};
 }
 
-void SelectorTests::badInput()
+void TstSelector::badInput()
 {
     QFETCH(QString, file);
     QFETCH(QStringList, sets);
@@ -430,7 +435,7 @@ void SelectorTests::badInput()
     QCOMPARE(countText(0), QStringLiteral("Total Characters: %1").arg(inSets));
 }
 
-void SelectorTests::hugeLineAndManyLines()
+void TstSelector::hugeLineAndManyLines()
 {
     QTemporaryDir dir;
     // A 10 MB line without a bar: one character whose name is the whole line.
@@ -470,7 +475,7 @@ void SelectorTests::hugeLineAndManyLines()
     QCOMPARE(w().charset(1).size(), 20000);
 }
 
-void SelectorTests::closeBoxHidesAndKeepsEverything()
+void TstSelector::closeBoxHidesAndKeepsEverything()
 {
     load(fixture("twosets.db"));
     clickRow(w().setList(0), 0);
@@ -499,9 +504,9 @@ void SelectorTests::closeBoxHidesAndKeepsEverything()
     QCOMPARE(closed.count(), 1);
 }
 
-QObject* makeSelectorTests()
+QObject* makeTstSelector()
 {
-    return new SelectorTests;
+    return new TstSelector;
 }
 
 #include "SelectorTests.moc"

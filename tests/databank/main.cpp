@@ -2,11 +2,11 @@
 // window and the bio window.
 #include "TestSuites.h"
 
-QObject* makeDatabankTests();
-QObject* makeSelectorTests();
-QObject* makeBioBankTests();
+QObject* makeTstDatabank();
+QObject* makeTstSelector();
+QObject* makeTstBioBank();
 
 int main(int argc, char** argv)
 {
-    return TestSuites::run(argc, argv, {&makeDatabankTests, &makeSelectorTests, &makeBioBankTests});
+    return TestSuites::run(argc, argv, {&makeTstDatabank, &makeTstSelector, &makeTstBioBank});
 }

@@ -1,6 +1,8 @@
 // Hostile input through the real windows: broken pictures, databanks far outside the usual
 // sizes and encodings, and save targets that cannot be written. Whatever comes in, the
 // program must finish what it was doing, keep existing files whole and say what failed.
+#include "ScriptedPrompter.h"
+#include "ScriptedRandomSource.h"
 #include "app/FrmTX5.h"
 #include "browser/frmTX5Databank.h"
 #include "databank/FrmBioBank.h"
@@ -8,10 +10,10 @@
 #include "platform/PictureStore.h"
 #include "platform/QtPrompter.h"
 #include "platform/RandomSource.h"
-#include "platform/ScriptedPrompter.h"
 #include "platform/Services.h"
 #include "stats/FrmStatistics.h"
 
+#include "MainWindowRig.h"
 #include "TestFiles.h"
 
 #include <QAbstractButton>
@@ -43,9 +45,19 @@
 
 namespace
 {
+// Draws for one match that shows the best match in the status display.
+QList<double> matchDraws(int d1, int d2, int d3, qsizetype pick1, qsizetype n1, qsizetype pick2, qsizetype n2)
+{
+    return ScriptedRandomSource::matchDraws(d1, d2, d3, pick1, n1, pick2, n2, 1);
+}
 using TestFiles::FileSizeLimit;
 using TestFiles::readAll;
 using TestFiles::writeBytes;
+
+// Shown as the user sees it.
+struct Rig : MainWindowRig {
+    Rig() : MainWindowRig(Show::Yes) {}
+};
 
 const QString kReady = QStringLiteral("Ready to go!  Press 'GENERATE' now!");
 
@@ -59,13 +71,6 @@ void writeJpeg(const QString& path, Qt::GlobalColor colour)
     QImage img(8, 8, QImage::Format_RGB32);
     img.fill(colour);
     QVERIFY(img.save(path, "JPG"));
-}
-
-// Values of r that make one match draw the given digits (1..10), picks and status choice.
-QList<double> matchDraws(int d1, int d2, int d3, qsizetype pick1, qsizetype n1, qsizetype pick2, qsizetype n2)
-{
-    auto digit = [](int d) { return (d - 1) / 10.0 + 0.05; };
-    return {digit(d1), digit(d2), digit(d3), (pick1 + 0.5) / double(n1), (pick2 + 0.5) / double(n2), 0.5};
 }
 
 bool isFifo(const QString& path)
@@ -141,58 +146,6 @@ template <typename T> void whenModalOpens(QWidget& owner, std::function<void(T&)
     });
 }
 
-// The main window with scripted services, its own picture folder, shown as the user sees it.
-struct Rig {
-    ScriptedPrompter prompter;
-    ScriptedRandomSource random;
-    PictureStore pictures;
-    QTemporaryDir images;
-    QTemporaryDir work;
-    std::unique_ptr<FrmTX5> window;
-
-    Rig()
-    {
-        pictures.setImageFoldersForTesting({images.path()});
-        window = std::make_unique<FrmTX5>(Services{&prompter, &random, &pictures});
-        window->show();
-    }
-
-    template <typename T = QWidget> T* control(const QString& name) const
-    {
-        T* w = window->findChild<T*>(name);
-        if (!w)
-            w = window->selector()->findChild<T*>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    void click(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-    QString text(const QString& label) const { return control<QLabel>(label)->text(); }
-
-    // Select Charsets, Load CharDB... with the file, Select ALL on both sides, OK.
-    void loadAndSelectAll(const QString& path)
-    {
-        click(QStringLiteral("CmdSelectChars"));
-        prompter.answer(path);
-        click(QStringLiteral("CmdLoadDb"));
-        click(QStringLiteral("CmdAll1"));
-        click(QStringLiteral("CmdAll2"));
-        click(QStringLiteral("CmdClose"));
-    }
-    void match(const QList<double>& draws)
-    {
-        for (double r : draws)
-            random.push(r);
-        click(QStringLiteral("Generate"));
-    }
-    void enterCheatCode(const QString& code)
-    {
-        click(QStringLiteral("LblStatus"));
-        QTest::keyClicks(window.get(), code);
-        click(QStringLiteral("CmdCheatEnable"));
-    }
-};
-
 // Writes a databank of generated lines straight to disk, a few megabytes at a time.
 class DatabankFile
 {
@@ -219,7 +172,7 @@ private:
 
 } // namespace
 
-class TestHardening : public QObject
+class TstHardening : public QObject
 {
     Q_OBJECT
 
@@ -242,7 +195,7 @@ private slots:
     void failingSaveTargets();
 };
 
-void TestHardening::hostilePictures_data()
+void TstHardening::hostilePictures_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("fallback"); // true: noimage.jpg; false: the previous picture stays
@@ -256,7 +209,7 @@ void TestHardening::hostilePictures_data()
     QTest::newRow("no read permission") << "unreadable" << false;
 }
 
-void TestHardening::hostilePictures()
+void TstHardening::hostilePictures()
 {
     QFETCH(QString, kind);
     QFETCH(bool, fallback);
@@ -352,7 +305,7 @@ void TestHardening::hostilePictures()
     QCOMPARE(rig.window->status(), QStringLiteral("Ready."));
 }
 
-void TestHardening::hostileDatabanks_data()
+void TstHardening::hostileDatabanks_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("set");
@@ -377,7 +330,7 @@ void TestHardening::hostileDatabanks_data()
     QTest::newRow("UTF-16 BE") << "utf16be.db" << QStringLiteral("[Ünïcode Set]") << wide << wideRaw;
 }
 
-void TestHardening::hostileDatabanks()
+void TstHardening::hostileDatabanks()
 {
     QFETCH(QString, file);
     QFETCH(QString, set);
@@ -412,7 +365,7 @@ void TestHardening::hostileDatabanks()
              rawNames.at(names.indexOf(name1)) + " \xD7 " + rawNames.at(names.indexOf(name2)) + " = 12.3%\r\n\r\n");
 }
 
-void TestHardening::refusedDatabanks_data()
+void TstHardening::refusedDatabanks_data()
 {
     QTest::addColumn<QString>("file"); // a fixture, or "terabyte" for a sparse file made here
     QTest::addColumn<QString>("message");
@@ -428,7 +381,7 @@ void TestHardening::refusedDatabanks_data()
     QTest::newRow("a terabyte") << "terabyte" << QString();
 }
 
-void TestHardening::refusedDatabanks()
+void TstHardening::refusedDatabanks()
 {
     QFETCH(QString, file);
     QFETCH(QString, message);
@@ -469,7 +422,7 @@ void TestHardening::refusedDatabanks()
     QCOMPARE(rig.window->engine().history().lines(), QStringList{QStringLiteral("Ann × Bob = 12.3%")});
 }
 
-void TestHardening::fiftyMegabyteLine()
+void TstHardening::fiftyMegabyteLine()
 {
     Rig rig;
     const QString db = rig.work.filePath("huge.db");
@@ -514,7 +467,7 @@ void TestHardening::fiftyMegabyteLine()
         bio->findChild<QLabel*>("LblBio")->text().startsWith(QStringLiteral("Name: Giant\nAppearances: Everywhere\n")));
 }
 
-void TestHardening::fiftyMegabyteName()
+void TstHardening::fiftyMegabyteName()
 {
     Rig rig;
     const QString db = rig.work.filePath("name.db");
@@ -581,7 +534,7 @@ void TestHardening::fiftyMegabyteName()
     QCOMPARE(rig.window->engine().names(0).at(0).constData(), giant.constData());
 }
 
-void TestHardening::boxesShowTextAsWritten()
+void TstHardening::boxesShowTextAsWritten()
 {
     // The real boxes: a name like this one would make a rich-text box read /dev/zero.
     const QString hostile = QStringLiteral("<b>x</b> <img src=\"file:///dev/zero\"> &lt;");
@@ -614,7 +567,7 @@ void TestHardening::boxesShowTextAsWritten()
     QCOMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});
 }
 
-void TestHardening::fileSizeLimitInAChildProcess()
+void TstHardening::fileSizeLimitInAChildProcess()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("history.txt");
@@ -631,7 +584,7 @@ void TestHardening::fileSizeLimitInAChildProcess()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.txt"});
 }
 
-void TestHardening::hundredThousandSets()
+void TstHardening::hundredThousandSets()
 {
     Rig rig;
     const QString db = rig.work.filePath("sets.db");
@@ -660,7 +613,7 @@ void TestHardening::hundredThousandSets()
              rig.window->engine().names(0).constLast() + QStringLiteral(" × Loner 0 = 99.9%"));
 }
 
-void TestHardening::millionLines()
+void TstHardening::millionLines()
 {
     Rig rig;
     const QString db = rig.work.filePath("million.db");
@@ -689,7 +642,7 @@ void TestHardening::millionLines()
     QCOMPARE(rig.window->engine().session().matchCount(), 1);
 }
 
-void TestHardening::failingSaveTargets_data()
+void TstHardening::failingSaveTargets_data()
 {
     QTest::addColumn<QString>("writer"); // history, dump or csv
     QTest::addColumn<QString>("target"); // size limit, fifo, folder or missing folder
@@ -713,7 +666,7 @@ void TestHardening::failingSaveTargets_data()
                                                     << "missing";
 }
 
-void TestHardening::failingSaveTargets()
+void TstHardening::failingSaveTargets()
 {
     QFETCH(QString, writer);
     QFETCH(QString, target);
@@ -799,5 +752,5 @@ void TestHardening::failingSaveTargets()
         QVERIFY(QDir(path).isEmpty());
 }
 
-QTEST_MAIN(TestHardening)
+QTEST_MAIN(TstHardening)
 #include "tst_hardening.moc"

@@ -1,5 +1,6 @@
 // Turning a character's name into a picture: letter case ignored in file names, the
 // fallback for a missing picture, and a failure (keep the old picture) for a broken one.
+#include "TestFiles.h"
 #include "platform/PictureStore.h"
 
 #include <QDir>
@@ -8,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class PictureStoreTests : public QObject
+class TstPictureStore : public QObject
 {
     Q_OBJECT
 
@@ -25,17 +26,9 @@ private:
     QString m_images;
 };
 
-namespace
-{
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-} // namespace
+using TestFiles::writeBytes;
 
-void PictureStoreTests::initTestCase()
+void TstPictureStore::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_images = m_dir.filePath("images");
@@ -52,7 +45,7 @@ void PictureStoreTests::initTestCase()
     QVERIFY(QDir(m_images).mkdir("APOLLO.jpg"));
 }
 
-void PictureStoreTests::pictureFor_data()
+void TstPictureStore::pictureFor_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("outcome");
@@ -65,13 +58,13 @@ void PictureStoreTests::pictureFor_data()
     QTest::newRow("corrupt JPEG") << "Ares" << int(PictureStore::Outcome::Failed) << QSize();
 }
 
-void PictureStoreTests::pictureFor()
+void TstPictureStore::pictureFor()
 {
     QFETCH(QString, name);
     QFETCH(int, outcome);
     QFETCH(QSize, size);
     PictureStore store;
-    store.setImageFoldersForTesting({m_images});
+    store.setImageFolders({m_images});
     // Twice: the second answer comes from the cache and must be the same.
     for (int pass = 0; pass < 2; ++pass) {
         const auto r = store.pictureFor(name);
@@ -80,15 +73,15 @@ void PictureStoreTests::pictureFor()
     }
 }
 
-void PictureStoreTests::missingWithoutFallbackFails()
+void TstPictureStore::missingWithoutFallbackFails()
 {
     QTemporaryDir empty;
     PictureStore store;
-    store.setImageFoldersForTesting({empty.path(), m_dir.filePath("no-such-folder")});
+    store.setImageFolders({empty.path(), m_dir.filePath("no-such-folder")});
     QCOMPARE(store.pictureFor("Zeus").outcome, PictureStore::Outcome::Failed);
 }
 
-void PictureStoreTests::decodedAtTheSizeShown_data()
+void TstPictureStore::decodedAtTheSizeShown_data()
 {
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<QSize>("box");
@@ -103,7 +96,7 @@ void PictureStoreTests::decodedAtTheSizeShown_data()
     QTest::newRow("no box: whole") << QSize(300, 200) << QSize() << stretch << QSize(300, 200);
 }
 
-void PictureStoreTests::decodedAtTheSizeShown()
+void TstPictureStore::decodedAtTheSizeShown()
 {
     QFETCH(QSize, picture);
     QFETCH(QSize, box);
@@ -114,7 +107,7 @@ void PictureStoreTests::decodedAtTheSizeShown()
     image.fill(Qt::blue);
     QVERIFY(image.save(dir.filePath("PHOTO.jpg"), "JPG"));
     PictureStore store;
-    store.setImageFoldersForTesting({dir.path()});
+    store.setImageFolders({dir.path()});
     const auto r = store.pictureFor(QStringLiteral("Photo"), box, PictureStore::Fit(fit));
     QCOMPARE(r.outcome, PictureStore::Outcome::Loaded);
     QCOMPARE(r.pixmap.size(), shown);
@@ -123,9 +116,9 @@ void PictureStoreTests::decodedAtTheSizeShown()
              r.pixmap.cacheKey());
 }
 
-QObject* makePictureStoreTests()
+QObject* makeTstPictureStore()
 {
-    return new PictureStoreTests;
+    return new TstPictureStore;
 }
 
 #include "PictureStoreTests.moc"

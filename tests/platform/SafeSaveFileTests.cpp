@@ -17,7 +17,7 @@ namespace
 
 } // namespace
 
-class SafeSaveFileTests : public QObject
+class TstSafeSaveFile : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ private slots:
     void fullDiskSaysSo();
 };
 
-void SafeSaveFileTests::replacesOnSuccess()
+void TstSafeSaveFile::replacesOnSuccess()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("out.txt");
@@ -42,7 +42,7 @@ void SafeSaveFileTests::replacesOnSuccess()
     QCOMPARE(TestFiles::readAll(path), QByteArray("Zeus \xD7 Hera\r\n"));
 }
 
-void SafeSaveFileTests::writeCutOffKeepsOldFile()
+void TstSafeSaveFile::writeCutOffKeepsOldFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("history.txt");
@@ -72,7 +72,7 @@ void SafeSaveFileTests::writeCutOffKeepsOldFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.txt"}); // no temporary left
 }
 
-void SafeSaveFileTests::fullDiskSaysSo()
+void TstSafeSaveFile::fullDiskSaysSo()
 {
     // /dev/full fails every write with ENOSPC, as a full disk does.
     QFile full(QStringLiteral("/dev/full"));
@@ -84,7 +84,7 @@ void SafeSaveFileTests::fullDiskSaysSo()
     QCOMPARE(writer.errorString(), QStringLiteral("No space left on device"));
 }
 
-void SafeSaveFileTests::refusesTargets_data()
+void TstSafeSaveFile::refusesTargets_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("FIFO") << "fifo";
@@ -93,7 +93,7 @@ void SafeSaveFileTests::refusesTargets_data()
     QTest::newRow("empty name") << "empty";
 }
 
-void SafeSaveFileTests::refusesTargets()
+void TstSafeSaveFile::refusesTargets()
 {
     QFETCH(QString, kind);
     QTemporaryDir dir;
@@ -121,9 +121,9 @@ void SafeSaveFileTests::refusesTargets()
     }
 }
 
-QObject* makeSafeSaveFileTests()
+QObject* makeTstSafeSaveFile()
 {
-    return new SafeSaveFileTests;
+    return new TstSafeSaveFile;
 }
 
 #include "SafeSaveFileTests.moc"

@@ -1,5 +1,6 @@
 // Reading text files (encodings, line ends, failures), the Windows-1252 table, the
 // writer's bytes, the number form and picture names.
+#include "FailingDevice.h"
 #include "platform/NumberText.h"
 #include "platform/PictureName.h"
 #include "platform/TextCodec.h"
@@ -16,33 +17,6 @@ namespace
 
 constexpr qsizetype kMiB = 1 << 20;
 
-// Hands out its bytes up to a point, then fails every read.
-class FailingDevice : public QIODevice
-{
-public:
-    FailingDevice(QByteArray data, qint64 failAt) : m_data(std::move(data)), m_failAt(failAt)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-protected:
-    qint64 readData(char* out, qint64 max) override
-    {
-        if (pos() >= m_failAt) {
-            setErrorString(QStringLiteral("disk on fire"));
-            return -1;
-        }
-        const qint64 n = std::min(max, m_failAt - pos());
-        memcpy(out, m_data.constData() + pos(), size_t(n));
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_failAt;
-};
-
 TextReader::Result readBytes(const QByteArray& bytes, TextReader::Keep keep)
 {
     QBuffer buffer;
@@ -53,7 +27,7 @@ TextReader::Result readBytes(const QByteArray& bytes, TextReader::Keep keep)
 
 } // namespace
 
-class TextTests : public QObject
+class TstText : public QObject
 {
     Q_OBJECT
 
@@ -74,7 +48,7 @@ private slots:
     void stripAlpha();
 };
 
-void TextTests::readsLines_data()
+void TstText::readsLines_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("nonBlank");
@@ -128,7 +102,7 @@ void TextTests::readsLines_data()
     QTest::newRow("UTF-8 cut off at the end") << QByteArray("ab\xC3") << false << QStringList{QStringLiteral("abÃ")};
 }
 
-void TextTests::readsLines()
+void TstText::readsLines()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, nonBlank);
@@ -137,7 +111,7 @@ void TextTests::readsLines()
     QTEST(result.lines, "lines");
 }
 
-void TextTests::readErrorKeepsLinesRead()
+void TstText::readErrorKeepsLinesRead()
 {
     FailingDevice device("one\r\ntwo\r\nthree\r\n", 12);
     const auto result = TextReader::read(device, TextReader::Keep::NonBlankLines);
@@ -147,7 +121,7 @@ void TextTests::readErrorKeepsLinesRead()
     QCOMPARE(result.lines, (QStringList{"one", "two"}));
 }
 
-void TextTests::refusesWhatIsNotText_data()
+void TstText::refusesWhatIsNotText_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason"); // empty: it is text
@@ -159,7 +133,7 @@ void TextTests::refusesWhatIsNotText_data()
     QTest::newRow("NUL after the first block") << QByteArray(5000, 'a') + QByteArray("\0", 1) << QString();
 }
 
-void TextTests::refusesWhatIsNotText()
+void TstText::refusesWhatIsNotText()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
@@ -170,7 +144,7 @@ void TextTests::refusesWhatIsNotText()
         QVERIFY(result.lines.isEmpty());
 }
 
-void TextTests::unreadableFiles_data()
+void TstText::unreadableFiles_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("missing") << "missing";
@@ -179,7 +153,7 @@ void TextTests::unreadableFiles_data()
     QTest::newRow("empty name") << "empty";
 }
 
-void TextTests::unreadableFiles()
+void TstText::unreadableFiles()
 {
     QFETCH(QString, kind);
     QTemporaryDir dir;
@@ -197,7 +171,7 @@ void TextTests::unreadableFiles()
     QVERIFY(result.lines.isEmpty());
 }
 
-void TextTests::windows1252RoundTrip()
+void TstText::windows1252RoundTrip()
 {
     QByteArray all(256, '\0');
     for (int b = 0; b < 256; ++b)
@@ -215,7 +189,7 @@ void TextTests::windows1252RoundTrip()
     QCOMPARE(TextCodec::encodeWindows1252(u"a→b"), QByteArray("a?b"));
 }
 
-void TextTests::writerBytes_data()
+void TstText::writerBytes_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QByteArray>("bytes");
@@ -225,7 +199,7 @@ void TextTests::writerBytes_data()
                                  << QByteArray("\xEF\xBB\xBFZo\xC3\xAB\r\n\xE2\x86\x92\r\n");
 }
 
-void TextTests::writerBytes()
+void TstText::writerBytes()
 {
     QFETCH(QStringList, lines);
     QBuffer buffer;
@@ -238,7 +212,7 @@ void TextTests::writerBytes()
     QCOMPARE(writer.bytesWritten(), buffer.data().size());
 }
 
-void TextTests::numberText_data()
+void TstText::numberText_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
@@ -256,13 +230,13 @@ void TextTests::numberText_data()
     QTest::newRow("negative") << -2.5 << "-2.5";
 }
 
-void TextTests::numberText()
+void TstText::numberText()
 {
     QFETCH(double, value);
     QTEST(::numberText(value), "text");
 }
 
-void TextTests::stripAlpha_data()
+void TstText::stripAlpha_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("stem");
@@ -276,7 +250,7 @@ void TextTests::stripAlpha_data()
     QTest::newRow("letters outside A-Z dropped") << QStringLiteral("Zoë Ødegård") << "ZODEGRD";
 }
 
-void TextTests::stripAlpha()
+void TstText::stripAlpha()
 {
     QFETCH(QString, name);
     QTEST(StripAlpha(name), "stem");
@@ -284,9 +258,9 @@ void TextTests::stripAlpha()
     QCOMPARE(pictureFileName(name), stem + QStringLiteral(".jpg"));
 }
 
-QObject* makeTextTests()
+QObject* makeTstText()
 {
-    return new TextTests;
+    return new TstText;
 }
 
 #include "TextTests.moc"

@@ -2,11 +2,11 @@
 // picture names, safe saving, and the picture store.
 #include "TestSuites.h"
 
-QObject* makeTextTests();
-QObject* makeSafeSaveFileTests();
-QObject* makePictureStoreTests();
+QObject* makeTstText();
+QObject* makeTstSafeSaveFile();
+QObject* makeTstPictureStore();
 
 int main(int argc, char** argv)
 {
-    return TestSuites::run(argc, argv, {&makeTextTests, &makeSafeSaveFileTests, &makePictureStoreTests});
+    return TestSuites::run(argc, argv, {&makeTstText, &makeTstSafeSaveFile, &makeTstPictureStore});
 }

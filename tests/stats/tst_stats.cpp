@@ -1,5 +1,5 @@
+#include "ScriptedPrompter.h"
 #include "match/StatTable.h"
-#include "platform/ScriptedPrompter.h"
 #include "platform/Services.h"
 #include "platform/TextWriter.h"
 #include "stats/FrmStatistics.h"
@@ -25,6 +25,7 @@
 namespace
 {
 using TestFiles::FileSizeLimit;
+using TestFiles::readAll;
 
 // Charset 1 holds A and B, Charset 2 holds X and Y; A met Y twice, at 50 and 70.
 StatTable smallTable()
@@ -52,14 +53,6 @@ StatTable eightLineTable()
     return t;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
 // Records what a label shows each time it is painted.
 class PaintRecorder : public QObject
 {
@@ -81,7 +74,7 @@ private:
 
 } // namespace
 
-class TestStats : public QObject
+class TstStats : public QObject
 {
     Q_OBJECT
 
@@ -119,7 +112,7 @@ private:
     };
 };
 
-void TestStats::report_data()
+void TstStats::report_data()
 {
     QTest::addColumn<StatTable>("table");
     QTest::addColumn<int>("charset");
@@ -151,7 +144,7 @@ void TestStats::report_data()
                                       << "Sam has matched with Ann 1 times for an average of 0.5%\r\n";
 }
 
-void TestStats::report()
+void TstStats::report()
 {
     QFETCH(StatTable, table);
     QFETCH(int, charset);
@@ -160,7 +153,7 @@ void TestStats::report()
     QCOMPARE(StatReport::build(table, charset, k), expected);
 }
 
-void TestStats::csvBytes_data()
+void TstStats::csvBytes_data()
 {
     QTest::addColumn<StatTable>("table");
     QTest::addColumn<QByteArray>("expected");
@@ -179,7 +172,7 @@ void TestStats::csvBytes_data()
                                          "\xCE\xA9,,\r\nLayer 1\r\nAverage percentage...\r\n,A,\r\n\xCE\xA9,,\r\n");
 }
 
-void TestStats::csvBytes()
+void TstStats::csvBytes()
 {
     QFETCH(StatTable, table);
     QFETCH(QByteArray, expected);
@@ -189,7 +182,7 @@ void TestStats::csvBytes()
     QCOMPARE(buffer.data(), expected);
 }
 
-void TestStats::csvProgressSteps()
+void TstStats::csvProgressSteps()
 {
     StatTable t({QStringLiteral("A")}, {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")});
     QBuffer buffer;
@@ -208,7 +201,7 @@ void TestStats::csvProgressSteps()
     QCOMPARE(widths.constLast(), 289);
 }
 
-void TestStats::csvRefusesFolder()
+void TstStats::csvRefusesFolder()
 {
     QTemporaryDir dir;
     const StatTable table = smallTable();
@@ -218,7 +211,7 @@ void TestStats::csvRefusesFolder()
     QVERIFY(result.message.contains(dir.path()));
 }
 
-void TestStats::windowReportsAndSwitches()
+void TstStats::windowReportsAndSwitches()
 {
     Window w(smallTable());
     auto* combo = w.find<QComboBox>("CmbTesting");
@@ -248,7 +241,7 @@ void TestStats::windowReportsAndSwitches()
     QCOMPARE(w.shownText(), QStringLiteral("Organized by Charset 1"));
 }
 
-void TestStats::windowSnapshotIsTakenAtLoadAndOptionClick()
+void TstStats::windowSnapshotIsTakenAtLoadAndOptionClick()
 {
     Window w(smallTable());
     w.published.record(2, 1, 12.5); // a match made after the window loaded
@@ -262,7 +255,7 @@ void TestStats::windowSnapshotIsTakenAtLoadAndOptionClick()
     QCOMPARE(w.shownText(), QStringLiteral("B has matched with X 1 times for an average of 12.5%\n"));
 }
 
-void TestStats::windowExportsWithProgress()
+void TstStats::windowExportsWithProgress()
 {
     QTemporaryDir dir;
     StatTable t = eightLineTable();
@@ -303,7 +296,7 @@ void TestStats::windowExportsWithProgress()
     QVERIFY(w.prompter.messages().isEmpty());
 }
 
-void TestStats::windowNameWithoutExtensionGetsOut()
+void TstStats::windowNameWithoutExtensionGetsOut()
 {
     QTemporaryDir dir;
     Window w(eightLineTable());
@@ -313,7 +306,7 @@ void TestStats::windowNameWithoutExtensionGetsOut()
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("stats"))));
 }
 
-void TestStats::windowCancelWritesNothing()
+void TstStats::windowCancelWritesNothing()
 {
     QTemporaryDir dir;
     Window w(eightLineTable());
@@ -327,14 +320,14 @@ void TestStats::windowCancelWritesNothing()
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
-void TestStats::windowWriteFailure_data()
+void TstStats::windowWriteFailure_data()
 {
     QTest::addColumn<bool>("target_is_folder");
     QTest::newRow("target is a folder") << true;
     QTest::newRow("disk full part-way") << false;
 }
 
-void TestStats::windowWriteFailure()
+void TstStats::windowWriteFailure()
 {
     QFETCH(bool, target_is_folder);
     QTemporaryDir dir;
@@ -370,5 +363,5 @@ void TestStats::windowWriteFailure()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), target_is_folder ? 0 : 1);
 }
 
-QTEST_MAIN(TestStats)
+QTEST_MAIN(TstStats)
 #include "tst_stats.moc"

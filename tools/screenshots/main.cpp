@@ -11,7 +11,8 @@
 #include "platform/DataPaths.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
-#include "platform/ScriptedPrompter.h"
+#include "ScriptedRandomSource.h"
+#include "ScriptedPrompter.h"
 #include "platform/Services.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 // The main window's match generator and charset preparation, driven through the real
 // window with a scripted random source and scripted dialogs.
+#include "ScriptedPrompter.h"
+#include "ScriptedRandomSource.h"
 #include "app/FrmTX5.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/FrmBioBank.h"
@@ -10,9 +12,9 @@
 #include "platform/PictureName.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
-#include "platform/ScriptedPrompter.h"
 #include "platform/Services.h"
 
+#include "MainWindowRig.h"
 #include "TestFiles.h"
 
 #include <QAbstractButton>
@@ -36,61 +38,13 @@
 
 namespace
 {
-
-// Values of r that make one match draw the given digits (1..10), picks and status choice.
 QList<double> matchDraws(int d1, int d2, int d3, qsizetype pick1, qsizetype n1, qsizetype pick2, qsizetype n2,
                          int status = 0)
 {
-    auto digit = [](int d) { return (d - 1) / 10.0 + 0.05; };
-    return {digit(d1),           digit(d2), digit(d3), (pick1 + 0.5) / double(n1), (pick2 + 0.5) / double(n2),
-            (status + 0.5) / 3.0};
+    return ScriptedRandomSource::matchDraws(d1, d2, d3, pick1, n1, pick2, n2, status);
 }
-
-Charset charsetOf(const QStringList& lines)
-{
-    Charset c;
-    c.lines = lines;
-    for (const QString& l : lines)
-        c.names << l.section(u'|', 0, 0);
-    return c;
-}
-
-// A window with scripted services and a picture folder of its own.
-struct Rig {
-    ScriptedPrompter prompter;
-    ScriptedRandomSource random;
-    PictureStore pictures;
-    QTemporaryDir images;
-    std::unique_ptr<FrmTX5> window;
-
-    Rig()
-    {
-        pictures.setImageFoldersForTesting({images.path()});
-        window = std::make_unique<FrmTX5>(Services{&prompter, &random, &pictures});
-    }
-    // Two characters on each side: Ann and Bob against Cruella and Dracula.
-    void standardCharsets()
-    {
-        window->MakeLists(charsetOf({QStringLiteral("Ann|bio|Source Ann|F"), QStringLiteral("Bob|bio|Source Bob|M")}),
-                          charsetOf({QStringLiteral("Cruella|bio|Source Cruella|F"),
-                                     QStringLiteral("Dracula|bio|Source Dracula|m")}));
-    }
-    void match(const QList<double>& draws)
-    {
-        for (double r : draws)
-            random.push(r);
-        window->Generate_Click();
-    }
-    template <typename T = QWidget> T* control(const QString& name) const
-    {
-        T* w = window->findChild<T*>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    QString text(const QString& label) const { return control<QLabel>(label)->text(); }
-    bool enabled(const QString& name) const { return control(name)->isEnabled(); }
-};
+using Rig = MainWindowRig;
+using TestFiles::readAll;
 
 // Types as the user does: into the focused control, or the window when none has focus.
 void typeKeys(FrmTX5& w, const QString& text)
@@ -145,12 +99,6 @@ void checkPercentFits(QLabel* label)
              qPrintable(QStringLiteral("\"%1\" needs %2 px of %3").arg(label->text()).arg(needed).arg(label->width())));
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeJpeg(const QString& path, Qt::GlobalColor colour)
 {
     QImage img(8, 8, QImage::Format_RGB32);
@@ -160,7 +108,7 @@ void writeJpeg(const QString& path, Qt::GlobalColor colour)
 
 } // namespace
 
-class TestMatch : public QObject
+class TstMatch : public QObject
 {
     Q_OBJECT
 
@@ -217,7 +165,7 @@ private:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 };
 
-void TestMatch::stripAlpha_data()
+void TstMatch::stripAlpha_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("stem");
@@ -232,14 +180,14 @@ void TestMatch::stripAlpha_data()
     QTest::newRow("accents dropped") << QString::fromUtf8("Zoë Émile") << "ZOMILE";
 }
 
-void TestMatch::stripAlpha()
+void TstMatch::stripAlpha()
 {
     QFETCH(QString, name);
     QFETCH(QString, stem);
     QCOMPARE(StripAlpha(name), stem);
 }
 
-void TestMatch::records_data()
+void TstMatch::records_data()
 {
     // Percentages in order, then the expected best and worst texts.
     QTest::addColumn<QList<double>>("percents");
@@ -253,7 +201,7 @@ void TestMatch::records_data()
                                            << "Worst Match So Far: A × B = 10%";
 }
 
-void TestMatch::records()
+void TstMatch::records()
 {
     QFETCH(QList<double>, percents);
     QFETCH(QString, best);
@@ -271,7 +219,7 @@ void TestMatch::records()
     QCOMPARE(s.worstPercent(), 100.0f);
 }
 
-void TestMatch::initialState()
+void TstMatch::initialState()
 {
     Rig rig;
     FrmTX5& w = *rig.window;
@@ -299,7 +247,7 @@ void TestMatch::initialState()
         QCOMPARE(w.shownDigit(k), 11);
 }
 
-void TestMatch::makeLists_data()
+void TstMatch::makeLists_data()
 {
     QTest::addColumn<QStringList>("names1");
     QTest::addColumn<QStringList>("names2");
@@ -321,7 +269,7 @@ void TestMatch::makeLists_data()
         << QStringList{"A", "A"} << QStringList{"B"} << true << "Ready to go!  Press 'GENERATE' now!";
 }
 
-void TestMatch::makeLists()
+void TstMatch::makeLists()
 {
     QFETCH(QStringList, names1);
     QFETCH(QStringList, names2);
@@ -348,7 +296,7 @@ void TestMatch::makeLists()
     }
 }
 
-void TestMatch::makeListsErrorKeepsTable()
+void TstMatch::makeListsErrorKeepsTable()
 {
     Rig rig;
     rig.standardCharsets();
@@ -363,7 +311,7 @@ void TestMatch::makeListsErrorKeepsTable()
     QCOMPARE(rig.window->engine().session().matchCount(), 1);
 }
 
-void TestMatch::rebuildEmptiesTableKeepsHistory()
+void TstMatch::rebuildEmptiesTableKeepsHistory()
 {
     Rig rig;
     rig.standardCharsets();
@@ -374,7 +322,7 @@ void TestMatch::rebuildEmptiesTableKeepsHistory()
     QCOMPARE(rig.window->engine().history().lines().size(), 1);
 }
 
-void TestMatch::throughSelector()
+void TstMatch::throughSelector()
 {
     Rig rig;
     FrmTX5& w = *rig.window;
@@ -408,7 +356,7 @@ void TestMatch::throughSelector()
     QCOMPARE(rig.text("LblSrc2"), QStringLiteral("Source Cruella"));
 }
 
-void TestMatch::selectAllBeforeQueuedOk()
+void TstMatch::selectAllBeforeQueuedOk()
 {
     Rig rig;
     frmSelektor* sel = selectorWithSmallDatabank(rig);
@@ -430,7 +378,7 @@ void TestMatch::selectAllBeforeQueuedOk()
     QCOMPARE(rig.text("LblChar1"), QStringLiteral("Number of Set 1 characters: 4"));
 }
 
-void TestMatch::digitsAndPercent_data()
+void TstMatch::digitsAndPercent_data()
 {
     QTest::addColumn<QList<int>>("digits");
     QTest::addColumn<QList<int>>("pictures");
@@ -442,7 +390,7 @@ void TestMatch::digitsAndPercent_data()
     QTest::newRow("9 9 9") << QList<int>{9, 9, 9} << QList<int>{9, 9, 9} << " = 99.9%";
 }
 
-void TestMatch::digitsAndPercent()
+void TstMatch::digitsAndPercent()
 {
     QFETCH(QList<int>, digits);
     QFETCH(QList<int>, pictures);
@@ -471,7 +419,7 @@ void TestMatch::digitsAndPercent()
     QCOMPARE(view->model()->index(0, 0).data().toString(), w.engine().history().lines().first());
 }
 
-void TestMatch::runningPercentage()
+void TstMatch::runningPercentage()
 {
     Rig rig;
     rig.standardCharsets();
@@ -485,7 +433,7 @@ void TestMatch::runningPercentage()
     QCOMPARE(t.matchedPairs(), 1);
 }
 
-void TestMatch::bestAndWorst()
+void TstMatch::bestAndWorst()
 {
     Rig rig;
     rig.standardCharsets();
@@ -499,7 +447,7 @@ void TestMatch::bestAndWorst()
     QCOMPARE(rig.window->engine().session().bestMatchText(), QStringLiteral("Best Match So Far: Bob × Dracula = 42%"));
 }
 
-void TestMatch::statusChoice_data()
+void TstMatch::statusChoice_data()
 {
     QTest::addColumn<int>("choice");
     QTest::addColumn<QString>("status");
@@ -508,7 +456,7 @@ void TestMatch::statusChoice_data()
     QTest::newRow("worst") << 2 << "Worst Match So Far: Ann × Dracula = 12.3%";
 }
 
-void TestMatch::statusChoice()
+void TstMatch::statusChoice()
 {
     QFETCH(int, choice);
     QFETCH(QString, status);
@@ -519,7 +467,7 @@ void TestMatch::statusChoice()
     QCOMPARE(rig.text("LblStatus2"), status);
 }
 
-void TestMatch::equalNamesRedraw()
+void TstMatch::equalNamesRedraw()
 {
     Rig rig;
     rig.window->MakeLists(charsetOf({QStringLiteral("Ann|||F"), QStringLiteral("Bob|||M")}),
@@ -536,7 +484,7 @@ void TestMatch::equalNamesRedraw()
     QCOMPARE(w.shownDigit(2), 3);
 }
 
-void TestMatch::cheatDigits_data()
+void TstMatch::cheatDigits_data()
 {
     QTest::addColumn<QList<int>>("flags");
     QTest::addColumn<QList<int>>("pictures");
@@ -546,7 +494,7 @@ void TestMatch::cheatDigits_data()
     QTest::newRow("flags 6 and 7 show nothing") << QList<int>{6, 7} << QList<int>{5, 6, 7};
 }
 
-void TestMatch::cheatDigits()
+void TstMatch::cheatDigits()
 {
     QFETCH(QList<int>, flags);
     QFETCH(QList<int>, pictures);
@@ -563,7 +511,7 @@ void TestMatch::cheatDigits()
     QCOMPARE(rig.window->status(), QStringLiteral("Worst Match So Far: Ann × Cruella = 56.7%"));
 }
 
-void TestMatch::cheatNames()
+void TstMatch::cheatNames()
 {
     Rig rig;
     rig.standardCharsets();
@@ -576,7 +524,7 @@ void TestMatch::cheatNames()
     QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Source Bob"));
 }
 
-void TestMatch::cheatTextEqualToEveryName()
+void TstMatch::cheatTextEqualToEveryName()
 {
     // The shown cheat text equals every Charset 2 name: the match still finishes.
     Rig rig;
@@ -590,7 +538,7 @@ void TestMatch::cheatTextEqualToEveryName()
     QCOMPARE(rig.window->engine().history().lines().constLast(), QStringLiteral("Ann ×  Lanternfox! = 12.3%"));
 }
 
-void TestMatch::detailsFromOwnCopy()
+void TstMatch::detailsFromOwnCopy()
 {
     // Changing the selector's lists after OK must not pair a name with other details.
     Rig rig;
@@ -604,7 +552,7 @@ void TestMatch::detailsFromOwnCopy()
     QCOMPARE(rig.text("LblGender1"), QStringLiteral("FEMALE"));
 }
 
-void TestMatch::countsPast16Bits()
+void TstMatch::countsPast16Bits()
 {
     Rig rig;
     rig.window->MakeLists(charsetOf({QStringLiteral("Ann|||F")}),
@@ -620,7 +568,7 @@ void TestMatch::countsPast16Bits()
     QTRY_COMPARE(rig.control<QTableView>("LstHistory")->model()->rowCount(), n);
 }
 
-void TestMatch::pictures()
+void TstMatch::pictures()
 {
     Rig rig;
     const QString dir = rig.images.path();
@@ -647,7 +595,7 @@ void TestMatch::pictures()
     QCOMPARE(rig.window->engine().session().matchCount(), 2);
 }
 
-void TestMatch::sourceLayout_data()
+void TstMatch::sourceLayout_data()
 {
     // Words too wide to share a line of either label: one line per word.
     QTest::addColumn<QString>("source");
@@ -660,7 +608,7 @@ void TestMatch::sourceLayout_data()
     QTest::newRow("four lines keep top") << QStringList(4, word).join(u' ') << 4;
 }
 
-void TestMatch::sourceLayout()
+void TstMatch::sourceLayout()
 {
     QFETCH(QString, source);
     QFETCH(int, lines);
@@ -690,7 +638,7 @@ void TestMatch::sourceLayout()
     }
 }
 
-void TestMatch::bioOnDoubleClick()
+void TstMatch::bioOnDoubleClick()
 {
     Rig rig;
     FrmTX5& w = *rig.window;
@@ -721,7 +669,7 @@ void TestMatch::bioOnDoubleClick()
     QCOMPARE(w.existingSelector()->bioWindow()->windowTitle(), QStringLiteral("All about Bob"));
 }
 
-void TestMatch::bioOnDoubleClickSelectsInSelector()
+void TstMatch::bioOnDoubleClickSelectsInSelector()
 {
     Rig rig;
     frmSelektor* sel = selectorWithSmallDatabank(rig);
@@ -758,7 +706,7 @@ void TestMatch::bioOnDoubleClickSelectsInSelector()
         sel->bioWindow()->findChild<QLabel*>(QStringLiteral("LblBio"))->text().contains(QStringLiteral("A builder.")));
 }
 
-void TestMatch::closingClosesSelector()
+void TstMatch::closingClosesSelector()
 {
     Rig rig;
     rig.window->show();
@@ -776,7 +724,7 @@ void TestMatch::closingClosesSelector()
     QTRY_VERIFY(!bio);
 }
 
-void TestMatch::cheatConsoleThroughWindow()
+void TstMatch::cheatConsoleThroughWindow()
 {
     Rig rig;
     FrmTX5& w = *rig.window;
@@ -819,7 +767,7 @@ void TestMatch::cheatConsoleThroughWindow()
     QCOMPARE(w.status(), QStringLiteral("   STOPTRICK!       Cheat mode       disabled !"));
 }
 
-void TestMatch::keysReachFocusedControl()
+void TstMatch::keysReachFocusedControl()
 {
     Rig rig;
     FrmTX5& w = *rig.window;
@@ -838,7 +786,7 @@ void TestMatch::keysReachFocusedControl()
     QVERIFY(w.status().endsWith(QLatin1String(">>***")));
 }
 
-void TestMatch::keysThatTypeNothing_data()
+void TstMatch::keysThatTypeNothing_data()
 {
     // A key and the text the keyboard gives with it.
     QTest::addColumn<int>("key");
@@ -855,7 +803,7 @@ void TestMatch::keysThatTypeNothing_data()
     QTest::newRow("Insert") << int(Qt::Key_Insert) << QString();
 }
 
-void TestMatch::keysThatTypeNothing()
+void TstMatch::keysThatTypeNothing()
 {
     QFETCH(int, key);
     QFETCH(QString, text);
@@ -872,7 +820,7 @@ void TestMatch::keysThatTypeNothing()
     QCOMPARE(w.status(), QStringLiteral("\n  ACCESS GRANTED.\n .......CHEATER!"));
 }
 
-void TestMatch::dumpCaptionIsDrawn()
+void TstMatch::dumpCaptionIsDrawn()
 {
     Rig rig;
     rig.window->show();
@@ -898,7 +846,7 @@ void TestMatch::dumpCaptionIsDrawn()
     QVERIFY2(captionPixels > 20, qPrintable(QString::number(captionPixels)));
 }
 
-void TestMatch::closingHint_data()
+void TstMatch::closingHint_data()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<QString>("passcode"); // the setting; empty for none
@@ -908,7 +856,7 @@ void TestMatch::closingHint_data()
     QTest::newRow("draw of 2") << 1.0 / 87000 << QString() << false;
 }
 
-void TestMatch::closingHint()
+void TstMatch::closingHint()
 {
     QFETCH(double, r);
     QFETCH(QString, passcode);
@@ -929,7 +877,7 @@ void TestMatch::closingHint()
     }
 }
 
-void TestMatch::historyFile()
+void TstMatch::historyFile()
 {
     Rig rig;
     rig.standardCharsets();
@@ -956,7 +904,7 @@ void TestMatch::historyFile()
     QVERIFY(rig.prompter.messages().isEmpty());
 }
 
-void TestMatch::historyFileCancelled()
+void TstMatch::historyFileCancelled()
 {
     Rig rig;
     rig.standardCharsets();
@@ -970,14 +918,14 @@ void TestMatch::historyFileCancelled()
     QCOMPARE(rig.prompter.asked().size(), 1);
 }
 
-void TestMatch::historyFileFailures_data()
+void TstMatch::historyFileFailures_data()
 {
     QTest::addColumn<bool>("sizeLimit");
     QTest::newRow("folder missing") << false;
     QTest::newRow("fails part-way") << true;
 }
 
-void TestMatch::historyFileFailures()
+void TstMatch::historyFileFailures()
 {
     QFETCH(bool, sizeLimit);
     Rig rig;
@@ -1015,7 +963,7 @@ void TestMatch::historyFileFailures()
         QVERIFY(!QFile::exists(path));
 }
 
-void TestMatch::dumpAndSharedDialog()
+void TstMatch::dumpAndSharedDialog()
 {
     Rig rig;
     rig.window->MakeLists(charsetOf({QStringLiteral("A|||F"), QStringLiteral("B|||M")}),
@@ -1045,7 +993,7 @@ void TestMatch::dumpAndSharedDialog()
     QVERIFY(rig.prompter.messages().isEmpty());
 }
 
-void TestMatch::clearKeepsTable()
+void TstMatch::clearKeepsTable()
 {
     Rig rig;
     rig.standardCharsets();
@@ -1065,7 +1013,7 @@ void TestMatch::clearKeepsTable()
     QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Item Count: 1"));
 }
 
-void TestMatch::historyLineMessage()
+void TstMatch::historyLineMessage()
 {
     Rig rig;
     rig.standardCharsets();
@@ -1086,5 +1034,9 @@ void TestMatch::historyLineMessage()
     QCOMPARE(messages[1].text, QStringLiteral("Bob × Dracula = 45.6%"));
 }
 
-QTEST_MAIN(TestMatch)
-#include "tst_match.moc"
+QObject* makeTstMatch()
+{
+    return new TstMatch;
+}
+
+#include "MatchWindowTests.moc"

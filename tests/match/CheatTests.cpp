@@ -1,4 +1,5 @@
 // The cheat console and the two files of the main window: history and table dump.
+#include "ScriptedRandomSource.h"
 #include "match/CheatConsole.h"
 #include "match/CheatFlags.h"
 #include "match/HistoryWriter.h"
@@ -7,6 +8,7 @@
 #include "platform/RandomSource.h"
 #include "platform/TextWriter.h"
 
+#include "FailingDevice.h"
 #include "TestFiles.h"
 
 #include <QBuffer>
@@ -37,6 +39,8 @@ using State = CheatConsole::State;
 namespace
 {
 using TestFiles::FileSizeLimit;
+using TestFiles::readAll;
+using TestFiles::writeBytes;
 
 const QString kPrompt = QStringLiteral("Preparing to enter Cheat mode.  Enter Cheat Passcode ");
 const QString kGranted = QStringLiteral("\n  ACCESS GRANTED.\n .......CHEATER!");
@@ -64,46 +68,6 @@ bool submitCode(CheatConsole& console, const QString& code)
     type(console, code);
     return console.submit();
 }
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// Takes `room` bytes, then fails like a full disk.
-class FailingDevice : public QIODevice
-{
-public:
-    explicit FailingDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
-    QByteArray written;
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 len) override
-    {
-        if (len > m_room)
-            setErrorString(QStringLiteral("No space left on device"));
-        if (m_room == 0)
-            return -1;
-        const qint64 n = std::min(len, m_room);
-        written.append(data, n);
-        m_room -= n;
-        return n;
-    }
-
-private:
-    qint64 m_room;
-};
 
 QStringList historyLines(qsizetype n)
 {
@@ -753,5 +717,9 @@ void TstCheat::dumpFailures()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tandemix5.out"});
 }
 
-QTEST_GUILESS_MAIN(TstCheat)
-#include "tst_cheat.moc"
+QObject* makeTstCheat()
+{
+    return new TstCheat;
+}
+
+#include "CheatTests.moc"

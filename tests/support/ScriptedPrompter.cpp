@@ -1,4 +1,4 @@
-#include "platform/ScriptedPrompter.h"
+#include "ScriptedPrompter.h"
 
 std::optional<QString> ScriptedPrompter::take()
 {

@@ -1,0 +1,197 @@
+// The session logic behind the main window, without a window: one match as a value, the
+// redraw rule, what the cheat flags change and what they leave alone, and the bookkeeping
+// of history, table and best and worst.
+#include "match/MatchEngine.h"
+
+#include "databank/CharsetBuilder.h"
+#include "match/MatchDraw.h"
+
+#include "MainWindowRig.h"
+#include "ScriptedRandomSource.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+namespace
+{
+
+QList<double> draws(int d1, int d2, int d3, qsizetype pick1, qsizetype n1, qsizetype pick2, qsizetype n2,
+                    int status = 0)
+{
+    return ScriptedRandomSource::matchDraws(d1, d2, d3, pick1, n1, pick2, n2, status);
+}
+
+// Ann and Bob against Cruella and Dracula.
+void takeStandard(MatchEngine& engine)
+{
+    engine.takeCharsets(
+        charsetOf({QStringLiteral("Ann|bio|Source Ann|F"), QStringLiteral("Bob|bio|Source Bob|M")}),
+        charsetOf({QStringLiteral("Cruella|bio|Source Cruella|F"), QStringLiteral("Dracula|bio|Source Dracula|m")}));
+}
+
+} // namespace
+
+class TstMatchEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void takeCharsets_data();
+    void takeCharsets();
+    void oneMatch_data();
+    void oneMatch();
+    void redrawsUntilTheShownNamesDiffer();
+    void cheatTextMayMeetItsOwnCharacter();
+    void bookkeeping();
+};
+
+void TstMatchEngine::takeCharsets_data()
+{
+    QTest::addColumn<int>("n1");
+    QTest::addColumn<int>("n2");
+    QTest::addColumn<CharsetCheck::Outcome>("outcome");
+    QTest::newRow("ready") << 1 << 2 << CharsetCheck::Outcome::Ready;
+    QTest::newRow("too few") << 1 << 1 << CharsetCheck::Outcome::TooFew;
+    QTest::newRow("charset 1 empty") << 0 << 3 << CharsetCheck::Outcome::Charset1Empty;
+    QTest::newRow("charset 2 empty") << 3 << 0 << CharsetCheck::Outcome::Charset2Empty;
+}
+
+void TstMatchEngine::takeCharsets()
+{
+    QFETCH(int, n1);
+    QFETCH(int, n2);
+    QFETCH(CharsetCheck::Outcome, outcome);
+    MatchEngine engine;
+    takeStandard(engine);
+    QStringList lines1, lines2;
+    for (int k = 0; k < n1; ++k)
+        lines1 << QStringLiteral("One %1|b|s|M").arg(k);
+    for (int k = 0; k < n2; ++k)
+        lines2 << QStringLiteral("Two %1|b|s|F").arg(k);
+    QCOMPARE(engine.takeCharsets(charsetOf(lines1), charsetOf(lines2)), outcome);
+    const bool ready = outcome == CharsetCheck::Outcome::Ready;
+    QCOMPARE(engine.ready(), ready);
+    // The names are always taken; the table only when matches can be drawn.
+    QCOMPARE(engine.set1Count(), n1);
+    QCOMPARE(engine.statTable().set1Count(), ready ? n1 : 2);
+    QCOMPARE(engine.statTable().set2Count(), ready ? n2 : 2);
+}
+
+void TstMatchEngine::oneMatch_data()
+{
+    QTest::addColumn<QList<double>>("random");
+    QTest::addColumn<QList<CheatFlag>>("flags");
+    QTest::addColumn<QString>("shown1");
+    QTest::addColumn<QList<int>>("digits");
+    QTest::addColumn<QString>("history");
+    QTest::addColumn<QString>("status");
+
+    const QString hint = MatchSession::statisticsHint();
+    QTest::newRow("plain") << draws(10, 7, 3, 1, 2, 0, 2, 0) << QList<CheatFlag>{} << "Bob" << QList<int>{10, 7, 3}
+                           << QStringLiteral("Bob × Cruella = 7.3%") << hint;
+    QTest::newRow("all zero") << draws(10, 10, 10, 0, 2, 1, 2, 2) << QList<CheatFlag>{} << "Ann"
+                              << QList<int>{10, 10, 10} << QStringLiteral("Ann × Dracula = 0%")
+                              << QStringLiteral("Worst Match So Far: Ann × Dracula = 0%");
+    QTest::newRow("digits low") << draws(4, 10, 10, 0, 2, 0, 2, 1) << QList<CheatFlag>{CheatFlag::DigitsLow} << "Ann"
+                                << QList<int>{10, 10, 1} << QStringLiteral("Ann × Cruella = 40%")
+                                << QStringLiteral("Best Match So Far: Ann × Cruella = 40%");
+    QTest::newRow("digits high wins") << draws(1, 2, 3, 0, 2, 0, 2)
+                                      << QList<CheatFlag>{CheatFlag::DigitsLow, CheatFlag::DigitsHigh} << "Ann"
+                                      << QList<int>{9, 9, 9} << QStringLiteral("Ann × Cruella = 12.3%") << hint;
+    QTest::newRow("last name flag wins") << draws(1, 2, 3, 1, 2, 1, 2)
+                                         << QList<CheatFlag>{CheatFlag::NameQuillfeather, CheatFlag::NameTidewhistle}
+                                         << " Tidewhistle!" << QList<int>{1, 2, 3}
+                                         << QStringLiteral("Bob × Dracula = 12.3%") << hint;
+}
+
+void TstMatchEngine::oneMatch()
+{
+    QFETCH(QList<double>, random);
+    QFETCH(QList<CheatFlag>, flags);
+    QFETCH(QString, history);
+    MatchEngine engine;
+    takeStandard(engine);
+    for (CheatFlag f : flags)
+        engine.cheatFlags().set(f);
+    ScriptedRandomSource source(random);
+    const MatchOutcome m = engine.generate(source);
+
+    QTEST(m.shown1, "shown1");
+    QFETCH(QList<int>, digits);
+    QCOMPARE((QList<int>{m.digitPictures[0], m.digitPictures[1], m.digitPictures[2]}), digits);
+    QTEST(m.status, "status");
+    // What is recorded is the drawn pair and percentage, whatever the flags show.
+    QCOMPARE(engine.history().lines(), QStringList{history});
+    const StatTable::Pair pair = *engine.statTable().pair(m.pick1 + 1, m.pick2 + 1);
+    QCOMPARE(pair.count, 1);
+    QCOMPARE(pair.percent, m.percent);
+    QCOMPARE(m.name1, engine.names(0).at(m.pick1));
+    QCOMPARE(m.gender1, m.pick1 == 0 ? QStringLiteral("FEMALE") : QStringLiteral("MALE"));
+    QCOMPARE(m.source2, QStringLiteral("Source ") + m.name2);
+    QCOMPARE(source.drawn(), 6);
+}
+
+void TstMatchEngine::redrawsUntilTheShownNamesDiffer()
+{
+    MatchEngine engine;
+    engine.takeCharsets(charsetOf({QStringLiteral("Ann"), QStringLiteral("Bob")}), charsetOf({QStringLiteral("Ann")}));
+    // Ann against Ann twice leaves no trace; the third draw, Bob against Ann, is the match.
+    QList<double> random = draws(1, 1, 1, 0, 2, 0, 1) + draws(2, 2, 2, 0, 2, 0, 1) + draws(3, 3, 3, 1, 2, 0, 1);
+    ScriptedRandomSource source(random);
+    const MatchOutcome m = engine.generate(source);
+    QCOMPARE(source.drawn(), 18);
+    QCOMPARE(m.shown1, QStringLiteral("Bob"));
+    QCOMPARE(engine.history().lines(), QStringList{QStringLiteral("Bob × Ann = 33.3%")});
+    QCOMPARE(engine.statTable().matchedPairs(), 1);
+    QCOMPARE(engine.session().matchCount(), 1);
+}
+
+void TstMatchEngine::cheatTextMayMeetItsOwnCharacter()
+{
+    MatchEngine engine;
+    engine.takeCharsets(charsetOf({QStringLiteral("Ann"), QStringLiteral("Bob")}), charsetOf({QStringLiteral("Ann")}));
+    engine.cheatFlags().set(CheatFlag::NameLanternfox);
+    // The shown texts differ, so Ann is paired with herself at the first draw.
+    ScriptedRandomSource source(draws(1, 2, 3, 0, 2, 0, 1));
+    const MatchOutcome m = engine.generate(source);
+    QCOMPARE(source.drawn(), 6);
+    QCOMPARE(m.shown1, QStringLiteral(" Lanternfox!"));
+    QCOMPARE(engine.history().lines(), QStringList{QStringLiteral("Ann × Ann = 12.3%")});
+}
+
+void TstMatchEngine::bookkeeping()
+{
+    MatchEngine engine;
+    takeStandard(engine);
+    ScriptedRandomSource source(draws(1, 10, 10, 0, 2, 1, 2) + draws(2, 10, 10, 0, 2, 1, 2) +
+                                draws(6, 10, 10, 0, 2, 1, 2) + draws(1, 10, 10, 1, 2, 0, 2));
+    for (int k = 0; k < 4; ++k)
+        engine.generate(source);
+    // 10, 20, 60: the running percentage is 37.5 after the third, not the mean.
+    QCOMPARE(engine.statTable().pair(1, 2)->count, 3);
+    QCOMPARE(engine.statTable().pair(1, 2)->percent, 37.5);
+    QCOMPARE(engine.session().matchCount(), 4);
+    QCOMPARE(engine.session().bestMatchText(), QStringLiteral("Best Match So Far: Ann × Dracula = 60%"));
+    // An equal percentage keeps the earlier record.
+    QCOMPARE(engine.session().worstMatchText(), QStringLiteral("Worst Match So Far: Ann × Dracula = 10%"));
+    QCOMPARE(engine.pick(0), 1);
+    QCOMPARE(engine.pick(1), 0);
+
+    QAbstractItemModelTester tester(&engine.history(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    engine.history().publish();
+    QCOMPARE(engine.history().rowCount(), 4);
+    QCOMPARE(engine.history().index(3).data().toString(), QStringLiteral("Bob × Cruella = 10%"));
+    engine.clearHistory();
+    QCOMPARE(engine.history().size(), 0);
+    QCOMPARE(engine.history().rowCount(), 0);
+    QCOMPARE(engine.session().matchCount(), 0);
+    QCOMPARE(engine.session().bestMatchText(), QString());
+    QCOMPARE(engine.statTable().pair(1, 2)->count, 3);
+}
+
+QObject* makeTstMatchEngine()
+{
+    return new TstMatchEngine;
+}
+
+#include "MatchEngineTests.moc"

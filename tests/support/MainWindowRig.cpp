@@ -1,0 +1,52 @@
+#include "MainWindowRig.h"
+
+#include "databank/CharsetBuilder.h"
+#include "databank/frmSelektor.h"
+
+MainWindowRig::MainWindowRig(Show show)
+{
+    pictures.setImageFolders({images.path()});
+    window = std::make_unique<FrmTX5>(Services{&prompter, &random, &pictures});
+    if (show == Show::Yes)
+        window->show();
+}
+
+void MainWindowRig::standardCharsets()
+{
+    window->MakeLists(
+        charsetOf({QStringLiteral("Ann|bio|Source Ann|F"), QStringLiteral("Bob|bio|Source Bob|M")}),
+        charsetOf({QStringLiteral("Cruella|bio|Source Cruella|F"), QStringLiteral("Dracula|bio|Source Dracula|m")}));
+}
+
+void MainWindowRig::loadAndSelectAll(const QString& path)
+{
+    click(QStringLiteral("CmdSelectChars"));
+    prompter.answer(path);
+    click(QStringLiteral("CmdLoadDb"));
+    click(QStringLiteral("CmdAll1"));
+    click(QStringLiteral("CmdAll2"));
+    click(QStringLiteral("CmdClose"));
+}
+
+void MainWindowRig::match(const QList<double>& draws)
+{
+    for (double r : draws)
+        random.push(r);
+    window->Generate_Click();
+}
+
+void MainWindowRig::enterCheatCode(const QString& code)
+{
+    click(QStringLiteral("LblStatus"));
+    QTest::keyClicks(window.get(), code);
+    click(QStringLiteral("CmdCheatEnable"));
+}
+
+Charset charsetOf(const QStringList& lines)
+{
+    Charset c;
+    c.lines = lines;
+    for (const QString& l : lines)
+        c.names << l.section(u'|', 0, 0);
+    return c;
+}

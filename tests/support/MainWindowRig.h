@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ScriptedPrompter.h"
+#include "ScriptedRandomSource.h"
+#include "app/FrmTX5.h"
+#include "databank/frmSelektor.h"
+#include "platform/PictureStore.h"
+
+#include <QLabel>
+#include <QList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+struct Charset;
+
+// The main window with scripted services and a picture folder of its own, as every window
+// test drives it: controls found by name (the selector's too), clicked as the user does.
+struct MainWindowRig {
+    ScriptedPrompter prompter;
+    ScriptedRandomSource random;
+    PictureStore pictures;
+    QTemporaryDir images;
+    QTemporaryDir work;
+    std::unique_ptr<FrmTX5> window;
+
+    enum class Show { No, Yes };
+    explicit MainWindowRig(Show show = Show::No);
+
+    template <typename T = QWidget> T* control(const QString& name) const
+    {
+        T* w = window->findChild<T*>(name);
+        if (!w && window->existingSelector())
+            w = window->existingSelector()->template findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    void click(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    QString text(const QString& label) const { return control<QLabel>(label)->text(); }
+    bool enabled(const QString& name) const { return control(name)->isEnabled(); }
+
+    // Two characters on each side: Ann and Bob against Cruella and Dracula.
+    void standardCharsets();
+    // Select Charsets, Load CharDB... with the file, Select ALL on both sides, OK.
+    void loadAndSelectAll(const QString& path);
+    // One match from these draws (three digits, two picks, the status choice).
+    void match(const QList<double>& draws);
+    // A click on the status display, the code typed, the submit button.
+    void enterCheatCode(const QString& code);
+};
+
+// A charset of whole databank lines, each named by its text before the first "|".
+Charset charsetOf(const QStringList& lines);
