@@ -12,7 +12,6 @@
 #include "platform/AppInfo.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
-#include "platform/PictureStore.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
 #include "platform/TextWriter.h"
@@ -24,42 +23,21 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
-
-namespace
-{
-
-// New history lines reach the list within this time; well under what the eye notices.
-constexpr int kHistoryDelayMs = 40;
-
-// The source labels: left edge and width per side; one to three lines of text are centred
-// on the line y = 114, longer texts keep the top they had.
-constexpr int kSourceLeft[2] = {117, 600};
-constexpr int kSourceWidth[2] = {164, 193};
-constexpr int kSourceCentreY = 114;
-
-} // namespace
 
 FrmTX5::FrmTX5(const Services& services, QWidget* parent)
     : QWidget(parent), m_services(services),
-      m_cheat(std::make_unique<CheatConsole>(m_engine.cheatFlags(), CheatConsole::settingsPasscode()))
+      m_cheat(std::make_unique<CheatConsole>(m_engine.cheatFlags(), CheatConsole::settingsPasscode())), m_view(this),
+      m_cdbSaveOut(services.prompter,
+                   {QStringLiteral("Save CharTable"), {}, QStringLiteral("tandemix5.out"), {}, QStringLiteral("out")})
 {
     setWindowTitle(QStringLiteral("Tandemix5.2 - The Next Iteration"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(MainControls::kSize);
+    setFixedSize(MainView::kSize);
     Look::setBlackGround(this);
-    for (int id = 1; id <= DigitPicture::kCount; ++id)
-        m_digitPictures[id] = QPixmap(QStringLiteral(":/digits/digit%1.png").arg(id));
-    m_ui = MainControls::build(this);
-    m_ui.lstHistory->setModel(&m_engine.history());
-    m_historyTimer = new QTimer(this);
-    m_historyTimer->setSingleShot(true);
-    m_historyTimer->setInterval(kHistoryDelayMs);
-    connect(m_historyTimer, &QTimer::timeout, this, &FrmTX5::publishHistory);
+    m_view.showHistory(&m_engine.history());
     connectControls();
     Form_Load();
 }
@@ -71,16 +49,16 @@ FrmTX5::~FrmTX5()
 
 void FrmTX5::connectControls()
 {
-    connect(m_ui.cmdSelectChars, &QPushButton::clicked, this, &FrmTX5::CmdSelectChars_Click);
-    connect(m_ui.cmdDatabank, &QPushButton::clicked, this, &FrmTX5::CmdDatabank_Click);
-    connect(m_ui.cmdBatch, &QPushButton::clicked, this, &FrmTX5::CmdBatch_Click);
-    connect(m_ui.cmdShowStat, &QPushButton::clicked, this, &FrmTX5::CmdShowStat_Click);
-    connect(m_ui.cmdAbout, &QPushButton::clicked, this, &FrmTX5::CmdAbout_Click);
-    connect(m_ui.generate, &QPushButton::clicked, this, &FrmTX5::Generate_Click);
-    connect(m_ui.chkWrite, &QPushButton::toggled, this, &FrmTX5::ChkWrite_Click);
-    connect(m_ui.cmdClear, &QPushButton::clicked, this, &FrmTX5::CmdClear_Click);
-    connect(m_ui.cmdCheatEnable, &QPushButton::clicked, this, &FrmTX5::CmdCheatEnable_Click);
-    connect(m_ui.cmdDump, &QPushButton::clicked, this, &FrmTX5::CmdDump_Click);
+    connect(m_view.cmdSelectChars, &QPushButton::clicked, this, &FrmTX5::CmdSelectChars_Click);
+    connect(m_view.cmdDatabank, &QPushButton::clicked, this, &FrmTX5::CmdDatabank_Click);
+    connect(m_view.cmdBatch, &QPushButton::clicked, this, &FrmTX5::CmdBatch_Click);
+    connect(m_view.cmdShowStat, &QPushButton::clicked, this, &FrmTX5::CmdShowStat_Click);
+    connect(m_view.cmdAbout, &QPushButton::clicked, this, &FrmTX5::CmdAbout_Click);
+    connect(m_view.generate, &QPushButton::clicked, this, &FrmTX5::Generate_Click);
+    connect(m_view.chkWrite, &QPushButton::toggled, this, &FrmTX5::ChkWrite_Click);
+    connect(m_view.cmdClear, &QPushButton::clicked, this, &FrmTX5::CmdClear_Click);
+    connect(m_view.cmdCheatEnable, &QPushButton::clicked, this, &FrmTX5::CmdCheatEnable_Click);
+    connect(m_view.cmdDump, &QPushButton::clicked, this, &FrmTX5::CmdDump_Click);
     // The window sees typed keys before its controls do, and takes the clicks on its labels
     // and the history list: the filter sits on this window and its own controls only.
     installEventFilter(this);
@@ -115,11 +93,11 @@ void FrmTX5::MakeLists(const Charset& charset1, const Charset& charset2)
     for (int side = 0; side < 2; ++side) {
         const QString text =
             QStringLiteral("Number of Set %1 characters: ").arg(side + 1) + numberText(m_engine.names(side).size());
-        m_ui.lblChar[side]->setText(text);
-        m_ui.lblCharShadow[side]->setText(text);
+        m_view.lblChar[side]->setText(text);
+        m_view.lblCharShadow[side]->setText(text);
     }
     const bool ready = m_engine.ready();
-    for (QPushButton* b : {m_ui.generate, m_ui.cmdBatch, m_ui.cmdShowStat})
+    for (QPushButton* b : {m_view.generate, m_view.cmdBatch, m_view.cmdShowStat})
         b->setEnabled(ready);
     setStatus(CharsetCheck::statusText(outcome));
 }
@@ -129,90 +107,19 @@ void FrmTX5::Generate_Click()
     if (!m_engine.ready() || !m_services.random)
         return;
     const MatchOutcome m = m_engine.generate(*m_services.random);
-
-    m_ui.lblChar[0]->setText(m.shown1);
-    m_ui.lblChar[1]->setText(m.shown2);
-    showDigits(m.digitPictures);
-    m_ui.lblCharShadow[0]->setText(m.shown1);
-    m_ui.lblCharShadow[1]->setText(m.shown2);
-    // The list shows new lines a moment later, many at once: in a batch run this keeps an
-    // append cheap however long the history has grown.
-    if (!m_historyTimer->isActive())
-        m_historyTimer->start();
+    m_view.showMatch(m, m_services.pictures);
     setStatus(m.status);
-    m_ui.lblHistoryStat->setText(QStringLiteral("History!! -- Item Count: ") +
-                                 numberText(m_engine.session().matchCount()));
+    m_view.lblHistoryStat->setText(QStringLiteral("History!! -- Item Count: ") +
+                                   numberText(m_engine.session().matchCount()));
     // Painted when the match returns to the event loop (the batch loop yields after every
     // match): a synchronous repaint here would cost more than the rest of the match.
-    m_ui.lblHistoryStat->update();
-    m_ui.chkWrite->setEnabled(true);
-
-    m_ui.lblGender[0]->setText(m.gender1);
-    setSource(0, m.source1);
-    showPicture(0, m.name1);
-    showPicture(1, m.name2);
-    m_ui.lblGender[1]->setText(m.gender2);
-    setSource(1, m.source2);
-}
-
-void FrmTX5::showDigits(const std::array<int, 3>& ids)
-{
-    for (int k = 0; k < 3; ++k) {
-        if (m_shownDigits[k] == ids[k])
-            continue;
-        m_shownDigits[k] = ids[k];
-        m_ui.img[k]->setPixmap(m_digitPictures[ids[k]]);
-    }
-}
-
-void FrmTX5::setSource(int side, const QString& text)
-{
-    QLabel* label = m_ui.lblSrc[side];
-    const int width = kSourceWidth[side];
-    label->setText(text);
-    // Fit the height to the wrapped text.
-    const QFontMetrics fm(label->font());
-    const int flags = int(label->alignment()) | Qt::TextWordWrap;
-    const QRect area(0, 0, width, 1 << 20);
-    // The height one wrapped line really takes in this font (lineSpacing() rounds apart).
-    const int lineHeight = std::max(1, fm.boundingRect(area, flags, QStringLiteral("X")).height());
-    const int height = std::max(fm.boundingRect(area, flags, text).height(), lineHeight);
-    const int lines = (height + lineHeight / 2) / lineHeight;
-    int top = label->y();
-    if (lines <= 3)
-        top = kSourceCentreY - height / 2;
-    label->setGeometry(kSourceLeft[side], top, width, height);
-}
-
-void FrmTX5::showPicture(int element, const QString& name)
-{
-    if (!m_services.pictures)
-        return;
-    QLabel* box = m_ui.imgChar[element];
-    // Decoded straight to the box's size: a phone photo costs what a thumbnail costs.
-    const PictureStore::Result r = m_services.pictures->pictureFor(name, box->contentsRect().size());
-    // Any failure other than a missing file keeps the picture of the last match.
-    if (r.outcome == PictureStore::Outcome::Failed)
-        return;
-    if (r.path == m_picturePath[element] && !box->pixmap().isNull())
-        return;
-    box->setPixmap(r.pixmap);
-    m_picturePath[element] = r.path;
-}
-
-void FrmTX5::publishHistory()
-{
-    m_historyTimer->stop();
-    HistoryModel& history = m_engine.history();
-    if (history.heldBack() == 0)
-        return;
-    history.publish();
-    m_ui.lstHistory->scrollToBottom();
+    m_view.lblHistoryStat->update();
+    m_view.chkWrite->setEnabled(true);
 }
 
 void FrmTX5::LblChar_DblClick(int side)
 {
-    if (!m_ui.generate->isEnabled())
+    if (!m_view.generate->isEnabled())
         return;
     const qsizetype pick = m_engine.pick(side);
     const QStringList& names = m_engine.names(side);
@@ -224,15 +131,15 @@ void FrmTX5::LblChar_DblClick(int side)
 void FrmTX5::showCheatConsole()
 {
     setStatus(m_cheat->statusText());
-    m_ui.lblStatus3->setText(m_cheat->heading());
-    m_ui.cmdCheatEnable->setVisible(m_cheat->submitVisible());
+    m_view.lblStatus3->setText(m_cheat->heading());
+    m_view.cmdCheatEnable->setVisible(m_cheat->submitVisible());
     setDumpVisible(m_cheat->dumpVisible());
 }
 
 void FrmTX5::setDumpVisible(bool visible)
 {
-    m_ui.cmdDump->setVisible(visible);
-    setFixedSize(width(), visible ? MainControls::kHeightWithDump : MainControls::kSize.height());
+    m_view.cmdDump->setVisible(visible);
+    setFixedSize(width(), visible ? MainView::kHeightWithDump : MainView::kSize.height());
 }
 
 void FrmTX5::LblStatus_Click()
@@ -261,30 +168,17 @@ void FrmTX5::showClosingHint()
         m_services.prompter->message(AppInfo::title(), *hint, Prompter::Icon::Information);
 }
 
-std::optional<QString> FrmTX5::askSaveOut()
-{
-    if (!m_services.prompter)
-        return std::nullopt;
-    Prompter::FileRequest request;
-    request.title = QStringLiteral("Save CharTable");
-    request.initialName = m_lastSaveName.isEmpty() ? QStringLiteral("tandemix5.out") : m_lastSaveName;
-    request.defaultSuffix = QStringLiteral("out");
-    const std::optional<QString> path = m_services.prompter->saveFile(request);
-    if (path)
-        m_lastSaveName = *path;
-    return path;
-}
-
 void FrmTX5::ChkWrite_Click()
 {
-    if (!m_ui.chkWrite->isChecked())
+    if (!m_view.chkWrite->isChecked())
         return;
-    SaveResult saved{true};
-    if (const auto path = askSaveOut()) {
+    SaveResult saved;
+    saved.ok = true; // a cancel is no failure
+    if (const auto path = m_cdbSaveOut.ask()) {
         const auto progress = [this](const HistoryWriter::Progress& p) {
-            showPercent(p.text);
-            m_ui.lblPercent->repaint();
-            m_ui.shpProgBar->resize(p.barWidth, m_ui.shpProgBar->height());
+            m_view.showPercent(p.text);
+            m_view.lblPercent->repaint();
+            m_view.shpProgBar->resize(p.barWidth, m_view.shpProgBar->height());
         };
         // Whole names in the file; each line is made only as it is written.
         const HistoryModel& history = m_engine.history();
@@ -292,25 +186,16 @@ void FrmTX5::ChkWrite_Click()
         saved = saveText(*path, history.encoding(),
                          [&](TextWriter& writer) { HistoryWriter::write(writer, lines, progress); });
     }
-    m_ui.chkWrite->setChecked(false);
-    showPercent(HistoryWriter::finishedText(saved.ok));
-    m_ui.shpProgBar->resize(HistoryWriter::kRestBarWidth, m_ui.shpProgBar->height());
+    m_view.chkWrite->setChecked(false);
+    m_view.showPercent(HistoryWriter::finishedText(saved.ok));
+    m_view.shpProgBar->resize(HistoryWriter::kRestBarWidth, m_view.shpProgBar->height());
     if (!saved.ok)
         m_services.prompter->message(AppInfo::title(), saved.message, Prompter::Icon::Warning);
 }
 
-void FrmTX5::showPercent(const QString& text)
-{
-    m_ui.lblPercent->setText(text);
-    // The monospace face that stands in for Terminal is wider than Terminal was: let the
-    // label grow to the right, inside the bar's frame, so "Failed" is not cut short.
-    const int needed = QFontMetrics(m_ui.lblPercent->font()).horizontalAdvance(text) + 1;
-    m_ui.lblPercent->resize(std::max(MainControls::kPercentWidth, needed), m_ui.lblPercent->height());
-}
-
 void FrmTX5::CmdDump_Click()
 {
-    const auto path = askSaveOut();
+    const auto path = m_cdbSaveOut.ask();
     if (!path)
         return;
     const StatTable& table = m_engine.statTable();
@@ -322,17 +207,17 @@ void FrmTX5::CmdDump_Click()
 
 void FrmTX5::CmdClear_Click()
 {
-    m_historyTimer->stop();
+    m_view.publishHistory();
     m_engine.clearHistory();
-    m_ui.lblHistoryStat->setText(QStringLiteral("History!! -- Currently Empty"));
-    m_ui.chkWrite->setEnabled(false);
+    m_view.lblHistoryStat->setText(QStringLiteral("History!! -- Currently Empty"));
+    m_view.chkWrite->setEnabled(false);
 }
 
 void FrmTX5::LstHistory_DblClick()
 {
-    publishHistory();
+    m_view.publishHistory();
     QString line;
-    const QModelIndexList rows = m_ui.lstHistory->selectionModel()->selectedRows();
+    const QModelIndexList rows = m_view.lstHistory->selectionModel()->selectedRows();
     if (!rows.isEmpty() && rows.first().row() < m_engine.history().size())
         line = m_engine.history().shownLine(rows.first().row());
     if (m_services.prompter)
@@ -354,18 +239,12 @@ void FrmTX5::CmdBatch_Click()
 
 void FrmTX5::batchStarted()
 {
-    for (QLabel* l : m_ui.lblChar)
-        l->hide();
+    m_view.setNamesVisible(false);
 }
 
 void FrmTX5::batchEnded()
 {
-    for (QLabel* l : m_ui.img)
-        l->show();
-    for (int side = 0; side < 2; ++side) {
-        m_ui.lblChar[side]->show();
-        m_ui.lblCharShadow[side]->show();
-    }
+    m_view.setNamesVisible(true);
 }
 
 void FrmTX5::CmdShowStat_Click()
@@ -387,7 +266,7 @@ frmSelektor* FrmTX5::selector()
     if (!m_selector) {
         m_selector = new frmSelektor(m_services);
         connect(m_selector, &frmSelektor::charsetsChosen, this, [this] { MakeLists(); });
-        connect(m_selector, &frmSelektor::databankLoaded, this, [this] { m_ui.cmdDatabank->setEnabled(true); });
+        connect(m_selector, &frmSelektor::databankLoaded, this, [this] { m_view.cmdDatabank->setEnabled(true); });
     }
     return m_selector;
 }
@@ -399,13 +278,12 @@ frmSelektor* FrmTX5::existingSelector() const
 
 void FrmTX5::setStatus(const QString& text)
 {
-    m_ui.lblStatus->setText(text);
-    m_ui.lblStatus2->setText(text);
+    m_view.setStatus(text);
 }
 
 QString FrmTX5::status() const
 {
-    return m_ui.lblStatus->text();
+    return m_view.lblStatus->text();
 }
 
 void FrmTX5::unloadChildWindows()
@@ -432,15 +310,15 @@ bool FrmTX5::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
-        if (watched == m_ui.lblChar[0])
+        if (watched == m_view.lblChar[0])
             LblChar_DblClick(0);
-        else if (watched == m_ui.lblChar[1])
+        else if (watched == m_view.lblChar[1])
             LblChar_DblClick(1);
-        else if (watched == m_ui.lstHistory->viewport())
+        else if (watched == m_view.lstHistory->viewport())
             LstHistory_DblClick();
         break;
     case QEvent::MouseButtonPress:
-        if (watched == m_ui.lblStatus && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (watched == m_view.lblStatus && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             LblStatus_Click();
         break;
     case QEvent::KeyPress: {
@@ -465,21 +343,4 @@ bool FrmTX5::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void FrmTX5::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    // Drawn once: every label change repaints the ground beneath it.
-    const qreal dpr = devicePixelRatioF();
-    if (m_decoration.isNull() || m_decoration.devicePixelRatioF() != dpr) {
-        m_decoration = QPixmap(QSize(MainControls::kSize.width(), MainControls::kHeightWithDump) * dpr);
-        m_decoration.setDevicePixelRatio(dpr);
-        m_decoration.fill(Qt::transparent);
-        QPainter p(&m_decoration);
-        MainControls::drawDecoration(p);
-    }
-    QPainter p(this);
-    for (const QRect& r : event->region())
-        p.drawPixmap(r, m_decoration, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "app/MainControls.h"
+#include "app/MainView.h"
 #include "batch/MatchRunner.h"
-#include "match/MatchDraw.h"
 #include "match/MatchEngine.h"
+#include "platform/SaveDialog.h"
 #include "platform/Services.h"
 
-#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
-#include <array>
 #include <memory>
-#include <optional>
 
 class CheatConsole;
 class frmSelektor;
 class FrmBatch;
-class QTimer;
 struct Charset;
 
 // The main window and the program's composition root: it creates and opens every other
@@ -51,9 +47,9 @@ public:
     void setStatus(const QString& text);
     QString status() const;
     // The digit picture id each of Img1, Img2, Img3 shows (k = 0..2).
-    int shownDigit(int k) const { return m_shownDigits[k]; }
+    int shownDigit(int k) const { return m_view.shownDigit(k); }
     // The file each character picture was last loaded from (element 0 or 1).
-    QString characterPicture(int element) const { return m_picturePath[element]; }
+    QString characterPicture(int element) const { return m_view.picturePath(element); }
 
     // Double-click on LblChar1 (side 0) or LblChar2 (side 1): the drawn character's bio.
     void LblChar_DblClick(int side);
@@ -78,7 +74,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // What the batch window drives.
@@ -88,16 +83,8 @@ protected:
 
 private:
     void connectControls();
-    void showDigits(const std::array<int, 3>& ids);
-    void setSource(int side, const QString& text);
-    void showPicture(int element, const QString& name);
-    void publishHistory();
     void showCheatConsole();
     void setDumpVisible(bool visible);
-    // LblPercent of the history writer, wide enough for its text.
-    void showPercent(const QString& text);
-    // CdbSaveOut: one save dialog for both writers, proposing the name chosen last.
-    std::optional<QString> askSaveOut();
     void showClosingHint();
     // Closes the windows that live beside this one, in their order.
     void unloadChildWindows();
@@ -105,14 +92,8 @@ private:
     Services m_services;
     MatchEngine m_engine;
     std::unique_ptr<CheatConsole> m_cheat;
-    MainControls m_ui;
+    MainView m_view;
+    SaveDialog m_cdbSaveOut; // one save dialog for both writers, proposing the name chosen last
     QPointer<frmSelektor> m_selector;
     QPointer<FrmBatch> m_batch; // hidden between runs, kept with its last count
-    QTimer* m_historyTimer = nullptr;
-    QString m_lastSaveName;
-
-    std::array<QPixmap, DigitPicture::kCount + 1> m_digitPictures; // by id
-    std::array<int, 3> m_shownDigits{DigitPicture::kBlank, DigitPicture::kBlank, DigitPicture::kBlank};
-    std::array<QString, 2> m_picturePath;
-    QPixmap m_decoration; // outlines and the cross-hatched box, drawn once
 };

@@ -5,6 +5,9 @@
 
 class Databank;
 
+// Which of the two charsets: member 0 of a pair of controls or lists is Charset 1.
+enum class CharsetSide { One = 0, Two = 1 };
+
 // One charset as the selector builds it: the whole databank lines in sorted order and,
 // at the same positions, their names.
 struct Charset {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/MatchSession.h"
+
 #include <QString>
 #include <array>
 
@@ -13,9 +15,6 @@ constexpr int kZero = 10;
 constexpr int kBlank = 11;
 constexpr int kCount = 11;
 } // namespace DigitPicture
-
-// Which of the three texts the status display shows after a match.
-enum class StatusChoice { StatisticsHint, BestMatch, WorstMatch };
 
 // The random part of one match: three percentage digits, one character from each charset
 // and the choice of status text, drawn in that order from six fresh numbers.

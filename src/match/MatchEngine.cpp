@@ -56,7 +56,7 @@ MatchOutcome MatchEngine::generate(RandomSource& random)
     m_history.appendHeldBack({out.name1, out.name2, out.percent});
     m_statTable.record(d.pick1 + 1, d.pick2 + 1, out.percent);
     m_session.record(out.name1, out.name2, out.percent);
-    out.status = m_session.statusText(static_cast<int>(d.statusChoice));
+    out.status = m_session.statusText(d.statusChoice);
 
     const CharacterRecord c1 = CharacterRecord::fromLine(m_lines[0].value(d.pick1));
     const CharacterRecord c2 = CharacterRecord::fromLine(m_lines[1].value(d.pick2));

@@ -24,16 +24,17 @@ void MatchSession::record(const QString& name1, const QString& name2, double per
     ++m_matchCount;
 }
 
-QString MatchSession::statusText(int choice) const
+QString MatchSession::statusText(StatusChoice choice) const
 {
     switch (choice) {
-    case 1:
+    case StatusChoice::BestMatch:
         return m_bestText;
-    case 2:
+    case StatusChoice::WorstMatch:
         return m_worstText;
-    default:
-        return statisticsHint();
+    case StatusChoice::StatisticsHint:
+        break;
     }
+    return statisticsHint();
 }
 
 void MatchSession::clear()

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+// Which of the three texts the status display shows after a match.
+enum class StatusChoice { StatisticsHint, BestMatch, WorstMatch };
+
 // The session's records beside the history: how many matches were made since the last
 // clear, and the best and worst of them. Percentages are compared in single precision and
 // a tie keeps the earlier record.
@@ -19,8 +22,8 @@ public:
 
     // Counts one match and updates the best and worst records.
     void record(const QString& name1, const QString& name2, double percent);
-    // The status text for a drawn choice 0, 1 or 2.
-    QString statusText(int choice) const;
+    // The status text for a drawn choice.
+    QString statusText(StatusChoice choice) const;
     // After the history is cleared: no count, empty texts, best 0 and worst 100.
     void clear();
 

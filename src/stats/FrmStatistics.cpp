@@ -36,7 +36,11 @@ const QString kIntro = QStringLiteral("Select Your Victim from the box above!\r\
 
 FrmStatistics::FrmStatistics(const Services& services, std::function<StatTable()> publishedTable, QWidget* parent)
     : QDialog(parent), m_services(services), m_publishedTable(std::move(publishedTable)),
-      m_lastSaveName(QStringLiteral("sessionStats.csv"))
+      m_cdbSaveOut(services.prompter, {QStringLiteral("Save CharTable"),
+                                       QStringLiteral("Comma Seperated Value (*.csv) | *.csv"),
+                                       QStringLiteral("sessionStats.csv"),
+                                       {},
+                                       QStringLiteral("out")})
 {
     setWindowTitle(QStringLiteral("Session Statistics!"));
     buildControls();
@@ -131,12 +135,12 @@ void FrmStatistics::takeSnapshot()
     m_statSnapshot = m_publishedTable ? m_publishedTable() : StatTable();
 }
 
-void FrmStatistics::fillList(int charset)
+void FrmStatistics::fillList(CharsetSide charset)
 {
     // One model reset, however long the charset: nothing is chosen until the user picks.
     const QSignalBlocker blocker(m_cmbTesting);
     // Names cut as every window shows them (short ones are shared, not copied).
-    const QStringList& names = charset == 2 ? m_statSnapshot.names2() : m_statSnapshot.names1();
+    const QStringList& names = charset == CharsetSide::Two ? m_statSnapshot.names2() : m_statSnapshot.names1();
     QStringList shown;
     shown.reserve(names.size());
     for (const QString& name : names)
@@ -163,7 +167,7 @@ void FrmStatistics::setReportText(const QString& text)
 void FrmStatistics::Form_Load()
 {
     takeSnapshot();
-    fillList(1);
+    fillList(CharsetSide::One);
     setReportText(kIntro);
 }
 
@@ -177,34 +181,28 @@ void FrmStatistics::CmbTesting_Click()
 void FrmStatistics::OptSet1_Click()
 {
     takeSnapshot();
-    fillList(1);
+    fillList(CharsetSide::One);
     setReportText(QStringLiteral("Organized by Charset 1"));
 }
 
 void FrmStatistics::OptSet2_Click()
 {
     takeSnapshot();
-    fillList(2);
+    fillList(CharsetSide::Two);
     setReportText(QStringLiteral("Organized by Charset 2"));
 }
 
 void FrmStatistics::BuildReport(qsizetype k)
 {
-    setReportText(StatReport::build(m_statSnapshot, m_optSet2->isChecked() ? 2 : 1, k));
+    setReportText(StatReport::build(m_statSnapshot, m_optSet2->isChecked() ? CharsetSide::Two : CharsetSide::One, k));
 }
 
 void FrmStatistics::ChkWrite_Click()
 {
     if (!m_chkWrite->isChecked())
         return;
-    if (m_services.prompter) {
-        Prompter::FileRequest request;
-        request.title = QStringLiteral("Save CharTable");
-        request.filter = QStringLiteral("Comma Seperated Value (*.csv) | *.csv");
-        request.initialName = m_lastSaveName;
-        request.defaultSuffix = QStringLiteral("out");
-        if (const std::optional<QString> path = m_services.prompter->saveFile(request)) {
-            m_lastSaveName = *path;
+    {
+        if (const std::optional<QString> path = m_cdbSaveOut.ask()) {
             const auto showProgress = [this](const StatCsvExport::Progress& p) {
                 m_lblPercent->setText(p.label);
                 m_lblPercent->repaint();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "databank/CharsetBuilder.h"
 #include "match/StatTable.h"
+#include "platform/SaveDialog.h"
 #include "platform/Services.h"
 
 #include <QDialog>
@@ -41,14 +43,14 @@ public:
 private:
     void buildControls();
     void takeSnapshot();
-    void fillList(int charset);
+    void fillList(CharsetSide charset);
     void setReportText(const QString& text);
 
     Services m_services;
     std::function<StatTable()> m_publishedTable;
     StatTable m_statSnapshot;
     QString m_reportText;
-    QString m_lastSaveName;
+    SaveDialog m_cdbSaveOut; // keeps the name chosen last while the window lives
 
     QComboBox* m_cmbTesting = nullptr;
     QStringListModel* m_names = nullptr;

@@ -6,9 +6,9 @@
 namespace StatReport
 {
 
-QString build(const StatTable& table, int charset, qsizetype k)
+QString build(const StatTable& table, CharsetSide charset, qsizetype k)
 {
-    const bool bySet1 = charset != 2;
+    const bool bySet1 = charset == CharsetSide::One;
     const qsizetype own = bySet1 ? table.set1Count() : table.set2Count();
     if (k < 1 || k > own)
         return {};

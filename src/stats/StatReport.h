@@ -1,5 +1,7 @@
 #pragma once
 
+#include "databank/CharsetBuilder.h"
+
 #include <QString>
 
 class StatTable;
@@ -10,6 +12,6 @@ namespace StatReport
 {
 
 // k counts from 1 in charset 1 or 2 (the charset the list shows). Every line ends with CR LF.
-QString build(const StatTable& table, int charset, qsizetype k);
+QString build(const StatTable& table, CharsetSide charset, qsizetype k);
 
 } // namespace StatReport

@@ -215,7 +215,7 @@ void TstMatch::records()
     QCOMPARE(s.worstMatchText(), worst);
     QCOMPARE(s.matchCount(), percents.size());
     s.clear();
-    QCOMPARE(s.statusText(1), QString());
+    QCOMPARE(s.statusText(StatusChoice::BestMatch), QString());
     QCOMPARE(s.worstPercent(), 100.0f);
 }
 

@@ -150,7 +150,7 @@ void TstStats::report()
     QFETCH(int, charset);
     QFETCH(int, k);
     QFETCH(QString, expected);
-    QCOMPARE(StatReport::build(table, charset, k), expected);
+    QCOMPARE(StatReport::build(table, charset == 2 ? CharsetSide::Two : CharsetSide::One, k), expected);
 }
 
 void TstStats::csvBytes_data()

@@ -1,0 +1,415 @@
+#include "app/MainView.h"
+
+#include "match/HistoryModel.h"
+#include "match/MatchEngine.h"
+#include "platform/Fonts.h"
+#include "platform/Look.h"
+#include "platform/PictureStore.h"
+
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+namespace
+{
+
+// New history lines reach the list within this time; well under what the eye notices.
+constexpr int kHistoryDelayMs = 40;
+
+// LblSrc1's top as designed; the source re-layout moves it with its text.
+constexpr int kSourceTop = 104;
+
+// The source labels: left edge and width per side; one to three lines of text are centred
+// on the line y = 114, longer texts keep the top they had.
+constexpr int kSourceLeft[2] = {117, 600};
+constexpr int kSourceWidth[2] = {164, 193};
+constexpr int kSourceCentreY = 114;
+
+// A button that shows a picture of glowing words instead of a caption; the words are its
+// accessible name and tooltip.
+QPushButton* pictureButton(QWidget* window, const QString& name, const QString& picture, const QString& words,
+                           const QRect& place)
+{
+    auto* b = new QPushButton(window);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    const QPixmap pix(QStringLiteral(":/buttons/%1.png").arg(picture));
+    // A disabled button glows dimly on black; the style's own greying would draw a grey slab.
+    QPixmap dim(pix.size());
+    dim.fill(Qt::black);
+    {
+        QPainter p(&dim);
+        p.setOpacity(0.3);
+        p.drawPixmap(0, 0, pix);
+    }
+    QIcon icon(pix);
+    icon.addPixmap(dim, QIcon::Disabled);
+    b->setIcon(icon);
+    b->setIconSize(pix.isNull() ? place.size() : pix.size());
+    b->setFlat(true);
+    b->setAutoFillBackground(true);
+    b->setAccessibleName(words);
+    b->setToolTip(words);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+QTableView* historyList(QWidget* window)
+{
+    auto* view = new QTableView(window);
+    view->setObjectName(QStringLiteral("LstHistory"));
+    view->setGeometry(456, 328, 361, 56);
+    view->setFont(Fonts::msSansSerif(8.25));
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
+    // A fixed row height keeps appends cheap at a million lines.
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(QFontMetrics(view->font()).height() + 2);
+    view->setShowGrid(false);
+    view->setWordWrap(false);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    Look::setTextColour(view, Look::magenta);
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Highlight, Look::magenta);
+    pal.setColor(QPalette::HighlightedText, Qt::black);
+    view->setPalette(pal);
+    return view;
+}
+
+void drawDecoration(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    // The box behind the digits and the GENERATE button.
+    p.fillRect(QRect(224, 160, 233, 89), QBrush(Look::deepRed, Qt::DiagCrossPattern));
+    auto frame = [&p](const QRectF& r, const QColor& c) {
+        p.setPen(QPen(c, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 8, 8);
+    };
+    frame({8, 8, 377, 65}, Look::red);
+    frame({408, 8, 393, 65}, Look::green);
+    frame({16, 88, 273, 57}, Look::red);
+    frame({504, 88, 297, 57}, Look::green);
+    frame({472, 176, 337, 129}, Look::yellow);
+    frame({456, 312, 361, 73}, Look::magenta);
+    // Connecting lines from the name frames down to the details, with small ovals at the joints.
+    p.setPen(QPen(Look::red, 1));
+    p.drawLine(152, 73, 152, 88);
+    p.drawLine(289, 116, 304, 116);
+    p.setPen(QPen(Look::green, 1));
+    p.drawLine(600, 73, 600, 88);
+    p.drawLine(489, 116, 504, 116);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Look::red);
+    p.drawEllipse(QPointF(152, 80), 3, 3);
+    p.setBrush(Look::green);
+    p.drawEllipse(QPointF(600, 80), 3, 3);
+    p.setBrush(Look::yellow);
+    p.drawEllipse(QPointF(464, 168), 3, 3);
+    // The frame of the history writer's progress bar.
+    p.setPen(QPen(Look::magenta, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(8.5, 353.5, 192, 24));
+}
+
+// The outlines, the cross-hatched box and the connecting lines, behind every control.
+// Drawn once into a picture: every label change repaints the ground beneath it.
+class Decoration : public QWidget
+{
+public:
+    explicit Decoration(QWidget* window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("decoration"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, MainView::kSize.width(), MainView::kHeightWithDump);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const qreal dpr = devicePixelRatioF();
+        if (m_picture.isNull() || m_picture.devicePixelRatioF() != dpr) {
+            m_picture = QPixmap(size() * dpr);
+            m_picture.setDevicePixelRatio(dpr);
+            m_picture.fill(Qt::transparent);
+            QPainter p(&m_picture);
+            drawDecoration(p);
+        }
+        QPainter p(this);
+        for (const QRect& r : event->region())
+            p.drawPixmap(r, m_picture, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+} // namespace
+
+MainView::MainView(QWidget* w)
+{
+    new Decoration(w);
+    const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const auto right = Qt::AlignRight | Qt::AlignTop;
+    const auto top = Qt::AlignHCenter | Qt::AlignTop;
+
+    // Back to front: lettering, shadows, then the labels that take the clicks.
+    Look::label(w, {QStringLiteral("Label10"), QStringLiteral("V i c t i m   1"), {8, 0, 393, 73}, Look::deepRed},
+                Fonts::arialBlack(36));
+    Look::label(w, {QStringLiteral("Label11"), QStringLiteral("V i c t i m   2"), {416, 0, 353, 73}, Look::deepGreen},
+                Fonts::arialBlack(36));
+    const QString title1 = QStringLiteral("Tandemix5.2: The Next  Iteration!");
+    const QString title2 = QStringLiteral("Press the Select Charsets button!");
+    lblCharShadow[0] = Look::label(w, {QStringLiteral("LblChar1a"), title1, {9, 10, 374, 53}, Look::darkRed, centred},
+                                   Fonts::arial(18));
+    lblCharShadow[1] = Look::label(
+        w, {QStringLiteral("LblChar2a"), title2, {409, 9, 382, 53}, Look::darkGreen, centred}, Fonts::arial(18));
+    lblChar[0] =
+        Look::label(w, {QStringLiteral("LblChar1"), title1, {8, 8, 374, 53}, Look::red, centred}, Fonts::arial(18));
+    lblChar[1] =
+        Look::label(w, {QStringLiteral("LblChar2"), title2, {408, 8, 382, 53}, Look::green, centred}, Fonts::arial(18));
+
+    lblGender[0] =
+        Look::label(w, {QStringLiteral("LblGender1"), {}, {16, 104, 89, 25}, Look::red, right}, Fonts::arial(15.75));
+    lblGender[1] =
+        Look::label(w, {QStringLiteral("LblGender2"), {}, {504, 104, 89, 25}, Look::green, right}, Fonts::arial(15.75));
+    lblSrc[0] = Look::label(w, {QStringLiteral("LblSrc1"), {}, {117, kSourceTop, 164, 16}, Look::red, top},
+                            Fonts::msSansSerif(9.75));
+    lblSrc[1] =
+        Look::label(w, {QStringLiteral("LblSrc2"), {}, {599, 96, 195, 16}, Look::green, top}, Fonts::msSansSerif(9.75));
+
+    const QRect pictures[2] = {{304, 75, 81, 80}, {408, 75, 81, 81}};
+    for (int e = 0; e < 2; ++e) {
+        auto* picture = new QLabel(w);
+        picture->setObjectName(QStringLiteral("imgChar1%1").arg(e));
+        picture->setGeometry(pictures[e]);
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setFrameShape(QFrame::Box);
+        Look::setTextColour(picture, Look::charsetColour(e));
+        imgChar[e] = picture;
+    }
+    Look::label(w, {QStringLiteral("Label2"), QStringLiteral("X"), {384, 100, 25, 25}, Look::red, centred},
+                Fonts::arialBlack(14.25));
+
+    for (int id = 1; id <= DigitPicture::kCount; ++id)
+        m_digitPictures[id] = QPixmap(QStringLiteral(":/digits/digit%1.png").arg(id));
+    for (int k = 0; k < 3; ++k) {
+        auto* digit = new QLabel(w);
+        digit->setObjectName(QStringLiteral("Img%1").arg(k + 1));
+        digit->setGeometry(232 + 64 * k, 168, 61, 76);
+        digit->setPixmap(m_digitPictures[DigitPicture::kBlank]);
+        img[k] = digit;
+    }
+    // The decimal point sits on the lower right corner of the middle digit.
+    QPixmap dot(9, 9);
+    dot.fill(Qt::transparent);
+    {
+        QPainter p(&dot);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Look::red);
+        p.drawEllipse(QRectF(1, 1, 7, 7));
+    }
+    auto* point = new QLabel(w);
+    point->setObjectName(QStringLiteral("decimalPoint"));
+    point->setPixmap(dot);
+    point->setGeometry(351, 236, 9, 9);
+
+    lblPercent = Look::label(
+        w,
+        {QStringLiteral("LblPercent"), QStringLiteral("   %"), {80, 358, kPercentWidth, 15}, Look::magenta, {}, false},
+        Fonts::terminal(12));
+    shpProgBar = new QWidget(w);
+    shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
+    shpProgBar->setGeometry(8, 353, 3, 25);
+    Look::setFill(shpProgBar, Look::magenta);
+    lblPercent->raise();
+
+    cmdSelectChars = pictureButton(w, QStringLiteral("CmdSelectChars"), QStringLiteral("selectchars"),
+                                   QStringLiteral("Select Charsets"), {8, 160, 193, 33});
+    cmdDatabank = pictureButton(w, QStringLiteral("CmdDatabank"), QStringLiteral("databank"),
+                                QStringLiteral("Char. Databank"), {8, 200, 193, 33});
+    cmdBatch = pictureButton(w, QStringLiteral("CmdBatch"), QStringLiteral("batch"), QStringLiteral("Batch Generate!"),
+                             {8, 232, 193, 33});
+    cmdShowStat = pictureButton(w, QStringLiteral("CmdShowStat"), QStringLiteral("showstat"),
+                                QStringLiteral("Session Statistics"), {8, 272, 193, 33});
+    cmdAbout = pictureButton(w, QStringLiteral("CmdAbout"), QStringLiteral("about"), QStringLiteral("About..."),
+                             {8, 312, 193, 33});
+    generate = pictureButton(w, QStringLiteral("Generate"), QStringLiteral("generate"), QStringLiteral("Generate!!"),
+                             {224, 256, 233, 49});
+    cmdClear = pictureButton(w, QStringLiteral("CmdClear"), QStringLiteral("clear"), QStringLiteral("Clear History"),
+                             {224, 312, 225, 33});
+    for (QPushButton* b : {cmdDatabank, cmdBatch, cmdShowStat, generate})
+        b->setEnabled(false);
+
+    chkWrite = new QPushButton(QStringLiteral("Write history to file..."), w);
+    chkWrite->setObjectName(QStringLiteral("ChkWrite"));
+    chkWrite->setCheckable(true);
+    chkWrite->setGeometry(224, 352, 225, 24);
+    chkWrite->setFont(Fonts::arial(12));
+    Look::setTextColour(chkWrite, Look::magenta);
+    chkWrite->setEnabled(false);
+
+    lblStatus3 = Look::label(
+        w, {QStringLiteral("LblStatus3"), QStringLiteral("Status"), {488, 160, 153, 17}, Look::yellow, centred},
+        Fonts::arial(11.25));
+    lblStatus3->setFrameShape(QFrame::Box);
+    auto* special = Look::label(
+        w, {QStringLiteral("LblSpecial"), QStringLiteral("Special"), {640, 160, 153, 17}, Look::olive, centred},
+        Fonts::arial(12));
+    special->setStyleSheet(QStringLiteral("QLabel { color: rgb(96, 96, 0); border: 1px solid rgb(255, 255, 0); }"));
+    cmdCheatEnable = pictureButton(w, QStringLiteral("CmdCheatEnable"), QStringLiteral("cheatenable"),
+                                   QStringLiteral("Enable Cheatcode!"), {640, 160, 153, 17});
+    cmdCheatEnable->hide();
+
+    const QString welcome = QStringLiteral("Welcome to Tandemix 5.   All systems go!");
+    lblStatus2 = Look::label(w, {QStringLiteral("LblStatus2"), welcome, {481, 177, 297, 126}, Look::shadowGrey},
+                             Fonts::arial(20.25));
+    lblStatus =
+        Look::label(w, {QStringLiteral("LblStatus"), welcome, {480, 176, 297, 126}, Look::yellow}, Fonts::arial(20.25));
+
+    lblHistoryStat = Look::label(w,
+                                 {QStringLiteral("LblHistoryStat"),
+                                  QStringLiteral("History!! -- Currently empty"),
+                                  {464, 312, 329, 17},
+                                  Look::magenta,
+                                  Qt::AlignLeft | Qt::AlignTop,
+                                  false},
+                                 Fonts::arial(9.75));
+    lstHistory = historyList(w);
+    m_historyTimer = new QTimer(w);
+    m_historyTimer->setSingleShot(true);
+    m_historyTimer->setInterval(kHistoryDelayMs);
+    QObject::connect(m_historyTimer, &QTimer::timeout, m_historyTimer, [this] { publishHistory(); });
+
+    cmdDump = new QPushButton(QStringLiteral("Dump statTable to File"), w);
+    cmdDump->setObjectName(QStringLiteral("CmdDump"));
+    cmdDump->setGeometry(464, 384, 89, 29);
+    cmdDump->setFont(Fonts::msSansSerif(6.75));
+    // The window's palette would draw the caption black on the black button.
+    Look::setTextColour(cmdDump, Look::magenta);
+    cmdDump->hide();
+}
+
+void MainView::showHistory(HistoryModel* history)
+{
+    m_history = history;
+    lstHistory->setModel(history);
+}
+
+void MainView::publishHistory()
+{
+    m_historyTimer->stop();
+    if (!m_history || m_history->heldBack() == 0)
+        return;
+    m_history->publish();
+    lstHistory->scrollToBottom();
+}
+
+void MainView::showMatch(const MatchOutcome& m, PictureStore* pictures)
+{
+    // The list shows new lines a moment later, many at once: in a batch run this keeps an
+    // append cheap however long the history has grown.
+    if (!m_historyTimer->isActive())
+        m_historyTimer->start();
+    lblChar[0]->setText(m.shown1);
+    lblChar[1]->setText(m.shown2);
+    showDigits(m.digitPictures);
+    lblCharShadow[0]->setText(m.shown1);
+    lblCharShadow[1]->setText(m.shown2);
+    lblGender[0]->setText(m.gender1);
+    setSource(0, m.source1);
+    showPicture(0, m.name1, pictures);
+    showPicture(1, m.name2, pictures);
+    lblGender[1]->setText(m.gender2);
+    setSource(1, m.source2);
+}
+
+void MainView::showNames(const QString& name1, const QString& name2)
+{
+    lblChar[0]->setText(name1);
+    lblCharShadow[0]->setText(name1);
+    lblChar[1]->setText(name2);
+    lblCharShadow[1]->setText(name2);
+}
+
+void MainView::setStatus(const QString& text)
+{
+    lblStatus->setText(text);
+    lblStatus2->setText(text);
+}
+
+void MainView::showPercent(const QString& text)
+{
+    lblPercent->setText(text);
+    // The monospace face that stands in for Terminal is wider than Terminal was: let the
+    // label grow to the right, inside the bar's frame, so "Failed" is not cut short.
+    const int needed = QFontMetrics(lblPercent->font()).horizontalAdvance(text) + 1;
+    lblPercent->resize(std::max(kPercentWidth, needed), lblPercent->height());
+}
+
+void MainView::setNamesVisible(bool visible)
+{
+    for (QLabel* l : lblChar)
+        l->setVisible(visible);
+    if (!visible)
+        return;
+    for (QLabel* l : lblCharShadow)
+        l->show();
+    for (QLabel* l : img)
+        l->show();
+}
+
+void MainView::showDigits(const std::array<int, 3>& ids)
+{
+    for (int k = 0; k < 3; ++k) {
+        if (m_shownDigits[k] == ids[k])
+            continue;
+        m_shownDigits[k] = ids[k];
+        img[k]->setPixmap(m_digitPictures[ids[k]]);
+    }
+}
+
+void MainView::setSource(int side, const QString& text)
+{
+    QLabel* label = lblSrc[side];
+    const int width = kSourceWidth[side];
+    label->setText(text);
+    const QFontMetrics fm(label->font());
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    const QRect area(0, 0, width, 1 << 20);
+    // The height one wrapped line really takes in this font (lineSpacing() rounds apart).
+    const int lineHeight = std::max(1, fm.boundingRect(area, flags, QStringLiteral("X")).height());
+    const int height = std::max(fm.boundingRect(area, flags, text).height(), lineHeight);
+    const int lines = (height + lineHeight / 2) / lineHeight;
+    int top = label->y();
+    if (lines <= 3)
+        top = kSourceCentreY - height / 2;
+    label->setGeometry(kSourceLeft[side], top, width, height);
+}
+
+void MainView::showPicture(int element, const QString& name, PictureStore* pictures)
+{
+    if (!pictures)
+        return;
+    QLabel* box = imgChar[element];
+    // Decoded straight to the box's size: a phone photo costs what a thumbnail costs.
+    const PictureStore::Result r = pictures->pictureFor(name, box->contentsRect().size());
+    // Any failure other than a missing file keeps the picture of the last match.
+    if (r.outcome == PictureStore::Outcome::Failed)
+        return;
+    if (r.path == m_picturePath[element] && !box->pixmap().isNull())
+        return;
+    box->setPixmap(r.pixmap);
+    m_picturePath[element] = r.path;
+}
