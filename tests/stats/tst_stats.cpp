@@ -369,5 +369,8 @@ void TestStats::windowWriteFailure()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), target_is_folder ? 0 : 1);
 }
 
-QTEST_MAIN(TestStats)
+QObject* makeStatsTests()
+{
+    return new TestStats;
+}
 #include "tst_stats.moc"
