@@ -374,7 +374,7 @@ void FrmTX5::CmdShowStat_Click()
 {
     // A fresh window each time: it reads the table as it stands now.
     FrmStatistics statistics(
-        m_services, [this] { return m_engine.statTable(); }, this);
+        m_services, [this] { return m_engine.statTable(); }, [this] { return m_engine.drawTally(); }, this);
     statistics.exec();
 }
 

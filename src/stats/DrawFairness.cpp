@@ -120,7 +120,7 @@ void DrawFairness::buildCharset(int side, const StatTable& table)
     }
     rest.drawn /= double(c.summarised);
     rest.expected /= double(c.summarised);
-    rest.label = QStringLiteral("%1 others (mean)").arg(c.summarised);
+    rest.label = QStringLiteral("mean of %1").arg(c.summarised);
 
     for (int k = 0; k < kShownEach; ++k)
         c.bars.push_back(bar(order[size_t(k)]));

@@ -49,7 +49,7 @@ public:
         qsizetype characters = 0;
         QList<double> expected; // per character, in charset order
         // Every character in charset order when there are at most 2 × kShownEach; else the
-        // kShownEach most drawn, one bar for the rest, then the kShownEach least drawn,
+        // kShownEach most drawn, one bar for the rest ("mean of N"), then the kShownEach least drawn,
         // from most to least.
         std::vector<Bar> bars;
         qsizetype summarised = 0; // characters in the rest bar; 0 when there is none

@@ -244,7 +244,7 @@ void FairnessTests::manyCharactersChartExtremesAndRest()
         // A tie keeps charset order: the first twenty lead, the last twenty close.
         for (int i = 0; i < 20; ++i)
             expected << names.at(i);
-        expected << QStringLiteral("60 others (mean)");
+        expected << QStringLiteral("mean of 60");
         for (int i = 80; i < 100; ++i)
             expected << names.at(i);
         QCOMPARE(c.bars[20].drawn, 5.0);
@@ -253,7 +253,7 @@ void FairnessTests::manyCharactersChartExtremesAndRest()
     } else {
         for (int i = 99; i >= 80; --i)
             expected << names.at(i);
-        expected << QStringLiteral("60 others (mean)");
+        expected << QStringLiteral("mean of 60");
         for (int i = 19; i >= 0; --i)
             expected << names.at(i);
         // The rest are 20 to 79: a mean of 49.5.

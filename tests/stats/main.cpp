@@ -4,8 +4,9 @@
 
 QObject* makeStatsTests();
 QObject* makeFairnessTests();
+QObject* makeChartsTests();
 
 int main(int argc, char** argv)
 {
-    return TestSuites::run(argc, argv, {&makeStatsTests, &makeFairnessTests});
+    return TestSuites::run(argc, argv, {&makeStatsTests, &makeFairnessTests, &makeChartsTests});
 }

@@ -7,12 +7,15 @@
 #include "app/FrmTX5.h"
 #include "app/frmSplash.h"
 #include "databank/frmSelektor.h"
+#include "match/CheatFlags.h"
 #include "platform/AppInfo.h"
 #include "platform/DataPaths.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/Services.h"
+#include "stats/FrmSessionCharts.h"
+#include "stats/FrmStatistics.h"
 
 #include <QApplication>
 #include <QDir>
@@ -200,6 +203,28 @@ int main(int argc, char* argv[])
         {QStringLiteral("statistics"), [&] { return grabModalOpenedBy(mainWindow.get(), "CmdShowStat"); }},
         {QStringLiteral("batch"), [&] { return grabModalOpenedBy(mainWindow.get(), "CmdBatch"); }},
         {QStringLiteral("databank"), [&] { return grabModalOpenedBy(mainWindow.get(), "CmdDatabank"); }},
+        {QStringLiteral("charts"),
+         [&] {
+             // A session worth charting: 1,500 more matches, the last 25 with the digits forced.
+             if (!mainWindow->engine().ready()) {
+                 g_reason = QStringLiteral("no charsets");
+                 return QPixmap();
+             }
+             for (int i = 0; i < 1475; ++i)
+                 mainWindow->Generate_Click();
+             mainWindow->engine().cheatFlags().set(CheatFlag::DigitsHigh);
+             for (int i = 0; i < 25; ++i)
+                 mainWindow->Generate_Click();
+             mainWindow->engine().cheatFlags() = CheatFlags();
+             FrmStatistics statistics(
+                 services, [&] { return mainWindow->engine().statTable(); },
+                 [&] { return mainWindow->engine().drawTally(); }, mainWindow.get());
+             statistics.show();
+             FrmSessionCharts* charts = statistics.SessionCharts_Click();
+             const QPixmap p = grabWindow(charts);
+             charts->close();
+             return p;
+         }},
     };
 
     int saved = 0;
