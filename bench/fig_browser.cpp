@@ -38,7 +38,7 @@ QStringList loadLstStor(const QString& file)
 
 struct Rig {
     ScriptedPrompter prompter;
-    ClockRandomSource random;
+    SeededRandomSource random;
     PictureStore pictures;
     Services services{&prompter, &random, &pictures};
     QStringList lstStor;

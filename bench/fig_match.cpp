@@ -40,7 +40,7 @@ double threadCpuMs()
 // A charset of `size` characters from a synthetic databank, with a picture for every name.
 struct MatchRig {
     ScriptedPrompter prompter;
-    ClockRandomSource random;
+    SeededRandomSource random;
     PictureStore pictures;
     Charset charset;
     std::unique_ptr<FrmTX5> window;
@@ -158,7 +158,7 @@ FigureResult statTableFigure(const BenchOptions&)
     names.reserve(kLargeCharset);
     for (qsizetype i = 0; i < kLargeCharset; ++i)
         names << QStringLiteral("Character %1").arg(i);
-    ClockRandomSource random;
+    SeededRandomSource random;
     const double before = BenchUtil::currentMB();
     QElapsedTimer t;
     t.start();

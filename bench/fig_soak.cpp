@@ -36,7 +36,7 @@ FigureResult soak(const BenchOptions& options)
         buildCharset(databank, std::vector<bool>(size_t(databank.setCount()), true), GenderFilter::Both);
 
     ScriptedPrompter prompter;
-    ClockRandomSource random;
+    SeededRandomSource random;
     PictureStore pictures;
     pictures.setImageFoldersForTesting({dir}); // no pictures: every match loads the fallback path
     FrmTX5 window(Services{&prompter, &random, &pictures});

@@ -91,7 +91,7 @@ void FrmTX5::connectControls()
 void FrmTX5::Form_Load()
 {
     if (m_services.random)
-        m_services.random->seedFromClock();
+        m_services.random->seedSession();
 }
 
 void FrmTX5::CmdSelectChars_Click()
@@ -380,7 +380,7 @@ void FrmTX5::CmdShowStat_Click()
 
 void FrmTX5::CmdAbout_Click()
 {
-    FrmAbout about(this);
+    FrmAbout about(this, m_services.random ? m_services.random->seed() : std::nullopt);
     about.exec();
 }
 

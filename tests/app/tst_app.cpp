@@ -409,5 +409,8 @@ void AppTest::iconLoadsWithoutSvgSupport()
     QVERIFY(!icon.pixmap(32, 32).isNull());
 }
 
-QTEST_MAIN(AppTest)
+QObject* makeAppTests()
+{
+    return new AppTest;
+}
 #include "tst_app.moc"
