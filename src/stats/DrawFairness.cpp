@@ -31,8 +31,9 @@ QList<qint64> partnerCounts(const QStringList& own, const QStringList& other)
 
 DrawFairness::DrawFairness(const StatTable& table, const DrawTally& tally) : m_tally(tally)
 {
-    const QList<qint64> partners1 = partnerCounts(table.names1(), table.names2());
-    m_pairsPossible = std::accumulate(partners1.cbegin(), partners1.cend(), qint64(0));
+    const std::array<QList<qint64>, 2> partners{partnerCounts(table.names1(), table.names2()),
+                                                partnerCounts(table.names2(), table.names1())};
+    m_pairsPossible = std::accumulate(partners[0].cbegin(), partners[0].cend(), qint64(0));
 
     // Every possible pair is equally likely, so after M matches a pair is unseen with
     // chance (1 - q)^M and seen exactly once with chance M q (1 - q)^(M - 1), q = 1 / pairs.
@@ -59,15 +60,12 @@ DrawFairness::DrawFairness(const StatTable& table, const DrawTally& tally) : m_t
     m_percentTest = test(QStringLiteral("Percentages"), QStringLiteral("tenth"), observed, expected,
                          qint64(std::ceil(kMinExpected * DrawTally::kBins)));
 
-    buildCharset(0, table);
-    buildCharset(1, table);
+    buildCharset(0, table.names1(), partners[0]);
+    buildCharset(1, table.names2(), partners[1]);
 }
 
-void DrawFairness::buildCharset(int side, const StatTable& table)
+void DrawFairness::buildCharset(int side, const QStringList& names, const QList<qint64>& partners)
 {
-    const QStringList& names = side == 0 ? table.names1() : table.names2();
-    const QList<qint64> partners =
-        side == 0 ? partnerCounts(table.names1(), table.names2()) : partnerCounts(table.names2(), table.names1());
     QList<qint64> drawn = m_tally.drawn(side);
     drawn.resize(names.size());
     const qint64 n = matches(false);

@@ -89,7 +89,7 @@ public:
     static QString pText(double p);
 
 private:
-    void buildCharset(int side, const StatTable& table);
+    void buildCharset(int side, const QStringList& names, const QList<qint64>& partners);
     Test test(const QString& subject, const QString& cell, const QList<qint64>& observed, const QList<double>& expected,
               qint64 matchesNeeded) const;
 
