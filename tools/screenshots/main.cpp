@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -102,17 +103,9 @@ QPixmap grabModalOpenedBy(QWidget* owner, const char* buttonName)
     return shot;
 }
 
-// A fixed sequence, so every run draws the same matches.
-std::unique_ptr<ScriptedRandomSource> fixedRandom()
-{
-    auto random = std::make_unique<ScriptedRandomSource>();
-    quint64 seed = 20240521;
-    for (int i = 0; i < 20000; ++i) {
-        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-        random->push(double(seed >> 11) / double(1ULL << 53));
-    }
-    return random;
-}
+// One seed, so every run draws the same matches (and `tandemix --seed 20240521` with the
+// same actions draws them again).
+constexpr quint64 kDocsSeed = 20240521;
 
 } // namespace
 
@@ -147,9 +140,9 @@ int main(int argc, char* argv[])
     const QString databank = QDir(samples).filePath(banks.first());
 
     ScriptedPrompter prompter;
-    const auto random = fixedRandom();
+    SeededRandomSource random(kDocsSeed);
     PictureStore pictures;
-    const Services services{&prompter, random.get(), &pictures};
+    const Services services{&prompter, &random, &pictures};
 
     auto mainWindow = std::make_unique<FrmTX5>(services);
 
@@ -162,8 +155,8 @@ int main(int argc, char* argv[])
              return p;
          }},
         {QStringLiteral("about"),
-         [] {
-             FrmAbout about;
+         [&] {
+             FrmAbout about(nullptr, random.seed());
              return grabWindow(&about);
          }},
         {QStringLiteral("selector"),
