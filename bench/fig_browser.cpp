@@ -3,11 +3,11 @@
 // search over every name, and one step along the position strip with the picture cached.
 #include "Bench.h"
 
+#include "ScriptedPrompter.h"
 #include "browser/frmTX5Databank.h"
 #include "databank/Databank.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
-#include "ScriptedPrompter.h"
 #include "platform/TextReader.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ QStringList loadLstStor(const QString& file)
 
 struct Rig {
     ScriptedPrompter prompter;
-    ClockRandomSource random;
+    SeededRandomSource random;
     PictureStore pictures;
     Services services{&prompter, &random, &pictures};
     QStringList lstStor;

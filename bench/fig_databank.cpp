@@ -2,9 +2,9 @@
 // real selector window, with `sort -f` of the same file timed beside them.
 #include "Bench.h"
 
+#include "ScriptedPrompter.h"
 #include "databank/frmSelektor.h"
 #include "platform/PictureStore.h"
-#include "ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

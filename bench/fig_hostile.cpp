@@ -2,12 +2,12 @@
 // and the main window with a 50,000,000-character name that has no "|".
 #include "Bench.h"
 
+#include "ScriptedPrompter.h"
 #include "app/FrmTX5.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/Databank.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
-#include "ScriptedPrompter.h"
 #include "platform/Services.h"
 #include "platform/TextReader.h"
 
@@ -25,7 +25,7 @@ namespace
 // The main window over one databank file, both charsets every character.
 struct WindowRig {
     ScriptedPrompter prompter;
-    ClockRandomSource random;
+    SeededRandomSource random;
     PictureStore pictures;
     std::unique_ptr<FrmTX5> window;
 

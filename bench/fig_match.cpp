@@ -2,6 +2,7 @@
 // through the real window offscreen, with pictures on disk) and the per-pair table's memory.
 #include "Bench.h"
 
+#include "ScriptedPrompter.h"
 #include "app/FrmTX5.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/Databank.h"
@@ -10,7 +11,6 @@
 #include "platform/PictureName.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
-#include "ScriptedPrompter.h"
 #include "platform/Services.h"
 #include "platform/TextReader.h"
 
@@ -40,7 +40,7 @@ double threadCpuMs()
 // A charset of `size` characters from a synthetic databank, with a picture for every name.
 struct MatchRig {
     ScriptedPrompter prompter;
-    ClockRandomSource random;
+    SeededRandomSource random;
     PictureStore pictures;
     Charset charset;
     std::unique_ptr<FrmTX5> window;
@@ -159,7 +159,7 @@ FigureResult statTableFigure(const BenchOptions&)
     names.reserve(kLargeCharset);
     for (qsizetype i = 0; i < kLargeCharset; ++i)
         names << QStringLiteral("Character %1").arg(i);
-    ClockRandomSource random;
+    SeededRandomSource random;
     const double before = BenchUtil::currentMB();
     QElapsedTimer t;
     t.start();

@@ -4,6 +4,7 @@
 // cleared.
 #include "Bench.h"
 
+#include "ScriptedPrompter.h"
 #include "app/FrmTX5.h"
 #include "batch/FrmBatch.h"
 #include "databank/CharsetBuilder.h"
@@ -11,7 +12,6 @@
 #include "platform/NumberText.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
-#include "ScriptedPrompter.h"
 #include "platform/Services.h"
 #include "platform/TextReader.h"
 
@@ -36,7 +36,7 @@ FigureResult soak(const BenchOptions& options)
         buildCharset(databank, std::vector<bool>(size_t(databank.setCount()), true), GenderFilter::Both);
 
     ScriptedPrompter prompter;
-    ClockRandomSource random;
+    SeededRandomSource random;
     PictureStore pictures;
     pictures.setImageFolders({dir}); // no pictures: every match loads the fallback path
     FrmTX5 window(Services{&prompter, &random, &pictures});

@@ -2,9 +2,14 @@
 // large charsets, one character's report, and the CSV export with its progress live.
 #include "Bench.h"
 
-#include "match/StatTable.h"
 #include "ScriptedPrompter.h"
+#include "databank/CharsetBuilder.h"
+#include "match/MatchEngine.h"
+#include "match/StatTable.h"
+#include "platform/RandomSource.h"
 #include "platform/Services.h"
+#include "stats/DrawFairness.h"
+#include "stats/FrmSessionCharts.h"
 #include "stats/FrmStatistics.h"
 
 #include <QApplication>
@@ -121,6 +126,49 @@ const RegisterFigure csvExport(QStringLiteral("csv-export"), [](const BenchOptio
                  .arg(mb / (cpu / 1000), 0, 'f', 1)
                  .arg(cpu, 0, 'f', 1);
     QFile::remove(path);
+    return r;
+});
+
+// The session charts after 100,000 matches made by the match engine on two charsets of
+// 32,767: from the menu's click to the window painted (the statistics window is open).
+const RegisterFigure charts(QStringLiteral("charts"), [](const BenchOptions&) {
+    Charset c1, c2;
+    for (qsizetype i = 0; i < kLarge; ++i) {
+        c1.names << QStringLiteral("Victim One %1").arg(i);
+        c1.lines << QStringLiteral("Victim One %1|bio|Source|F").arg(i);
+        c2.names << QStringLiteral("Victim Two %1").arg(i);
+        c2.lines << QStringLiteral("Victim Two %1|bio|Source|M").arg(i);
+    }
+    MatchEngine engine;
+    engine.takeCharsets(c1, c2);
+    SeededRandomSource random(4242);
+    for (qsizetype m = 0; m < kMatches; ++m)
+        engine.generate(random);
+
+    ScriptedPrompter prompter;
+    FrmStatistics statistics(
+        Services{&prompter, nullptr, nullptr}, [&engine] { return engine.statTable(); },
+        [&engine] { return engine.drawTally(); });
+    statistics.show();
+    QApplication::processEvents();
+
+    QElapsedTimer timer;
+    timer.start();
+    FrmSessionCharts* window = statistics.SessionCharts_Click();
+    QApplication::processEvents();
+    window->repaint();
+    FigureResult r;
+    r.entries = kMatches;
+    r.milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    const QString sentence = window->fairnessText().section(u'\n', 2, 2);
+    window->close();
+    // The share of the numbers alone, without the window.
+    timer.restart();
+    const DrawFairness numbers(engine.statTable(), engine.drawTally());
+    r.note = QStringLiteral("charsets of %1, the numbers alone %2 ms; %3")
+                 .arg(kLarge)
+                 .arg(double(timer.nsecsElapsed()) / 1e6, 0, 'f', 1)
+                 .arg(sentence);
     return r;
 });
 

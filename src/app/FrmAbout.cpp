@@ -29,12 +29,13 @@ QFrame* shape(QWidget* parent, const char* name, const QRect& geometry, QFrame::
 
 } // namespace
 
-FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent)
+FrmAbout::FrmAbout(QWidget* parent, std::optional<quint64> drawSeed) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowTitle(QStringLiteral("About tX5"));
     setModal(true);
-    setFixedSize(480, 360);
+    // The seed line sits below everything else, which keeps its place.
+    setFixedSize(480, 384);
     Look::setBlackGround(this);
 
     // Decoration first, so the controls lie on top of it.
@@ -70,10 +71,22 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent)
     Look::setBlackGround(m_text, Look::yellow);
     m_text->setPlainText(QStringLiteral("True...  true.\n"));
 
+    m_seed = new QLabel(QStringLiteral("Draw seed: ") +
+                            (drawSeed ? QString::number(*drawSeed) : QStringLiteral("none (a scripted draw)")),
+                        this);
+    m_seed->setObjectName(QStringLiteral("LblSeed"));
+    m_seed->setGeometry(12, 356, 456, 22);
+    m_seed->setFont(Fonts::arial(10, true));
+    m_seed->setTextFormat(Qt::PlainText);
+    m_seed->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_seed->setToolTip(QStringLiteral("Start Tandemix with --seed and this number to draw this session again"));
+    Look::setTextColour(m_seed, Look::green);
+
     connect(m_credit, &QComboBox::activated, this, &FrmAbout::CmbCredit_Click);
     connect(m_credit->lineEdit(), &QLineEdit::returnPressed, this, &FrmAbout::CmbCredit_Click);
 
     setTabOrder(m_credit, m_text);
+    setTabOrder(m_text, m_seed);
     m_credit->setFocus();
 
     Form_Load();

@@ -1,20 +1,22 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 
 // "About tX5": the about text and a credits box. Shown modally from the main window;
-// it keeps nothing between openings. Controls carry their names as objectName
-// (Label1, TxtCredit, CmbCredit, Shape1..Shape3).
+// it keeps nothing between openings. Below the credits it shows the session's draw seed,
+// selectable, so a session can be replayed with --seed. Controls carry their names as
+// objectName (Label1, TxtCredit, CmbCredit, Shape1..Shape3, LblSeed).
 class FrmAbout : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit FrmAbout(QWidget* parent = nullptr);
+    explicit FrmAbout(QWidget* parent = nullptr, std::optional<quint64> drawSeed = std::nullopt);
     ~FrmAbout() override;
 
     void Form_Load();
@@ -25,4 +27,5 @@ private:
     QLabel* m_heading = nullptr;
     QPlainTextEdit* m_text = nullptr;
     QComboBox* m_credit = nullptr;
+    QLabel* m_seed = nullptr;
 };

@@ -69,7 +69,7 @@ void FrmTX5::connectControls()
 void FrmTX5::Form_Load()
 {
     if (m_services.random)
-        m_services.random->seedFromClock();
+        m_services.random->seedSession();
 }
 
 void FrmTX5::CmdSelectChars_Click()
@@ -251,13 +251,13 @@ void FrmTX5::CmdShowStat_Click()
 {
     // A fresh window each time: it reads the table as it stands now.
     FrmStatistics statistics(
-        m_services, [this] { return m_engine.statTable(); }, this);
+        m_services, [this] { return m_engine.statTable(); }, [this] { return m_engine.drawTally(); }, this);
     statistics.exec();
 }
 
 void FrmTX5::CmdAbout_Click()
 {
-    FrmAbout about(this);
+    FrmAbout about(this, m_services.random ? m_services.random->seed() : std::nullopt);
     about.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "app/AppSetup.h"
 #include "app/FrmTX5.h"
 #include "app/ProcessSignals.h"
+#include "app/SeedOption.h"
 #include "app/StartupCheck.h"
 #include "app/frmSplash.h"
 #include "platform/PictureStore.h"
@@ -21,7 +22,10 @@ int main(int argc, char* argv[])
     setUpApplication();
 
     QtPrompter prompter;
-    ClockRandomSource random;
+    std::optional<quint64> seed; // --seed N replays a session; without it the system draws one
+    if (!SeedOption::read(QApplication::arguments(), &seed))
+        return 2;
+    SeededRandomSource random(seed);
     PictureStore pictures;
     const Services services{&prompter, &random, &pictures};
 

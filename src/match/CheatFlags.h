@@ -29,6 +29,17 @@ public:
                 return true;
         return false;
     }
+    // Whether a match made now shows something other than what was drawn, or (with a name
+    // shown in place of character 1) pairs by another rule: such a match is no sample of
+    // the fair draw.
+    bool rigsMatches() const
+    {
+        for (CheatFlag f : {CheatFlag::DigitsLow, CheatFlag::DigitsHigh, CheatFlag::NameQuillfeather,
+                            CheatFlag::NameBrackenmoor, CheatFlag::NameLanternfox, CheatFlag::NameTidewhistle})
+            if (test(f))
+                return true;
+        return false;
+    }
     bool operator==(const CheatFlags&) const = default;
 
 private:

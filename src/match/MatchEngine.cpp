@@ -19,8 +19,10 @@ CharsetCheck::Outcome MatchEngine::takeCharsets(const Charset& charset1, const C
     m_set2OnlyName = CharsetCheck::onlyName(m_names[1]);
     const auto outcome = CharsetCheck::outcome(m_names[0], m_names[1]);
     m_ready = outcome == CharsetCheck::Outcome::Ready;
-    if (m_ready)
+    if (m_ready) {
         m_statTable = StatTable(m_names[0], m_names[1]);
+        m_drawTally = DrawTally(set1Count(), set2Count());
+    }
     return outcome;
 }
 
@@ -55,6 +57,7 @@ MatchOutcome MatchEngine::generate(RandomSource& random)
 
     m_history.appendHeldBack({out.name1, out.name2, out.percent});
     m_statTable.record(d.pick1 + 1, d.pick2 + 1, out.percent);
+    m_drawTally.record(d.pick1, d.pick2, d.percentTenths(), m_cheatFlags.rigsMatches());
     m_session.record(out.name1, out.name2, out.percent);
     out.status = m_session.statusText(d.statusChoice);
 

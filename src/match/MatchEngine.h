@@ -3,6 +3,7 @@
 #include "databank/CharacterRecord.h"
 #include "match/CharsetCheck.h"
 #include "match/CheatFlags.h"
+#include "match/DrawTally.h"
 #include "match/HistoryModel.h"
 #include "match/MatchSession.h"
 #include "match/StatTable.h"
@@ -55,6 +56,9 @@ public:
 
     // A cheap copy of the table as it stands after the last rebuild or match.
     const StatTable& statTable() const { return m_statTable; }
+    // Each match's percentage bin, rigged or not, and per-character counts, since the
+    // charsets were taken: what the session charts read. A cheap copy, like the table.
+    const DrawTally& drawTally() const { return m_drawTally; }
     const MatchSession& session() const { return m_session; }
     HistoryModel& history() { return m_history; }
     const HistoryModel& history() const { return m_history; }
@@ -67,6 +71,7 @@ private:
     QString m_set2OnlyName;             // set when Charset 2 holds one name only
     bool m_ready = false;
     StatTable m_statTable;
+    DrawTally m_drawTally;
     MatchSession m_session;
     HistoryModel m_history;
     std::array<qsizetype, 2> m_pick{};

@@ -1,15 +1,22 @@
 #include "platform/RandomSource.h"
 
-#include <chrono>
+#include <QRandomGenerator>
 
-double ClockRandomSource::next()
+SeededRandomSource::SeededRandomSource(std::optional<quint64> seed) : m_given(seed), m_seed(seed)
 {
-    double r = m_uniform(m_engine);
-    // uniform_real_distribution may return its upper bound through rounding; keep [0, 1).
-    return r < 1.0 ? r : 0.0;
+    if (m_seed)
+        m_engine.seed(*m_seed);
 }
 
-void ClockRandomSource::seedFromClock()
+double SeededRandomSource::next()
 {
-    m_engine.seed(std::uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    // The top 53 bits as a fraction: exactly representable, never 1, and the same on every
+    // standard library (a distribution object's algorithm is the library's own).
+    return double(m_engine() >> 11) * 0x1.0p-53;
+}
+
+void SeededRandomSource::seedSession()
+{
+    m_seed = m_given ? *m_given : QRandomGenerator::system()->generate64();
+    m_engine.seed(*m_seed);
 }

@@ -7,13 +7,18 @@
 #include "platform/Prompter.h"
 #include "platform/TextWriter.h"
 #include "platform/Twips.h"
+#include "stats/DrawFairness.h"
+#include "stats/FrmSessionCharts.h"
 #include "stats/StatCsvExport.h"
 #include "stats/StatReport.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,8 +39,10 @@ const QString kIntro = QStringLiteral("Select Your Victim from the box above!\r\
 
 } // namespace
 
-FrmStatistics::FrmStatistics(const Services& services, std::function<StatTable()> publishedTable, QWidget* parent)
+FrmStatistics::FrmStatistics(const Services& services, std::function<StatTable()> publishedTable,
+                             std::function<DrawTally()> drawTally, QWidget* parent)
     : QDialog(parent), m_services(services), m_publishedTable(std::move(publishedTable)),
+      m_drawTally(std::move(drawTally)),
       m_cdbSaveOut(services.prompter, {QStringLiteral("Save CharTable"),
                                        QStringLiteral("Comma Seperated Value (*.csv) | *.csv"),
                                        QStringLiteral("sessionStats.csv"),
@@ -73,6 +80,8 @@ void FrmStatistics::buildControls()
     popup->setUniformItemSizes(true);
     m_cmbTesting->setView(popup);
     m_cmbTesting->setModel(m_names);
+    // The list has no menu of its own: a right-click on it offers the window's.
+    m_cmbTesting->setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_cmbTesting, &QComboBox::currentIndexChanged, this, [this] { CmbTesting_Click(); });
 
     auto* frame = new QGroupBox(QStringLiteral("Organize by...."), this);
@@ -102,6 +111,17 @@ void FrmStatistics::buildControls()
     m_txtStats->setReadOnly(true);
     m_txtStats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtStats->setFrameShape(QFrame::Box);
+
+    m_sessionCharts = new QAction(QStringLiteral("Session Charts..."), this);
+    m_sessionCharts->setObjectName(QStringLiteral("MnuSessionCharts"));
+    connect(m_sessionCharts, &QAction::triggered, this, [this] { SessionCharts_Click(); });
+    // The report keeps its copy and select actions, with the charts below them.
+    m_txtStats->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_txtStats, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QMenu* menu = m_txtStats->createStandardContextMenu(pos);
+        menu->addSeparator();
+        showMenu(m_txtStats->viewport()->mapToGlobal(pos), menu);
+    });
 
     m_chkWrite = new QPushButton(QStringLiteral("Write to file..."), this);
     m_chkWrite->setObjectName(QStringLiteral("ChkWrite"));
@@ -133,6 +153,27 @@ void FrmStatistics::buildControls()
 void FrmStatistics::takeSnapshot()
 {
     m_statSnapshot = m_publishedTable ? m_publishedTable() : StatTable();
+    m_tallySnapshot = m_drawTally ? m_drawTally() : DrawTally(m_statSnapshot.set1Count(), m_statSnapshot.set2Count());
+}
+
+void FrmStatistics::contextMenuEvent(QContextMenuEvent* event)
+{
+    showMenu(event->globalPos(), new QMenu(this));
+}
+
+void FrmStatistics::showMenu(const QPoint& globalPos, QMenu* menu)
+{
+    menu->addAction(m_sessionCharts);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+FrmSessionCharts* FrmStatistics::SessionCharts_Click()
+{
+    auto* charts = new FrmSessionCharts(DrawFairness(m_statSnapshot, m_tallySnapshot), this);
+    charts->setAttribute(Qt::WA_DeleteOnClose);
+    charts->open();
+    return charts;
 }
 
 void FrmStatistics::fillList(CharsetSide charset)

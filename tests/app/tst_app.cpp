@@ -410,5 +410,8 @@ void TstApp::iconLoadsWithoutSvgSupport()
     QVERIFY(!icon.pixmap(32, 32).isNull());
 }
 
-QTEST_MAIN(TstApp)
+QObject* makeTstApp()
+{
+    return new TstApp;
+}
 #include "tst_app.moc"

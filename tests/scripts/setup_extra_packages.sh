@@ -37,5 +37,5 @@ check() {
 
 check "xvfb clang" xvfb clang qt6-base-dev
 check "  xvfb   " xvfb
-check "" qt6-base-dev
+check "" qt6-base-dev qt6-charts-dev libqt6opengl6-dev
 echo "setup.sh takes TANDEMIX_EXTRA_PACKAGES apart"

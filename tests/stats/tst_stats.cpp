@@ -363,5 +363,8 @@ void TstStats::windowWriteFailure()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), target_is_folder ? 0 : 1);
 }
 
-QTEST_MAIN(TstStats)
+QObject* makeTstStats()
+{
+    return new TstStats;
+}
 #include "tst_stats.moc"

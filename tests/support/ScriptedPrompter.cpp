@@ -4,9 +4,11 @@ std::optional<QString> ScriptedPrompter::take()
 {
     if (m_answers.empty())
         return std::nullopt;
-    auto a = m_answers.front();
+    const Answer a = m_answers.front();
     m_answers.pop_front();
-    return a;
+    if (a.cancel)
+        return std::nullopt;
+    return a.text;
 }
 
 std::optional<QString> ScriptedPrompter::openFile(const FileRequest& request)

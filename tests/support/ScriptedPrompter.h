@@ -20,8 +20,8 @@ public:
         Icon icon = Icon::None;
     };
 
-    void answer(const QString& text) { m_answers.push_back(text); }
-    void cancel() { m_answers.push_back(std::nullopt); }
+    void answer(const QString& text) { m_answers.push_back({false, text}); }
+    void cancel() { m_answers.push_back({true, {}}); }
 
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
@@ -35,6 +35,10 @@ public:
 private:
     std::optional<QString> take();
 
-    std::deque<std::optional<QString>> m_answers;
+    struct Answer {
+        bool cancel;
+        QString text;
+    };
+    std::deque<Answer> m_answers;
     QList<Question> m_asked;
 };

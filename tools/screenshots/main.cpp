@@ -7,6 +7,7 @@
 #include "app/FrmTX5.h"
 #include "app/frmSplash.h"
 #include "databank/frmSelektor.h"
+#include "match/CheatFlags.h"
 #include "platform/AppInfo.h"
 #include "platform/DataPaths.h"
 #include "platform/PictureStore.h"
@@ -14,6 +15,8 @@
 #include "ScriptedRandomSource.h"
 #include "ScriptedPrompter.h"
 #include "platform/Services.h"
+#include "stats/FrmSessionCharts.h"
+#include "stats/FrmStatistics.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +28,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -100,17 +104,9 @@ QPixmap grabModalOpenedBy(QWidget* owner, const char* buttonName)
     return shot;
 }
 
-// A fixed sequence, so every run draws the same matches.
-std::unique_ptr<ScriptedRandomSource> fixedRandom()
-{
-    auto random = std::make_unique<ScriptedRandomSource>();
-    quint64 seed = 20240521;
-    for (int i = 0; i < 20000; ++i) {
-        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-        random->push(double(seed >> 11) / double(1ULL << 53));
-    }
-    return random;
-}
+// One seed, so every run draws the same matches (and `tandemix --seed 20240521` with the
+// same actions draws them again).
+constexpr quint64 kDocsSeed = 20240521;
 
 } // namespace
 
@@ -145,9 +141,9 @@ int main(int argc, char* argv[])
     const QString databank = QDir(samples).filePath(banks.first());
 
     ScriptedPrompter prompter;
-    const auto random = fixedRandom();
+    SeededRandomSource random(kDocsSeed);
     PictureStore pictures;
-    const Services services{&prompter, random.get(), &pictures};
+    const Services services{&prompter, &random, &pictures};
 
     auto mainWindow = std::make_unique<FrmTX5>(services);
 
@@ -160,8 +156,8 @@ int main(int argc, char* argv[])
              return p;
          }},
         {QStringLiteral("about"),
-         [] {
-             FrmAbout about;
+         [&] {
+             FrmAbout about(nullptr, random.seed());
              return grabWindow(&about);
          }},
         {QStringLiteral("selector"),
@@ -201,6 +197,28 @@ int main(int argc, char* argv[])
         {QStringLiteral("statistics"), [&] { return grabModalOpenedBy(mainWindow.get(), "CmdShowStat"); }},
         {QStringLiteral("batch"), [&] { return grabModalOpenedBy(mainWindow.get(), "CmdBatch"); }},
         {QStringLiteral("databank"), [&] { return grabModalOpenedBy(mainWindow.get(), "CmdDatabank"); }},
+        {QStringLiteral("charts"),
+         [&] {
+             // A session worth charting: 1,500 more matches, the last 25 with the digits forced.
+             if (!mainWindow->engine().ready()) {
+                 g_reason = QStringLiteral("no charsets");
+                 return QPixmap();
+             }
+             for (int i = 0; i < 1475; ++i)
+                 mainWindow->Generate_Click();
+             mainWindow->engine().cheatFlags().set(CheatFlag::DigitsHigh);
+             for (int i = 0; i < 25; ++i)
+                 mainWindow->Generate_Click();
+             mainWindow->engine().cheatFlags() = CheatFlags();
+             FrmStatistics statistics(
+                 services, [&] { return mainWindow->engine().statTable(); },
+                 [&] { return mainWindow->engine().drawTally(); }, mainWindow.get());
+             statistics.show();
+             FrmSessionCharts* charts = statistics.SessionCharts_Click();
+             const QPixmap p = grabWindow(charts);
+             charts->close();
+             return p;
+         }},
     };
 
     int saved = 0;
