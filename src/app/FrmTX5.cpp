@@ -8,6 +8,7 @@
 #include "databank/frmSelektor.h"
 #include "match/CheatConsole.h"
 #include "match/HistoryWriter.h"
+#include "match/MatchCard.h"
 #include "match/StatTableDump.h"
 #include "platform/AppInfo.h"
 #include "platform/Look.h"
@@ -18,10 +19,14 @@
 #include "stats/FrmStatistics.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -61,6 +66,7 @@ FrmTX5::FrmTX5(const Services& services, QWidget* parent)
     m_historyTimer->setInterval(kHistoryDelayMs);
     connect(m_historyTimer, &QTimer::timeout, this, &FrmTX5::publishHistory);
     connectControls();
+    buildContextMenu();
     Form_Load();
 }
 
@@ -86,6 +92,18 @@ void FrmTX5::connectControls()
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
+}
+
+void FrmTX5::buildContextMenu()
+{
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("MnuMain"));
+    m_saveCard = m_menu->addAction(QStringLiteral("Save Match Card..."), this, &FrmTX5::SaveMatchCard_Click);
+    m_saveCard->setObjectName(QStringLiteral("MnuSaveMatchCard"));
+    m_copyCard = m_menu->addAction(QStringLiteral("Copy Match Card"), this, &FrmTX5::CopyMatchCard_Click);
+    m_copyCard->setObjectName(QStringLiteral("MnuCopyMatchCard"));
+    for (QAction* a : {m_saveCard, m_copyCard})
+        a->setEnabled(false);
 }
 
 void FrmTX5::Form_Load()
@@ -129,6 +147,9 @@ void FrmTX5::Generate_Click()
     if (!m_engine.ready() || !m_services.random)
         return;
     const MatchOutcome m = m_engine.generate(*m_services.random);
+    m_lastMatch = m;
+    m_saveCard->setEnabled(true);
+    m_copyCard->setEnabled(true);
 
     m_ui.lblChar[0]->setText(m.shown1);
     m_ui.lblChar[1]->setText(m.shown2);
@@ -382,6 +403,46 @@ void FrmTX5::CmdAbout_Click()
 {
     FrmAbout about(this);
     about.exec();
+}
+
+QImage FrmTX5::matchCard() const
+{
+    if (!m_lastMatch)
+        return {};
+    MatchCard card(m_services.pictures);
+    return card.render(*m_lastMatch);
+}
+
+void FrmTX5::SaveMatchCard_Click()
+{
+    if (!m_lastMatch || !m_services.prompter)
+        return;
+    Prompter::FileRequest request;
+    request.title = QStringLiteral("Save Match Card");
+    request.filter = QStringLiteral("(*.png) PNG picture | *.png");
+    request.initialName = MatchCard::fileNameFor(m_lastMatch->name1, m_lastMatch->name2);
+    request.directory = m_lastCardFolder;
+    request.defaultSuffix = QStringLiteral("png");
+    const std::optional<QString> path = m_services.prompter->saveFile(request);
+    if (!path)
+        return;
+    m_lastCardFolder = QFileInfo(*path).absolutePath();
+    QString failure;
+    if (!MatchCard::writeFile(matchCard(), *path, &failure))
+        m_services.prompter->message(AppInfo::title(), failure, Prompter::Icon::Warning);
+}
+
+void FrmTX5::CopyMatchCard_Click()
+{
+    if (m_lastMatch)
+        QGuiApplication::clipboard()->setImage(matchCard());
+}
+
+void FrmTX5::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Right-clicks on the labels, pictures and buttons arrive here too: none has a menu.
+    m_menu->popup(event->globalPos());
+    event->accept();
 }
 
 frmSelektor* FrmTX5::selector()

@@ -16,6 +16,8 @@
 class CheatConsole;
 class frmSelektor;
 class FrmBatch;
+class QAction;
+class QMenu;
 class QTimer;
 struct Charset;
 
@@ -76,8 +78,17 @@ public:
     void CmdShowStat_Click();
     void CmdAbout_Click();
 
+    // The context menu (right-click anywhere, or the Menu key): the last match as a card to
+    // save or copy, both disabled before the first match.
+    QMenu* contextMenu() const { return m_menu; }
+    void SaveMatchCard_Click();
+    void CopyMatchCard_Click();
+    // The card of the last match; a null image before the first.
+    QImage matchCard() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -88,6 +99,7 @@ protected:
 
 private:
     void connectControls();
+    void buildContextMenu();
     void showDigits(const std::array<int, 3>& ids);
     void setSource(int side, const QString& text);
     void showPicture(int element, const QString& name);
@@ -110,6 +122,11 @@ private:
     QPointer<FrmBatch> m_batch; // hidden between runs, kept with its last count
     QTimer* m_historyTimer = nullptr;
     QString m_lastSaveName;
+    std::optional<MatchOutcome> m_lastMatch;
+    QString m_lastCardFolder;
+    QMenu* m_menu = nullptr;
+    QAction* m_saveCard = nullptr;
+    QAction* m_copyCard = nullptr;
 
     std::array<QPixmap, DigitPicture::kCount + 1> m_digitPictures; // by id
     std::array<int, 3> m_shownDigits{DigitPicture::kBlank, DigitPicture::kBlank, DigitPicture::kBlank};

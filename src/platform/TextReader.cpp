@@ -74,6 +74,10 @@ public:
         return true;
     }
 
+    // The line (from 1, blank lines counted) that StrictUtf8 refused, or the first line
+    // LenientUtf8 had to repair; 0 when none.
+    qsizetype firstInvalidLine() const { return m_invalidLine; }
+
     bool finish()
     {
         if (m_carry.isEmpty())
@@ -86,6 +90,7 @@ public:
 private:
     bool push(QByteArrayView bytes)
     {
+        ++m_lineNo;
         if (m_keep == TextReader::Keep::NonBlankLines) {
             bool blank = true;
             for (char c : bytes) {
@@ -99,11 +104,15 @@ private:
         }
         switch (m_decode) {
         case Decode::StrictUtf8:
-            if (!bytes.isValidUtf8())
+            if (!bytes.isValidUtf8()) {
+                m_invalidLine = m_lineNo;
                 return false;
+            }
             m_out.append(QString::fromUtf8(bytes));
             break;
         case Decode::LenientUtf8:
+            if (m_invalidLine == 0 && !bytes.isValidUtf8())
+                m_invalidLine = m_lineNo;
             m_out.append(QString::fromUtf8(bytes));
             break;
         case Decode::Windows1252:
@@ -118,6 +127,8 @@ private:
     QStringList& m_out;
     QByteArray m_carry;
     bool m_pendingCR = false;
+    qsizetype m_lineNo = 0;
+    qsizetype m_invalidLine = 0;
 };
 
 // One pass over the device. Returns false when the text is not valid UTF-8 and
@@ -131,17 +142,22 @@ bool readPass(QIODevice& device, Decode decode, qint64 skip, TextReader::Keep ke
         if (got < 0) {
             result.ok = false;
             result.error = device.errorString();
+            result.firstInvalidUtf8Line = splitter.firstInvalidLine();
             return true; // keep the complete lines read so far
         }
         if (got == 0)
             break;
         const qint64 from = std::min(skip, got);
         skip -= from;
-        if (!splitter.feed(QByteArrayView(chunk.constData() + from, got - from)))
+        if (!splitter.feed(QByteArrayView(chunk.constData() + from, got - from))) {
+            result.firstInvalidUtf8Line = splitter.firstInvalidLine();
             return false;
+        }
     }
     // A line cut off by the end of the file still counts, and must decode too.
-    return splitter.finish();
+    const bool good = splitter.finish();
+    result.firstInvalidUtf8Line = splitter.firstInvalidLine();
+    return good;
 }
 
 } // namespace
@@ -166,9 +182,13 @@ Result read(QIODevice& device, Keep keep)
     // A marked file stays UTF-8; bad sequences become replacement characters.
     if (readPass(device, bom ? Decode::LenientUtf8 : Decode::StrictUtf8, bom ? 3 : 0, keep, result))
         return result;
+    const qsizetype invalidLine = result.firstInvalidUtf8Line;
     result = Result();
+    result.firstInvalidUtf8Line = invalidLine;
     if (!device.isSequential() && device.seek(startPos)) {
         readPass(device, Decode::Windows1252, 0, keep, result);
+        result.windows1252 = true;
+        result.firstInvalidUtf8Line = invalidLine;
         return result;
     }
     result.ok = false;

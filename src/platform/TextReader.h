@@ -15,6 +15,11 @@ struct Result {
     bool ok = true;
     QString error;      // why reading failed; the lines read before the failure are kept
     bool opened = true; // false when the file could not be opened at all (nothing was read)
+    // How the text was decoded, and the first line (from 1, blank lines counted) whose
+    // bytes are not valid UTF-8: the reason for Windows-1252, or in a file marked as UTF-8
+    // the first line that holds replacement characters. 0 when every line is valid.
+    bool windows1252 = false;
+    qsizetype firstInvalidUtf8Line = 0;
 };
 
 enum class Keep { AllLines, NonBlankLines };

@@ -7,7 +7,16 @@
 namespace
 {
 constexpr qsizetype kFlushAt = 1 << 20;
+
+// Why a write came up short: a device that wrote less without an error says nothing.
+QString shortWriteReason(const QIODevice& device)
+{
+    const QString error = device.errorString();
+    if (error.isEmpty() || error == QLatin1String("Unknown error"))
+        return QStringLiteral("Only part of the data could be written.");
+    return error;
 }
+} // namespace
 
 TextWriter::TextWriter(QIODevice& device, TextCodec::Encoding encoding) : m_device(device), m_encoding(encoding)
 {
@@ -50,9 +59,7 @@ bool TextWriter::flush()
     const qint64 n = m_device.write(m_buffer);
     if (n != m_buffer.size()) {
         m_ok = false;
-        m_error = m_device.errorString();
-        if (m_error.isEmpty() || m_error == QLatin1String("Unknown error"))
-            m_error = QStringLiteral("Only part of the data could be written.");
+        m_error = shortWriteReason(m_device);
     } else {
         m_written += n;
     }
@@ -99,9 +106,28 @@ QIODevice& SafeSaveFile::device()
 
 bool SafeSaveFile::commit(TextWriter& writer)
 {
-    bool good = writer.flush();
-    if (!good)
+    if (!writer.flush() && !m_failed) {
+        m_failed = true;
         m_error = writer.errorString();
+    }
+    return commit();
+}
+
+bool SafeSaveFile::write(QByteArrayView bytes)
+{
+    if (m_failed)
+        return false;
+    const qint64 n = m_file->write(bytes.data(), bytes.size());
+    if (n != bytes.size()) {
+        m_failed = true;
+        m_error = shortWriteReason(*m_file);
+    }
+    return !m_failed;
+}
+
+bool SafeSaveFile::commit()
+{
+    bool good = !m_failed;
     if (good && !m_file->flush()) {
         good = false;
         m_error = m_file->errorString();

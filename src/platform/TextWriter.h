@@ -58,6 +58,10 @@ public:
     QIODevice& device();
     // Flushes the writer and commits; on any failure the temporary file is thrown away.
     bool commit(TextWriter& writer);
+    // For files that are not text (a picture): the bytes, then commit(). The first failure
+    // sticks; commit() then throws the temporary file away and reports it.
+    bool write(QByteArrayView bytes);
+    bool commit();
     void cancel();
     QString errorString() const { return m_error; }
     // "Could not write the file <path>: <reason>" for a message box.
@@ -67,4 +71,5 @@ private:
     QString m_path;
     QSaveFile* m_file;
     QString m_error;
+    bool m_failed = false;
 };

@@ -1,0 +1,44 @@
+#include "platform/PictureFolders.h"
+
+#include "platform/DataPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace PictureFolders
+{
+
+QStringList search(const QString& databankFolder)
+{
+    QStringList out;
+    if (QCoreApplication::instance())
+        out << QCoreApplication::applicationDirPath() + QStringLiteral("/images");
+    if (!databankFolder.isEmpty())
+        out << databankFolder + QStringLiteral("/images");
+    for (const QString& data : DataPaths::dataFolders())
+        out << data + QStringLiteral("/images");
+    out.removeDuplicates();
+    return out;
+}
+
+} // namespace PictureFolders
+
+QString PictureIndex::find(const QStringList& folders, const QString& fileName)
+{
+    const QString key = fileName.toLower();
+    for (const QString& folder : folders) {
+        auto it = m_folders.find(folder);
+        if (it == m_folders.end()) {
+            QHash<QString, QString> names;
+            const QDir dir(folder);
+            // Only regular files: a folder named like a picture counts as missing.
+            for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
+                names.insert(entry.toLower(), entry);
+            it = m_folders.insert(folder, names);
+        }
+        const auto hit = it->constFind(key);
+        if (hit != it->cend())
+            return folder + QLatin1Char('/') + *hit;
+    }
+    return {};
+}
