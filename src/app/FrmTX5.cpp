@@ -441,7 +441,9 @@ void FrmTX5::CopyMatchCard_Click()
 void FrmTX5::contextMenuEvent(QContextMenuEvent* event)
 {
     // Right-clicks on the labels, pictures and buttons arrive here too: none has a menu.
-    m_menu->popup(event->globalPos());
+    // The Menu key opens it over the window, not wherever the mouse happens to be.
+    const bool byKey = event->reason() == QContextMenuEvent::Keyboard;
+    m_menu->popup(byKey ? mapToGlobal(rect().center()) : event->globalPos());
     event->accept();
 }
 

@@ -83,7 +83,7 @@ void drawDecoration(QPainter& p)
     p.setBrush(Qt::NoBrush);
     for (int side = 0; side < 2; ++side) {
         p.setPen(QPen(Look::charsetColour(side), 3));
-        p.drawRoundedRect(QRectF(kColumnLeft[side] - 20, 66, kColumnWidth + 40, 390), 18, 18);
+        p.drawRoundedRect(QRectF(kColumnLeft[side] - 10, 66, kColumnWidth + 20, 390), 18, 18);
     }
     // The cross-hatched box behind the digits.
     const QRect box(kDigitsLeft - 28, kDigitsTop - 14, 2 * kDigitPitch + kDigitWidth + 56, kDigitHeight + 28);
@@ -174,7 +174,7 @@ QImage MatchCard::render(const MatchOutcome& match)
     }
 
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(blackFont(64));
+    p.setFont(blackFont(46));
     drawShadowed(p, QRect(kWidth / 2 - 50, kPortraitTop + kPortraitSize / 2 - 50, 100, 100), QStringLiteral("X"),
                  Look::red, Look::deepRed);
 

@@ -187,6 +187,14 @@ int main(int argc, char* argv[])
                  g_reason = QStringLiteral("no match was generated");
              return mainWindow->engine().session().matchCount() == 0 ? QPixmap() : grabWindow(mainWindow.get());
          }},
+        // The last match as the main window's context menu saves it.
+        {QStringLiteral("card"),
+         [&] {
+             const QImage card = mainWindow->matchCard();
+             if (card.isNull())
+                 g_reason = QStringLiteral("no match to make a card of");
+             return QPixmap::fromImage(card);
+         }},
         {QStringLiteral("bio"),
          [&] {
              if (auto* name = mainWindow->findChild<QWidget*>(QStringLiteral("LblChar1")))
