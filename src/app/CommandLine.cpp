@@ -58,8 +58,10 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool qtOptionsPossi
         out.action = Action::Version;
     } else if (!parsed) {
         const bool ours = parser.isSet(kCheck);
-        out.action = qtOptionsPossible && !ours ? Action::Windows : Action::Error;
-        out.error = parser.errorText();
+        if (!qtOptionsPossible || ours) {
+            out.action = Action::Error;
+            out.error = parser.errorText();
+        }
     } else if (parser.isSet(kCheck)) {
         out.files = parser.positionalArguments();
         out.action = out.files.isEmpty() ? Action::Error : Action::Check;
