@@ -4,6 +4,7 @@
 #include "platform/PictureFolders.h"
 
 #include <QFileInfo>
+#include <QStringEncoder>
 
 namespace CheckCommand
 {
@@ -17,7 +18,7 @@ constexpr qsizetype kFlushAt = 1 << 20;
 void write(std::FILE* to, QByteArray& buffer)
 {
     std::fwrite(buffer.constData(), 1, size_t(buffer.size()), to);
-    buffer.clear();
+    buffer.resize(0); // keeps its room for the next block
 }
 
 } // namespace
@@ -26,6 +27,7 @@ int run(const QStringList& files, std::FILE* out, std::FILE* err)
 {
     int status = 0;
     QByteArray buffer;
+    buffer.reserve(kFlushAt + 4096);
     for (const QString& file : files) {
         // The pictures are looked for where the program would look after loading this file.
         const QStringList folders = PictureFolders::search(QFileInfo(file).absolutePath());
@@ -40,13 +42,21 @@ int run(const QStringList& files, std::FILE* out, std::FILE* err)
             status = 2;
             continue;
         }
+        // One line string and one encoder for all findings, encoding straight into the block.
+        QString line;
+        QStringEncoder utf8(QStringEncoder::Utf8);
         for (const DatabankCheck::Finding& finding : report.findings) {
-            buffer += report.findingLine(finding).toLocal8Bit();
-            buffer += '\n';
+            line.resize(0);
+            report.appendFindingLine(line, finding);
+            line.append(u'\n');
+            const qsizetype at = buffer.size();
+            buffer.resize(at + utf8.requiredSpace(line.size()));
+            char* end = utf8.appendToBuffer(buffer.data() + at, line);
+            buffer.resize(end - buffer.constData());
             if (buffer.size() >= kFlushAt)
                 write(out, buffer);
         }
-        buffer += report.summary().toLocal8Bit();
+        buffer += report.summary().toUtf8();
         buffer += '\n';
         if (!report.findings.empty())
             status = std::max(status, 1);

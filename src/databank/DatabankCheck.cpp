@@ -8,7 +8,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <algorithm>
 
 namespace DatabankCheck
 {
@@ -50,30 +49,39 @@ class Checker
 public:
     Checker(Report& report, const PictureLookup& hasPicture) : m_report(report), m_hasPicture(hasPicture) {}
 
-    void run(const QStringList& lines, bool anyHeader)
+    // Findings come out in line order as they are made: no sort afterwards.
+    void run(const TextReader::Result& read, bool anyHeader)
     {
         m_anyHeader = anyHeader;
+        if (!anyHeader)
+            add(1, Kind::NoSet);
+        const QStringList& lines = read.lines;
+        qsizetype invalidLine = read.firstInvalidUtf8Line;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString& line = lines.at(i);
+            const qsizetype number = i + 1;
+            if (number == invalidLine) {
+                add(number, Kind::NotUtf8).number = read.windows1252 ? 1 : 0;
+                invalidLine = 0;
+            }
             // The reader keeps blank lines for the line numbers; the load drops them.
             if (TextReader::isBlank(line))
                 continue;
-            const qsizetype number = i + 1;
             if (line.startsWith(u'['))
                 header(line, number);
             else if (!line.startsWith(u';') && !line.startsWith(u'\''))
                 character(line, number);
         }
         closeSet();
-        if (!anyHeader)
-            add(1, Kind::NoSet);
     }
 
 private:
     Finding& add(qsizetype line, Kind kind)
     {
-        m_report.findings.push_back({line, kind, {}, {}, 0});
-        return m_report.findings.back();
+        Finding& f = m_report.findings.emplace_back();
+        f.line = line;
+        f.kind = kind;
+        return f;
     }
 
     void checkLength(const QString& line, qsizetype number)
@@ -97,13 +105,13 @@ private:
         m_setCharacters = 0;
         m_names.clear();
         checkLength(line, number);
-        const auto first = m_headers.constFind(line);
+        const auto first = m_headers.constFind(QStringView(line));
         if (first != m_headers.cend()) {
             Finding& f = add(number, Kind::RepeatedSet);
             f.text = line;
             f.number = *first;
         } else {
-            m_headers.insert(line, number);
+            m_headers.insert(QStringView(line), number);
         }
     }
 
@@ -117,20 +125,24 @@ private:
 
         const QStringView name = nameOfLine(line);
         if (m_setLine > 0) {
-            const auto first = m_names.constFind(name.toString());
+            const auto first = m_names.constFind(name);
             if (first != m_names.cend()) {
                 Finding& f = add(number, Kind::RepeatedName);
-                f.text = name.toString();
+                f.name = name;
                 f.number = *first;
             } else {
-                m_names.insert(name.toString(), number);
+                m_names.insert(name, number);
             }
         }
         gender(line, number);
         if (m_hasPicture) {
-            const QString file = pictureFileName(name);
-            if (!m_hasPicture(file))
-                add(number, Kind::NoPicture).text = file;
+            // One string for every look-up: a databank of a million characters makes no
+            // million file names just to ask.
+            m_pictureKey.resize(0);
+            appendStripAlpha(name, m_pictureKey);
+            m_pictureKey.append(u".JPG");
+            if (!m_hasPicture(m_pictureKey))
+                add(number, Kind::NoPicture).name = name;
         }
     }
 
@@ -185,14 +197,42 @@ private:
     Report& m_report;
     const PictureLookup& m_hasPicture;
     bool m_anyHeader = false;
-    QHash<QString, qsizetype> m_headers; // header → its first line
-    QHash<QString, qsizetype> m_names;   // name → its first line, in the current set
-    qsizetype m_setLine = 0;             // the current set's header line, 0 before the first
+    // Views into the read's lines, which outlive the walk.
+    QHash<QStringView, qsizetype> m_headers; // header → its first line
+    QHash<QStringView, qsizetype> m_names;   // name → its first line, in the current set
+    qsizetype m_setLine = 0;                 // the current set's header line, 0 before the first
     QString m_setHeader;
     qsizetype m_setCharacters = 0;
+    QString m_pictureKey;
 };
 
 } // namespace
+
+void Finding::appendMessage(QString& out) const
+{
+    // A databank without pictures has one of these per character: appended in pieces, with
+    // no text parsed and no string made in between.
+    if (kind == Kind::NoPicture) {
+        static const QString pieces[3] = {
+            QStringLiteral("no picture: "),
+            QStringLiteral(".jpg (letter case ignored) is in no images folder the program searches, so it shows "
+                           "noimage.jpg; put "),
+            QStringLiteral(".jpg in the images folder beside the databank")};
+        const qsizetype start = out.size();
+        out.append(pieces[0]);
+        const qsizetype stemAt = out.size();
+        appendStripAlpha(name, out);
+        const qsizetype stemLength = out.size() - stemAt;
+        if (stemLength > 0) {
+            // Room first, so the stem can be copied from the string itself.
+            out.reserve(out.size() + pieces[1].size() + stemLength + pieces[2].size());
+            out.append(pieces[1]).append(QStringView(out).sliced(stemAt, stemLength)).append(pieces[2]);
+            return;
+        }
+        out.resize(start);
+    }
+    out.append(message());
+}
 
 QString Finding::message() const
 {
@@ -230,7 +270,7 @@ QString Finding::message() const
     case Kind::RepeatedName:
         return QStringLiteral("%1 is already in this set, on line %2: the charset lists show the name twice; "
                               "remove one or tell them apart")
-            .arg(quoted(text), numberText(qint64(number)));
+            .arg(quoted(name), numberText(qint64(number)));
     case Kind::ExtraFields:
         return QStringLiteral("%1 where a character has four (Name|Bio|Source|Gender): the fields after the fourth "
                               "are ignored, and the gender filters read the line's last character, %2; remove the "
@@ -241,12 +281,14 @@ QString Finding::message() const
                               "first 32766; shorten it")
             .arg(numberText(qint64(number)));
     case Kind::NoPicture:
-        if (text == u".jpg")
+        if (StripAlpha(name).isEmpty())
             return QStringLiteral("no picture: the name has no letters A to Z to name a picture file after, so "
                                   "the program shows noimage.jpg");
-        return QStringLiteral("no picture: %1 (letter case ignored) is in no images folder the program searches, "
-                              "so it shows noimage.jpg; put %1 in the images folder beside the databank")
-            .arg(text);
+        else {
+            QString out; // the common one: put together by appendMessage()
+            appendMessage(out);
+            return out;
+        }
     case Kind::NotUtf8:
         return number == 1 ? QStringLiteral("bytes that are not valid UTF-8: the whole file was read as "
                                             "Windows-1252, so any UTF-8 text in it shows garbled; save the file "
@@ -262,7 +304,15 @@ QString Finding::message() const
 
 QString Report::findingLine(const Finding& finding) const
 {
-    return file + u':' + numberText(qint64(finding.line)) + QStringLiteral(": warning: ") + finding.message();
+    QString out;
+    appendFindingLine(out, finding);
+    return out;
+}
+
+void Report::appendFindingLine(QString& out, const Finding& finding) const
+{
+    out.append(file).append(u':').append(QString::number(finding.line)).append(u": warning: ");
+    finding.appendMessage(out);
 }
 
 QString Report::summary() const
@@ -283,13 +333,8 @@ Report checkRead(const TextReader::Result& read, const PictureLookup& hasPicture
             break;
         }
     }
-    if (read.firstInvalidUtf8Line > 0) {
-        Finding f{read.firstInvalidUtf8Line, Kind::NotUtf8, {}, {}, read.windows1252 ? 1 : 0};
-        report.findings.push_back(f);
-    }
-    Checker(report, hasPicture).run(lines, anyHeader);
-    std::stable_sort(report.findings.begin(), report.findings.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    Checker(report, hasPicture).run(read, anyHeader);
+    report.lines = lines;
     return report;
 }
 
@@ -303,9 +348,9 @@ Report checkFile(const QString& path, const QStringList& pictureFolders)
         report.error = read.error;
         return report;
     }
-    PictureIndex index;
-    // One listing per folder, then a hash look-up per character.
-    const PictureLookup lookup = [&](const QString& file) { return !index.find(pictureFolders, file).isEmpty(); };
+    // One listing of the folders, then a hash look-up per character.
+    const QSet<QString> pictures = PictureFolders::upperCaseFileNames(pictureFolders);
+    const PictureLookup lookup = [&](const QString& file) { return pictures.contains(file); };
     Report report = checkRead(read, lookup);
     report.file = path;
     return report;

@@ -39,9 +39,11 @@ struct Finding {
     QString text;
     QString detail;
     qsizetype number = 0;
+    QStringView name; // into the report's lines
 
     // What the author reads: what is wrong, what the program does with it, the fix.
     QString message() const;
+    void appendMessage(QString& out) const;
 };
 
 struct Report {
@@ -51,16 +53,18 @@ struct Report {
     qsizetype sets = 0;
     qsizetype characters = 0;
     std::vector<Finding> findings; // by line
+    QStringList lines;             // as read: the findings' names are views into them
 
     // "FILE:LINE: warning: MESSAGE", the form editors jump to.
     QString findingLine(const Finding& finding) const;
+    void appendFindingLine(QString& out, const Finding& finding) const;
     // "FILE: 3 sets, 120 characters, 2 findings"
     QString summary() const;
 };
 
-// True when a picture of that file name (PictureName's rule) would be found. Null: no
-// picture check.
-using PictureLookup = std::function<bool(const QString& pictureFile)>;
+// True when a picture of that file name (PictureName's rule, upper-cased: "ALICE.JPG")
+// would be found. Null: no picture check.
+using PictureLookup = std::function<bool(const QString& upperCasePictureFile)>;
 
 // The file as the selector reads it; pictures are looked for in the given folders. A file
 // that cannot be read (missing, a folder, a FIFO, a read error) gives readable = false.

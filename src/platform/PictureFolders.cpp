@@ -21,6 +21,15 @@ QStringList search(const QString& databankFolder)
     return out;
 }
 
+QSet<QString> upperCaseFileNames(const QStringList& folders)
+{
+    QSet<QString> out;
+    for (const QString& folder : folders)
+        for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            out.insert(entry.toUpper());
+    return out;
+}
+
 } // namespace PictureFolders
 
 QString PictureIndex::find(const QStringList& folders, const QString& fileName)

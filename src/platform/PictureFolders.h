@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,9 @@ namespace PictureFolders
 // images/ beside the program, then beside the databank (when a folder is given), then in
 // each data folder; existing or not, without repeats.
 QStringList search(const QString& databankFolder);
+// The names of the regular files in all of the folders, upper-cased: a name is in it when
+// some folder holds that file, whatever the letter case.
+QSet<QString> upperCaseFileNames(const QStringList& folders);
 
 } // namespace PictureFolders
 
