@@ -92,8 +92,19 @@ private:
 
     void closeSet()
     {
-        if (m_setLine > 0 && m_setCharacters == 0)
-            add(m_setLine, Kind::EmptySet).text = m_setHeader;
+        if (m_setLine == 0 || m_setCharacters > 0)
+            return;
+        // Behind any finding of a later comment line (bytes that are not UTF-8), so the
+        // findings stay in line order.
+        auto& findings = m_report.findings;
+        auto at = findings.end();
+        while (at != findings.begin() && (at - 1)->line > m_setLine)
+            --at;
+        Finding f;
+        f.line = m_setLine;
+        f.kind = Kind::EmptySet;
+        f.text = m_setHeader;
+        findings.insert(at, f);
     }
 
     void header(const QString& line, qsizetype number)

@@ -133,6 +133,9 @@ void CheckTests::rules_data()
     QTest::newRow("header case differs") << QByteArray("[S]\r\nA|b|c|F\r\n[s]\r\nB|b|c|F\r\n") << Found{};
     QTest::newRow("empty gender field") << QByteArray("[S]\r\nA|b|c|  \r\n") << Found{{2, Kind::NoGender}};
     QTest::newRow("empty file") << QByteArray() << Found{{1, Kind::NoSet}};
+    // The empty set is known only at the next header, after the comment's finding.
+    QTest::newRow("bad byte in a comment of an empty set")
+        << QByteArray("[A]\r\n;caf\xE9\r\n[B]\r\nX|b|c|F\r\n") << Found{{1, Kind::EmptySet}, {2, Kind::NotUtf8}};
     QTest::newRow("NUL bytes") << QByteArray("[S]\r\nA\0|b|c|F\r\n", 14) << Found{};
 }
 
