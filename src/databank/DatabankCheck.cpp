@@ -6,7 +6,6 @@
 #include "platform/PictureName.h"
 #include "platform/TextReader.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 namespace DatabankCheck

@@ -175,23 +175,16 @@ bool closeTo(QRgb a, QColor b)
            std::abs(qBlue(a) - b.blue()) < 40;
 }
 
-// How many pixels of the area are not black.
-int litPixels(const QImage& image, const QRect& area)
+// How many pixels of the area are brighter than `red` in their red part, or not black at
+// all (red = 0): lit segments, text, anything drawn.
+int litPixels(const QImage& image, const QRect& area, int red = 0)
 {
     int lit = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            lit += (image.pixel(x, y) & 0xFFFFFF) != 0 ? 1 : 0;
-    return lit;
-}
-
-// How many pixels are lit red, as a segment that is on.
-int brightPixels(const QImage& image, const QRect& area)
-{
-    int lit = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            lit += qRed(image.pixel(x, y)) > 160 ? 1 : 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            lit += (red > 0 ? qRed(p) > red : (p & 0xFFFFFF) != 0) ? 1 : 0;
+        }
     return lit;
 }
 
@@ -1178,7 +1171,7 @@ void TestMatch::cardLayout()
     // A 1 lights fewer segments than an 8, so the pictures really differ by digit.
     const QImage one = card.render(cardMatch(QStringLiteral("Gretel"), QStringLiteral("Alice"), {1, 1, 1}));
     const QImage eight = card.render(cardMatch(QStringLiteral("Gretel"), QStringLiteral("Alice"), {8, 8, 8}));
-    QVERIFY(brightPixels(eight, MatchCard::digitRect(0)) > brightPixels(one, MatchCard::digitRect(0)) + 1000);
+    QVERIFY(litPixels(eight, MatchCard::digitRect(0), 160) > litPixels(one, MatchCard::digitRect(0), 160) + 1000);
     // Names in the charset colours.
     bool red = false, green = false;
     for (int x = MatchCard::nameRect(0).left(); x <= MatchCard::nameRect(0).right(); ++x)
