@@ -1,8 +1,10 @@
 // Figures of the databank: loading a file and Select ALL in both charsets, through the
-// real selector window, with `sort -f` of the same file timed beside them.
+// real selector window, and checking it as `tandemix --check` does, with `sort -f` of the
+// same file timed beside them.
 #include "Bench.h"
 
 #include "ScriptedPrompter.h"
+#include "app/CheckCommand.h"
 #include "databank/frmSelektor.h"
 #include "platform/PictureStore.h"
 
@@ -12,6 +14,7 @@
 #include <QHash>
 #include <QListView>
 #include <QPushButton>
+#include <cstdio>
 #include <malloc.h>
 
 namespace
@@ -95,7 +98,29 @@ FigureResult selectAllFigure(const BenchOptions& options)
     return r;
 }
 
+// The whole command: read, check, and every finding written out as its line (to
+// /dev/null, as sort's output goes there too).
+FigureResult checkFigure(const BenchOptions& options)
+{
+    std::FILE* nowhere = std::fopen("/dev/null", "w");
+    if (!nowhere)
+        qFatal("cannot open /dev/null");
+    QElapsedTimer t;
+    t.start();
+    const int status = CheckCommand::run({options.databankFile}, nowhere, stderr);
+    FigureResult r;
+    r.milliseconds = elapsedMs(t);
+    std::fclose(nowhere);
+    if (status == 2)
+        qFatal("the check could not read %s", qPrintable(options.databankFile));
+    r.entries = options.lines;
+    r.note = QStringLiteral("tandemix --check ") + comparison(r.milliseconds, options.databankFile);
+    malloc_trim(0);
+    return r;
+}
+
 const RegisterFigure registerLoad(QStringLiteral("load"), loadFigure);
 const RegisterFigure registerSelectAll(QStringLiteral("select-all"), selectAllFigure);
+const RegisterFigure registerCheck(QStringLiteral("check"), checkFigure);
 
 } // namespace

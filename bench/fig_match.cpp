@@ -1,5 +1,6 @@
 // The main window's figures: taking the charsets over, one match, a 500-match batch (all
-// through the real window offscreen, with pictures on disk) and the per-pair table's memory.
+// through the real window offscreen, with pictures on disk), the per-pair table's memory
+// and the match card.
 #include "Bench.h"
 
 #include "ScriptedPrompter.h"
@@ -14,6 +15,7 @@
 #include "platform/Services.h"
 #include "platform/TextReader.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -97,6 +99,39 @@ struct MatchRig {
     }
     double lastCpuMs = 0;
 };
+
+// One match card of the last match, as the context menu renders it for saving or copying.
+FigureResult cardFigure(const BenchOptions& options)
+{
+    MatchRig rig(options, 100);
+    rig.makeLists();
+    rig.matches(1);
+    QElapsedTimer t;
+    t.start();
+    QImage card = rig.window->cardMenu().card();
+    const double first = double(t.nsecsElapsed()) / 1e6;
+    const int n = 20;
+    t.restart();
+    for (int i = 0; i < n; ++i)
+        card = rig.window->cardMenu().card();
+    FigureResult r;
+    r.entries = 1;
+    r.milliseconds = double(t.nsecsElapsed()) / 1e6 / n;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    t.restart();
+    card.save(&buffer, "PNG");
+    const double encode = double(t.nsecsElapsed()) / 1e6;
+    r.note = QStringLiteral("%1x%2: mean of %3 cards; the first %4 ms; its PNG (%5 KB) takes %6 ms more to encode")
+                 .arg(card.width())
+                 .arg(card.height())
+                 .arg(n)
+                 .arg(first, 0, 'f', 1)
+                 .arg(png.size() / 1024)
+                 .arg(encode, 0, 'f', 1);
+    return r;
+}
 
 FigureResult makeListsFigure(const BenchOptions& options, qsizetype size)
 {
@@ -191,5 +226,6 @@ const RegisterFigure batchLarge(QStringLiteral("batch-500"),
                                 [](const BenchOptions& o) { return batchFigure(o, kLargeCharset); });
 const RegisterFigure batchAtMillion(QStringLiteral("batch-500-history-1m"), batchAtMillionFigure);
 const RegisterFigure statTable100k(QStringLiteral("stattable-100k"), statTableFigure);
+const RegisterFigure card(QStringLiteral("card"), cardFigure);
 
 } // namespace

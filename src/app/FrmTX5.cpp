@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,7 +31,8 @@ FrmTX5::FrmTX5(const Services& services, QWidget* parent)
     : QWidget(parent), m_services(services),
       m_cheat(std::make_unique<CheatConsole>(m_engine.cheatFlags(), CheatConsole::settingsPasscode())), m_view(this),
       m_cdbSaveOut(services.prompter,
-                   {QStringLiteral("Save CharTable"), {}, QStringLiteral("tandemix5.out"), {}, QStringLiteral("out")})
+                   {QStringLiteral("Save CharTable"), {}, QStringLiteral("tandemix5.out"), {}, QStringLiteral("out")}),
+      m_cardMenu(services, this)
 {
     setWindowTitle(QStringLiteral("Tandemix5.2 - The Next Iteration"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -108,6 +110,7 @@ void FrmTX5::Generate_Click()
         return;
     const MatchOutcome m = m_engine.generate(*m_services.random);
     m_view.showMatch(m, m_services.pictures);
+    m_cardMenu.matchShown(m);
     setStatus(m.status);
     m_view.lblHistoryStat->setText(QStringLiteral("History!! -- Item Count: ") +
                                    numberText(m_engine.session().matchCount()));
@@ -259,6 +262,15 @@ void FrmTX5::CmdAbout_Click()
 {
     FrmAbout about(this, m_services.random ? m_services.random->seed() : std::nullopt);
     about.exec();
+}
+
+void FrmTX5::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Right-clicks on the labels, pictures and buttons arrive here too: none has a menu.
+    // The Menu key opens it over the window, not wherever the mouse happens to be.
+    const bool byKey = event->reason() == QContextMenuEvent::Keyboard;
+    m_cardMenu.popup(byKey ? mapToGlobal(rect().center()) : event->globalPos());
+    event->accept();
 }
 
 frmSelektor* FrmTX5::selector()

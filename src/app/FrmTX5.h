@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainView.h"
+#include "app/MatchCardMenu.h"
 #include "batch/MatchRunner.h"
 #include "match/MatchEngine.h"
 #include "platform/SaveDialog.h"
@@ -13,6 +14,7 @@
 class CheatConsole;
 class frmSelektor;
 class FrmBatch;
+class QContextMenuEvent;
 struct Charset;
 
 // The main window and the program's composition root: it creates and opens every other
@@ -72,8 +74,12 @@ public:
     void CmdShowStat_Click();
     void CmdAbout_Click();
 
+    // The context menu (right-click anywhere, or the Menu key): the last match as a card.
+    MatchCardMenu& cardMenu() { return m_cardMenu; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // What the batch window drives.
@@ -94,6 +100,7 @@ private:
     std::unique_ptr<CheatConsole> m_cheat;
     MainView m_view;
     SaveDialog m_cdbSaveOut; // one save dialog for both writers, proposing the name chosen last
+    MatchCardMenu m_cardMenu;
     QPointer<frmSelektor> m_selector;
     QPointer<FrmBatch> m_batch; // hidden between runs, kept with its last count
 };

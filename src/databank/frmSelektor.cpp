@@ -1,21 +1,26 @@
 #include "databank/frmSelektor.h"
 
+#include "databank/DatabankCheck.h"
 #include "databank/FrmBioBank.h"
+#include "databank/FrmDatabankCheck.h"
 #include "databank/NameListModel.h"
 #include "platform/DataPaths.h"
 #include "platform/Fonts.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
+#include "platform/PictureFolders.h"
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
 #include "platform/TextReader.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -41,8 +46,9 @@ frmSelektor::frmSelektor(const Services& services, QWidget* parent) : QWidget(pa
 
 frmSelektor::~frmSelektor()
 {
-    // The bio window is a top-level window of its own; it goes with the selector.
+    // The bio and check windows are top-level windows of their own; they go with the selector.
     delete m_bio.data();
+    delete m_check.data();
 }
 
 void frmSelektor::buildControls()
@@ -155,6 +161,13 @@ void frmSelektor::buildControls()
     ok->setObjectName(QStringLiteral("CmdClose"));
     ok->setGeometry(Twips::rect(4200, 2880, 1815, 255));
     connect(ok, &QPushButton::clicked, this, &frmSelektor::CmdClose_Click);
+
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("MnuSelector"));
+    m_checkAction = m_menu->addAction(QStringLiteral("Check Databank..."));
+    m_checkAction->setObjectName(QStringLiteral("MnuCheckDatabank"));
+    m_checkAction->setEnabled(false);
+    connect(m_checkAction, &QAction::triggered, this, &frmSelektor::CheckDatabank_Click);
 }
 
 void frmSelektor::CmdLoadDb_Click()
@@ -216,6 +229,8 @@ bool frmSelektor::loadDatabank(const QString& path)
     }
     const QString folder = QFileInfo(path).absolutePath();
     m_lastFolder = folder;
+    m_loadedFile = path;
+    m_checkAction->setEnabled(true);
     if (m_services.pictures)
         m_services.pictures->setDatabankFolder(folder);
     emit databankLoaded();
@@ -341,6 +356,35 @@ void frmSelektor::closeBio()
 {
     if (m_bio)
         m_bio->close();
+}
+
+void frmSelektor::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_menu->popup(event->globalPos());
+    event->accept();
+}
+
+void frmSelektor::CheckDatabank_Click()
+{
+    if (m_loadedFile.isEmpty())
+        return;
+    // Where the picture loader looks now that this databank is loaded.
+    const QStringList folders = m_services.pictures ? m_services.pictures->imageFolders()
+                                                    : PictureFolders::search(QFileInfo(m_loadedFile).absolutePath());
+    const DatabankCheck::Report report = DatabankCheck::checkFile(m_loadedFile, folders);
+    if (!m_check) {
+        m_check = new FrmDatabankCheck;
+        m_check->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_check->showReport(report);
+    m_check->show();
+    m_check->raise();
+    m_check->activateWindow();
+}
+
+FrmDatabankCheck* frmSelektor::checkWindow() const
+{
+    return m_check;
 }
 
 void frmSelektor::closeEvent(QCloseEvent* event)

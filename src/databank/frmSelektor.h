@@ -13,7 +13,10 @@ class QListView;
 class QPushButton;
 class QRadioButton;
 class FrmBioBank;
+class FrmDatabankCheck;
 class NameListModel;
+class QAction;
+class QMenu;
 
 // The charset selector: loads a databank and builds the two charsets from chosen sets and
 // a gender filter. OK hides it; it keeps its databank and lists for the rest of the run.
@@ -63,6 +66,13 @@ public:
     FrmBioBank* bioWindow() const;
     void closeBio();
 
+    // The context menu (right-click, or the Menu key) and its "Check Databank...", which is
+    // enabled once a databank is loaded: the file loaded last is read again and checked,
+    // and the findings are shown in a window of their own.
+    QMenu* contextMenu() const { return m_menu; }
+    void CheckDatabank_Click();
+    FrmDatabankCheck* checkWindow() const;
+
 signals:
     void databankLoaded();   // a load reached its end: the main window enables CmdDatabank
     void charsetsChosen();   // OK: the main window takes the charsets over
@@ -70,6 +80,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildControls();
@@ -82,7 +93,11 @@ private:
     Databank m_databank;
     Charset m_charsets[2];
     QPointer<FrmBioBank> m_bio;
+    QPointer<FrmDatabankCheck> m_check;
     QString m_lastFolder;
+    QString m_loadedFile; // the file of the last load that reached its end
+    QMenu* m_menu = nullptr;
+    QAction* m_checkAction = nullptr;
 
     NameListModel* m_setModel = nullptr; // both set lists show the same headers
     NameListModel* m_nameModels[2] = {};

@@ -5,5 +5,7 @@
 // The stem of a character's picture file: the letters A to Z of the name, upper-cased,
 // at most 14 of them ("Ann-Marie O'Neil" gives ANNMARIEONEIL).
 QString StripAlpha(QStringView name);
+// The same, appended to `out` (for callers that reuse one string for many names).
+void appendStripAlpha(QStringView name, QString& out);
 // StripAlpha(name) + ".jpg"
 QString pictureFileName(QStringView name);

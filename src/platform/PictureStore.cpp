@@ -1,11 +1,8 @@
 #include "platform/PictureStore.h"
 
-#include "platform/DataPaths.h"
 #include "platform/PictureName.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 #include <QPixmapCache>
 #include <cerrno>
@@ -15,14 +12,6 @@
 
 namespace
 {
-
-// Follows links; a FIFO, socket or device is no picture, whatever its name.
-bool isRegularFile(const QString& path)
-{
-    struct stat st {
-    };
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 QSize shownSize(QSize picture, QSize box, PictureStore::Fit fit)
 {
@@ -64,37 +53,13 @@ QStringList PictureStore::imageFolders() const
         return m_overrideFolders;
     if (!m_folders.isEmpty())
         return m_folders;
-    QStringList& out = m_folders;
-    if (QCoreApplication::instance())
-        out << QCoreApplication::applicationDirPath() + QStringLiteral("/images");
-    if (!m_databankFolder.isEmpty())
-        out << m_databankFolder + QStringLiteral("/images");
-    for (const QString& data : DataPaths::dataFolders())
-        out << data + QStringLiteral("/images");
-    out.removeDuplicates();
-    return out;
+    m_folders = PictureFolders::search(m_databankFolder);
+    return m_folders;
 }
 
 QString PictureStore::findFile(const QString& fileName)
 {
-    const QString key = fileName.toLower();
-    for (const QString& folder : imageFolders()) {
-        auto it = m_index.find(folder);
-        if (it == m_index.end()) {
-            QHash<QString, QString> names;
-            const QDir dir(folder);
-            // Only regular files: a folder named like a picture counts as missing, and a
-            // link to a FIFO or device would block the first read for good.
-            for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
-                if (isRegularFile(dir.filePath(entry)))
-                    names.insert(entry.toLower(), entry);
-            it = m_index.insert(folder, names);
-        }
-        const auto hit = it->constFind(key);
-        if (hit != it->cend())
-            return folder + QLatin1Char('/') + *hit;
-    }
-    return {};
+    return m_index.find(imageFolders(), fileName);
 }
 
 PictureStore::Result PictureStore::decode(const QString& path, QSize box, Fit fit)

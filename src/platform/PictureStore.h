@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "platform/PictureFolders.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,5 @@ private:
     QString m_databankFolder;
     QStringList m_overrideFolders;
     mutable QStringList m_folders; // computed once per databank folder: it looks at the disk
-    // folder → (lower-case name → real name); listed once per folder.
-    QHash<QString, QHash<QString, QString>> m_index;
+    PictureIndex m_index;
 };

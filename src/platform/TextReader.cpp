@@ -22,7 +22,7 @@ constexpr qint64 kFirstBlock = 4096;
 class LineSplitter
 {
 public:
-    LineSplitter(TextReader::Keep keep, QStringList& out) : m_keep(keep), m_out(out) {}
+    LineSplitter(TextReader::Keep keep, TextReader::Result& result) : m_keep(keep), m_result(result) {}
 
     void feed(QByteArrayView bytes)
     {
@@ -84,6 +84,7 @@ public:
 private:
     void push(QByteArrayView bytes)
     {
+        ++m_lineNo;
         if (m_keep == TextReader::Keep::NonBlankLines) {
             bool blank = true;
             for (char c : bytes) {
@@ -97,11 +98,18 @@ private:
         }
         // Per line: one line from an old editor must not turn the rest of a UTF-8 file into
         // mojibake.
-        m_out.append(bytes.isValidUtf8() ? QString::fromUtf8(bytes) : TextCodec::decodeWindows1252(bytes));
+        if (bytes.isValidUtf8()) {
+            m_result.lines.append(QString::fromUtf8(bytes));
+            return;
+        }
+        m_result.lines.append(TextCodec::decodeWindows1252(bytes));
+        if (m_result.windows1252Lines++ == 0)
+            m_result.firstWindows1252Line = m_lineNo;
     }
 
     TextReader::Keep m_keep;
-    QStringList& m_out;
+    TextReader::Result& m_result;
+    qsizetype m_lineNo = 0;
     QByteArray m_carry;
     bool m_pendingCR = false;
 };
@@ -110,7 +118,7 @@ private:
 // the way, so the same splitter handles both.
 void readAll(QIODevice& device, std::optional<QStringDecoder> utf16, TextReader::Keep keep, TextReader::Result& result)
 {
-    LineSplitter splitter(keep, result.lines);
+    LineSplitter splitter(keep, result);
     QByteArray chunk(kChunk, Qt::Uninitialized);
     // The decoder hands out the two halves of a surrogate pair split by a chunk border
     // separately: the first half waits for the next chunk.

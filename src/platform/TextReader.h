@@ -17,6 +17,10 @@ struct Result {
     QString error;      // why reading failed; the lines read before the failure are kept
     bool opened = true; // false when the file could not be opened at all (nothing was read)
     QString notText;    // why the file is refused as not text ("it contains binary data"), if it is
+    // Lines whose bytes are not valid UTF-8, and so were read as Windows-1252: how many, and
+    // the first of them (from 1, blank lines counted); 0 when there are none.
+    qsizetype windows1252Lines = 0;
+    qsizetype firstWindows1252Line = 0;
 };
 
 enum class Keep { AllLines, NonBlankLines };

@@ -7,7 +7,30 @@
 namespace
 {
 constexpr qsizetype kFlushAt = 1 << 20;
+
+// Writes every byte; false with the reason when the device takes no more. A short write
+// carries no reason; writing the rest again fails with the system's own ("No space left on
+// device", "File too large").
+bool writeAll(QIODevice& device, QByteArrayView bytes, qint64& written, QString& error)
+{
+    const char* data = bytes.data();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 n = device.write(data, left);
+        if (n <= 0) {
+            error = device.errorString();
+            if (error.isEmpty() || error == QLatin1String("Unknown error"))
+                error = QStringLiteral("Only part of the data could be written.");
+            return false;
+        }
+        written += n;
+        data += n;
+        left -= n;
+    }
+    return true;
 }
+
+} // namespace
 
 TextWriter::TextWriter(QIODevice& device, TextCodec::Encoding encoding) : m_device(device), m_encoding(encoding)
 {
@@ -45,23 +68,7 @@ bool TextWriter::flush()
         m_buffer.clear();
         return false;
     }
-    // A short write carries no reason; writing the rest again fails with the system's own
-    // ("No space left on device", "File too large").
-    const char* data = m_buffer.constData();
-    qint64 left = m_buffer.size();
-    while (left > 0) {
-        const qint64 n = m_device.write(data, left);
-        if (n <= 0) {
-            m_ok = false;
-            m_error = m_device.errorString();
-            if (m_error.isEmpty() || m_error == QLatin1String("Unknown error"))
-                m_error = QStringLiteral("Only part of the data could be written.");
-            break;
-        }
-        m_written += n;
-        data += n;
-        left -= n;
-    }
+    m_ok = writeAll(m_device, m_buffer, m_written, m_error);
     m_buffer.clear();
     return m_ok;
 }
@@ -104,9 +111,25 @@ QIODevice& SafeSaveFile::device()
 
 bool SafeSaveFile::commit(TextWriter& writer)
 {
-    bool good = writer.flush();
-    if (!good)
+    if (!writer.flush() && !m_failed) {
+        m_failed = true;
         m_error = writer.errorString();
+    }
+    return commit();
+}
+
+bool SafeSaveFile::write(QByteArrayView bytes)
+{
+    if (m_failed)
+        return false;
+    qint64 written = 0;
+    m_failed = !writeAll(*m_file, bytes, written, m_error);
+    return !m_failed;
+}
+
+bool SafeSaveFile::commit()
+{
+    bool good = !m_failed;
     if (good && !m_file->flush()) {
         good = false;
         m_error = m_file->errorString();
@@ -166,6 +189,18 @@ SaveResult saveText(const QString& path, TextCodec::Encoding encoding, const Tex
     result.ok = file.commit(writer);
     result.bytesWritten = writer.bytesWritten();
     if (!result.ok)
+        result.message = file.failureMessage();
+    return result;
+}
+
+SaveResult saveBytes(const QString& path, QByteArrayView bytes)
+{
+    SaveResult result;
+    SafeSaveFile file(path);
+    result.ok = file.open() && file.write(bytes) && file.commit();
+    if (result.ok)
+        result.bytesWritten = bytes.size();
+    else
         result.message = file.failureMessage();
     return result;
 }

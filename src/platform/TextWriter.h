@@ -60,6 +60,10 @@ public:
     QIODevice& device();
     // Flushes the writer and commits; on any failure the temporary file is thrown away.
     bool commit(TextWriter& writer);
+    // The bytes of a file that is not text, then commit(). The first failure sticks;
+    // commit() then throws the temporary file away and reports it.
+    bool write(QByteArrayView bytes);
+    bool commit();
     void cancel();
     QString errorString() const { return m_error; }
     // "Could not write the file <path>: <reason>" for a message box.
@@ -69,6 +73,7 @@ private:
     QString m_path;
     std::unique_ptr<QSaveFile> m_file;
     QString m_error;
+    bool m_failed = false;
 };
 
 // What every file writer reports: whether everything was written and, when not, a message
@@ -88,3 +93,5 @@ SaveResult writeText(QIODevice& device, TextCodec::Encoding encoding, const Text
 // The body's text as the file at path, through SafeSaveFile: an existing file is replaced
 // only by a complete one; on failure the message names the file and the reason.
 SaveResult saveText(const QString& path, TextCodec::Encoding encoding, const TextBody& body);
+// The same for a file that is not text (a picture): these bytes, all or nothing.
+SaveResult saveBytes(const QString& path, QByteArrayView bytes);

@@ -193,7 +193,9 @@ void TstReplay::programTakesOrRefusesASeed_data()
     QTest::newRow("not a number")
         << QStringList{"--seed", "soon"} << 2
         << QByteArray("tandemix: --seed takes a whole number from 0 to 18446744073709551615, not \"soon\"\n");
-    QTest::newRow("no number") << QStringList{"--seed"} << 2 << QByteArray("tandemix: --seed needs a number\n");
+    QTest::newRow("no number") << QStringList{"--seed"} << 2
+                               << QByteArray(
+                                      "tandemix: Missing value after '--seed'.\nTry 'tandemix --help' for more.\n");
 }
 
 void TstReplay::programTakesOrRefusesASeed()

@@ -2,6 +2,7 @@
 #include "ScriptedRandomSource.h"
 #include "app/AppIcon.h"
 #include "app/AppSetup.h"
+#include "app/CommandLine.h"
 #include "app/FrmAbout.h"
 #include "app/FrmTX5.h"
 #include "app/frmSplash.h"
@@ -23,10 +24,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace
 {
@@ -75,6 +80,11 @@ private slots:
     void creditChosenByName_data();
     void creditChosenByName();
     void creditChosenFromList();
+
+    void commandLine_data();
+    void commandLine();
+    void checkWithoutDisplay_data();
+    void checkWithoutDisplay();
 };
 
 void TstApp::windowTitles_data()
@@ -408,6 +418,111 @@ void TstApp::iconLoadsWithoutSvgSupport()
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes().size(), 6);
     QVERIFY(!icon.pixmap(32, 32).isNull());
+}
+
+void TstApp::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("qtOptionsPossible");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QStringList>("files");
+    using A = CommandLine::Action;
+    QTest::newRow("nothing") << QStringList{} << true << int(A::Windows) << QStringList{};
+    QTest::newRow("check") << QStringList{"--check", "a.db", "b.db"} << true << int(A::Check)
+                           << QStringList{"a.db", "b.db"};
+    QTest::newRow("files first") << QStringList{"a.db", "--check"} << true << int(A::Check) << QStringList{"a.db"};
+    QTest::newRow("check without files") << QStringList{"--check"} << true << int(A::Error) << QStringList{};
+    QTest::newRow("help wins") << QStringList{"--check", "a.db", "--help"} << true << int(A::Help) << QStringList{};
+    QTest::newRow("short help") << QStringList{"-h"} << true << int(A::Help) << QStringList{};
+    QTest::newRow("version") << QStringList{"--version"} << true << int(A::Version) << QStringList{};
+    // Qt's own options are left to QApplication, then anything left over is an error.
+    QTest::newRow("qt option") << QStringList{"-platform", "offscreen"} << true << int(A::Windows) << QStringList{};
+    QTest::newRow("unknown after qt") << QStringList{"--frobnicate"} << false << int(A::Error) << QStringList{};
+    QTest::newRow("unknown with check") << QStringList{"--check", "--frobnicate", "a.db"} << true << int(A::Error)
+                                        << QStringList{};
+    QTest::newRow("file without check") << QStringList{"a.db"} << false << int(A::Error) << QStringList{};
+}
+
+void TstApp::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, qtOptionsPossible);
+    QFETCH(int, action);
+    QFETCH(QStringList, files);
+    arguments.prepend(QStringLiteral("tandemix"));
+    const CommandLine command = CommandLine::parse(arguments, qtOptionsPossible);
+    QCOMPARE(int(command.action), action);
+    QCOMPARE(command.files, files);
+    QCOMPARE(command.error.isEmpty(), command.action != CommandLine::Action::Error);
+}
+
+void TstApp::checkWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // a pattern every line of standard output matches
+    QTest::addColumn<QString>("err"); // a pattern standard error matches, whole
+    const QString sample = QStringLiteral(TANDEMIX_SAMPLES "/classics.db");
+    const QString findings = QStringLiteral(TANDEMIX_FIXTURES "/check/findings.db");
+    QTest::newRow("clean sample") << QStringList{"--check", sample} << 0
+                                  << QStringLiteral(".*/classics\\.db: \\d+ sets, \\d+ characters, 0 findings")
+                                  << QString();
+    QTest::newRow("findings") << QStringList{"--check", findings} << 1
+                              << QStringLiteral(".*/findings\\.db(:(2|[4-9]|1[0-4]): warning: .+|: 3 sets, 10 "
+                                                "characters, 12 findings)")
+                              << QString();
+    QTest::newRow("missing file") << QStringList{"--check", sample, "/no/such/bank.db"} << 2
+                                  << QStringLiteral(".*classics\\.db: .*")
+                                  << QStringLiteral("/no/such/bank\\.db: cannot be read: .+\n");
+    QTest::newRow("folder") << QStringList{"--check", "/"} << 2 << QString()
+                            << QStringLiteral("/: cannot be read: .+\n");
+    QTest::newRow("fifo") << QStringList{"--check", "FIFO"} << 2 << QString()
+                          << QStringLiteral(".*fifo\\.db: cannot be read: .+\n");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral(".*") << QString();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("tandemix \\d+\\.\\d+\\.\\d+")
+                             << QString();
+    QTest::newRow("no files") << QStringList{"--check"} << 2 << QString() << QStringLiteral("tandemix: .+\n.+\n");
+}
+
+// The built program, with no display and no platform plugin chosen: the check, help and
+// version must not touch the window system (a GUI application would abort here).
+void TstApp::checkWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.db"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^FIFO$")), fifo);
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TANDEMIX_EXE), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QString stdOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString stdErr = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(process.exitCode() == exitCode, qPrintable(stdErr));
+    if (out.isEmpty()) {
+        QCOMPARE(stdOut, QString());
+    } else {
+        QVERIFY(stdOut.endsWith(u'\n'));
+        const QRegularExpression line(QRegularExpression::anchoredPattern(out));
+        for (const QString& l : stdOut.chopped(1).split(u'\n'))
+            QVERIFY2(line.match(l).hasMatch(), qPrintable(l));
+    }
+    if (err.isEmpty())
+        QCOMPARE(stdErr, QString());
+    else
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(stdErr).hasMatch(),
+                 qPrintable(stdErr));
+    if (arguments.contains(QStringLiteral("--help")))
+        QVERIFY(stdOut.contains(QStringLiteral("--check")));
 }
 
 QObject* makeTstApp()

@@ -2,15 +2,19 @@
 // Select ALL / None, the double-click into the bio window, and how it closes.
 #include "ScriptedPrompter.h"
 #include "databank/FrmBioBank.h"
+#include "databank/FrmDatabankCheck.h"
 #include "databank/frmSelektor.h"
 #include "platform/DataPaths.h"
 #include "platform/PictureStore.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -63,6 +67,7 @@ private slots:
     void badInput();
     void hugeLineAndManyLines();
     void closeBoxHidesAndKeepsEverything();
+    void checkDatabankFromMenu();
 
 private:
     frmSelektor& w() { return *m_window; }
@@ -502,6 +507,43 @@ void TstSelector::closeBoxHidesAndKeepsEverything()
     QCOMPARE(chosen.count(), 1);
     QVERIFY(hiddenWhenChosen);
     QCOMPARE(closed.count(), 1);
+}
+
+void TstSelector::checkDatabankFromMenu()
+{
+    // A right-click on a list opens the selector's menu; the check waits for a databank.
+    QListView* sets = w().setList(0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), sets->viewport()->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(sets->viewport(), &event);
+    QMenu* menu = w().contextMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->actions().size(), 1);
+    QAction* check = menu->actions().first();
+    QCOMPARE(check->text(), QStringLiteral("Check Databank..."));
+    QVERIFY(!check->isEnabled());
+    menu->hide();
+
+    m_pictures.setImageFolders({QStringLiteral(TANDEMIX_FIXTURES "/../../samples/images")});
+    load(QStringLiteral(TANDEMIX_FIXTURES "/check/findings.db"));
+    QVERIFY(check->isEnabled());
+    check->trigger();
+    FrmDatabankCheck* window = w().checkWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    const QStringList lines = window->shownLines();
+    QCOMPARE(lines.size(), 12);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("Line 2: character line before the first set header")),
+             qPrintable(lines.first()));
+    QVERIFY2(lines.last().startsWith(QStringLiteral("Line 14: bytes that are not valid UTF-8")),
+             qPrintable(lines.last()));
+    // Checking again shows each line once, in the same window.
+    check->trigger();
+    QCOMPARE(w().checkWindow(), window);
+    QCOMPARE(window->shownLines(), lines);
+
+    load(QStringLiteral(TANDEMIX_FIXTURES "/../../samples/classics.db"));
+    check->trigger();
+    QCOMPARE(window->shownLines(), QStringList{QStringLiteral("No problems found.")});
 }
 
 QObject* makeTstSelector()

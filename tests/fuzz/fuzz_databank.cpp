@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes through the whole databank path: decoding and line splitting, the
 // load into the set table (twice, as a second file would), the record parser, the charset
-// builder under every gender filter, and the browser's build, field split and name lookup.
+// builder under every gender filter, the browser's build, field split and name lookup, and
+// the databank checker with its messages.
 #include "browser/BrowserEntries.h"
 #include "browser/BrowserSearch.h"
 #include "databank/CharacterRecord.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/Databank.h"
+#include "databank/DatabankCheck.h"
 #include "platform/TextReader.h"
 
 #include <QBuffer>
@@ -50,6 +52,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (hit < 0 || hit >= entries.count())
                     __builtin_trap();
     }
+
+    // The checker reads every line the load keeps, blank ones too for their numbers.
+    buffer.seek(0);
+    const TextReader::Result every = TextReader::read(buffer, TextReader::Keep::AllLines);
+    const DatabankCheck::Report report =
+        DatabankCheck::checkRead(every, [](const QString& file) { return file.size() % 2 == 0; });
+    qsizetype previous = 0;
+    for (const DatabankCheck::Finding& f : report.findings) {
+        if (f.line < 1 || f.line < previous || f.line > every.lines.size() + 1 || f.message().isEmpty())
+            __builtin_trap();
+        previous = f.line;
+    }
+    if (report.characters + report.sets > every.lines.size())
+        __builtin_trap();
 
     for (qsizetype s = 0; s <= databank.rowCount(); ++s)
         for (qsizetype k = 0; k <= databank.maxSetSize() + 1; k += std::max(1, databank.maxSetSize()))

@@ -8,6 +8,8 @@
 #include "databank/frmSelektor.h"
 #include "match/CharsetCheck.h"
 #include "match/CheatConsole.h"
+#include "match/MatchCard.h"
+#include "match/MatchEngine.h"
 #include "match/MatchSession.h"
 #include "platform/PictureName.h"
 #include "platform/PictureStore.h"
@@ -18,12 +20,20 @@
 #include "TestFiles.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -106,6 +116,46 @@ void writeJpeg(const QString& path, Qt::GlobalColor colour)
     QVERIFY(img.save(path, "JPG"));
 }
 
+// Near enough for a JPEG's colours.
+bool closeTo(QRgb a, QColor b)
+{
+    return std::abs(qRed(a) - b.red()) < 40 && std::abs(qGreen(a) - b.green()) < 40 &&
+           std::abs(qBlue(a) - b.blue()) < 40;
+}
+
+// How many pixels of the area are brighter than `red` in their red part, or not black at
+// all (red = 0): lit segments, text, anything drawn.
+int litPixels(const QImage& image, const QRect& area, int red = 0)
+{
+    int lit = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            lit += (red > 0 ? qRed(p) > red : (p & 0xFFFFFF) != 0) ? 1 : 0;
+        }
+    return lit;
+}
+
+MatchOutcome cardMatch(const QString& name1, const QString& name2, std::array<int, 3> digits = {3, 6, 10})
+{
+    MatchOutcome m;
+    m.name1 = m.shown1 = name1;
+    m.name2 = m.shown2 = name2;
+    m.source1 = QStringLiteral("Grimm");
+    m.source2 = QStringLiteral("Wonderland");
+    m.digitPictures = digits;
+    return m;
+}
+
+// The menu as a right-click on one of the window's controls opens it.
+QMenu* openContextMenu(FrmTX5& w, const char* controlName)
+{
+    auto* control = w.findChild<QWidget*>(QLatin1String(controlName));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(control, &event);
+    return w.findChild<QMenu*>(QStringLiteral("MnuMain"));
+}
+
 } // namespace
 
 class TstMatch : public QObject
@@ -145,6 +195,15 @@ private slots:
     void bioOnDoubleClick();
     void bioOnDoubleClickSelectsInSelector();
     void closingClosesSelector();
+
+    void cardLayout();
+    void cardFallbackPicture();
+    void cardElidesLongNames();
+    void cardFileName_data();
+    void cardFileName();
+    void cardMenuBeforeAndAfterMatch();
+    void cardSaveAndCopy();
+    void cardSaveFailureNamesFile();
 
     void cheatConsoleThroughWindow();
     void keysReachFocusedControl();
@@ -1032,6 +1091,222 @@ void TstMatch::historyLineMessage()
     QCOMPARE(messages[0].text, QString()); // nothing selected yet
     QCOMPARE(messages[1].title, QStringLiteral("Tandemix"));
     QCOMPARE(messages[1].text, QStringLiteral("Bob × Dracula = 45.6%"));
+}
+
+void TstMatch::cardLayout()
+{
+    Rig rig;
+    writeJpeg(rig.images.filePath("GRETEL.jpg"), Qt::yellow);
+    writeJpeg(rig.images.filePath("alice.JPG"), Qt::blue);
+    MatchCard card(&rig.pictures);
+    const QImage image = card.render(cardMatch(QStringLiteral("Gretel"), QStringLiteral("Alice"), {3, 6, 10}));
+    QCOMPARE(image.size(), QSize(1200, 630));
+    // Each portrait on its own side, stretched over its box.
+    for (const QPoint& at : {MatchCard::portraitRect(0).center(), MatchCard::portraitRect(0).topLeft() + QPoint(4, 4)})
+        QVERIFY(closeTo(image.pixel(at), Qt::yellow));
+    for (const QPoint& at :
+         {MatchCard::portraitRect(1).center(), MatchCard::portraitRect(1).bottomRight() - QPoint(4, 4)})
+        QVERIFY(closeTo(image.pixel(at), Qt::blue));
+    // The digits 3, 6, 0 as the window's digit pictures show them, pixel for pixel (the
+    // decimal point aside, drawn over the middle digit's corner).
+    const int ids[3] = {3, 6, 10};
+    for (int k = 0; k < 3; ++k) {
+        const QRect place = MatchCard::digitRect(k);
+        const QImage expected = MatchCard::digitImage(ids[k]);
+        const QImage drawn = image.copy(place.adjusted(0, 0, -16, -16));
+        QCOMPARE(drawn, expected.copy(0, 0, place.width() - 16, place.height() - 16));
+    }
+    // A 1 lights fewer segments than an 8, so the pictures really differ by digit.
+    const QImage one = card.render(cardMatch(QStringLiteral("Gretel"), QStringLiteral("Alice"), {1, 1, 1}));
+    const QImage eight = card.render(cardMatch(QStringLiteral("Gretel"), QStringLiteral("Alice"), {8, 8, 8}));
+    QVERIFY(litPixels(eight, MatchCard::digitRect(0), 160) > litPixels(one, MatchCard::digitRect(0), 160) + 1000);
+    // Names in the charset colours.
+    bool red = false, green = false;
+    for (int x = MatchCard::nameRect(0).left(); x <= MatchCard::nameRect(0).right(); ++x)
+        red = red || closeTo(image.pixel(x, MatchCard::nameRect(0).center().y()), Qt::red);
+    for (int x = MatchCard::nameRect(1).left(); x <= MatchCard::nameRect(1).right(); ++x)
+        green = green || closeTo(image.pixel(x, MatchCard::nameRect(1).center().y()), Qt::green);
+    QVERIFY(red && green);
+}
+
+void TstMatch::cardFallbackPicture()
+{
+    Rig rig;
+    writeJpeg(rig.images.filePath("noimage.jpg"), Qt::magenta);
+    writeJpeg(rig.images.filePath("ALICE.jpg"), Qt::blue);
+    QFile corrupt(rig.images.filePath("GRETEL.jpg"));
+    QVERIFY(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write("not a jpeg");
+    corrupt.close();
+    MatchCard card(&rig.pictures);
+    // No picture, and a picture that does not decode: both show the fallback.
+    for (const QString& name : {QStringLiteral("Nobody Pictured"), QStringLiteral("Gretel")}) {
+        const QImage image = card.render(cardMatch(name, QStringLiteral("Alice")));
+        QVERIFY(closeTo(image.pixel(MatchCard::portraitRect(0).center()), Qt::magenta));
+        QVERIFY(closeTo(image.pixel(MatchCard::portraitRect(1).center()), Qt::blue));
+    }
+    // Without even the fallback the card is still drawn, the box left dark.
+    QFile::remove(rig.images.filePath("noimage.jpg"));
+    rig.pictures.setImageFolders({rig.images.path()});
+    const QImage image = card.render(cardMatch(QStringLiteral("Nobody Pictured"), QStringLiteral("Alice")));
+    QCOMPARE(image.size(), QSize(1200, 630));
+    QCOMPARE(image.pixel(MatchCard::portraitRect(0).center()) & 0xFFFFFF, 0u);
+}
+
+void TstMatch::cardElidesLongNames()
+{
+    Rig rig;
+    const QString longName = QStringLiteral("Bartholomew ").repeated(42).left(500);
+    const QString longSource = QStringLiteral("Collected Tales ").repeated(40);
+    // Georgian has no glyphs in Liberation Sans: the fallback face draws it.
+    const QString georgian = QStringLiteral("\u10E5\u10D4\u10D7\u10D4\u10D5\u10D0\u10DC\u10D8");
+    MatchOutcome m = cardMatch(longName, georgian);
+    m.source1 = longSource;
+    const MatchCard::Texts texts = MatchCard::texts(m);
+    QVERIFY(texts.names[0].endsWith(u'\u2026'));
+    QVERIFY(texts.names[0].size() < 100);
+    QVERIFY(texts.sources[0].endsWith(u'\u2026'));
+    QCOMPARE(texts.names[1], georgian);
+    const QImage image = MatchCard(&rig.pictures).render(m);
+    // Nothing spills out of the name's place: the gap between the two columns stays black,
+    // and the long name reaches close to its right edge.
+    const QRect name = MatchCard::nameRect(0);
+    const QRect gap(name.right() + 14, name.top(), MatchCard::nameRect(1).left() - name.right() - 28, name.height());
+    QCOMPARE(litPixels(image, gap), 0);
+    QVERIFY(litPixels(image, QRect(name.right() - 40, name.top(), 40, name.height())) > 0);
+    QVERIFY(litPixels(image, MatchCard::nameRect(1)) > 200);
+}
+
+void TstMatch::cardFileName_data()
+{
+    QTest::addColumn<QString>("name1");
+    QTest::addColumn<QString>("name2");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("plain") << "Gretel"
+                           << "Alice"
+                           << "Gretel x Alice.png";
+    QTest::newRow("slashes and colons") << "AC/DC: Live"
+                                        << "Who?"
+                                        << "AC_DC_ Live x Who_.png";
+    QTest::newRow("blanks around") << "  Pip "
+                                   << "\tEstella"
+                                   << "Pip x Estella.png";
+    QTest::newRow("hidden") << ".hack"
+                            << "Ann"
+                            << "_hack x Ann.png";
+    QTest::newRow("empty") << ""
+                           << "Ann"
+                           << "Unnamed x Ann.png";
+    QTest::newRow("long") << QString(500, u'a') << "Ann" << QString(60, u'a') + " x Ann.png";
+}
+
+void TstMatch::cardFileName()
+{
+    QFETCH(QString, name1);
+    QFETCH(QString, name2);
+    QFETCH(QString, file);
+    QCOMPARE(MatchCard::fileNameFor(name1, name2), file);
+}
+
+void TstMatch::cardMenuBeforeAndAfterMatch()
+{
+    Rig rig;
+    rig.standardCharsets();
+    rig.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    QMenu* menu = openContextMenu(*rig.window, "LblStatus");
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    const auto actions = menu->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions[0]->text(), QStringLiteral("Save Match Card..."));
+    QCOMPARE(actions[1]->text(), QStringLiteral("Copy Match Card"));
+    QVERIFY(!actions[0]->isEnabled() && !actions[1]->isEnabled());
+    menu->hide();
+    QVERIFY(rig.window->cardMenu().card().isNull());
+
+    rig.match(matchDraws(3, 6, 10, 0, 2, 1, 2));
+    // A right-click on the history list or a button opens the same menu.
+    for (const char* where : {"LstHistory", "Generate"}) {
+        menu = openContextMenu(*rig.window, where);
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(actions[0]->isEnabled() && actions[1]->isEnabled());
+        menu->hide();
+    }
+    // The Menu key: the window system sends the focused control a keyboard context menu event.
+    auto* focused = rig.control("Generate");
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1), focused->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(focused, &key);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(rig.window->frameGeometry().contains(menu->pos()));
+    menu->hide();
+    // Clearing the history keeps the match on screen, and so its card.
+    rig.control<QAbstractButton>("CmdClear")->click();
+    QVERIFY(actions[0]->isEnabled());
+}
+
+void TstMatch::cardSaveAndCopy()
+{
+    Rig rig;
+    rig.standardCharsets();
+    rig.match(matchDraws(3, 6, 10, 0, 2, 1, 2));
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("card.png"));
+    rig.prompter.answer(path);
+    rig.window->findChild<QAction*>(QStringLiteral("MnuSaveMatchCard"))->trigger();
+    const auto& asked = rig.prompter.asked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].kind, ScriptedPrompter::Kind::Save);
+    QCOMPARE(asked[0].request.initialName, QStringLiteral("Ann x Dracula.png"));
+    QCOMPARE(asked[0].request.defaultSuffix, QStringLiteral("png"));
+    // The file is a PNG of the card, nothing else beside it.
+    const QByteArray bytes = readAll(path);
+    QVERIFY(bytes.startsWith("\x89PNG\r\n\x1A\n"));
+    QImage saved;
+    QVERIFY(saved.loadFromData(bytes, "PNG"));
+    QCOMPARE(saved.size(), QSize(1200, 630));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), rig.window->cardMenu().card());
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("card.png")});
+
+    QGuiApplication::clipboard()->clear();
+    rig.window->findChild<QAction*>(QStringLiteral("MnuCopyMatchCard"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             rig.window->cardMenu().card());
+
+    // A cancelled dialog writes nothing and says nothing.
+    rig.prompter.cancel();
+    rig.window->cardMenu().SaveMatchCard_Click();
+    QCOMPARE(rig.prompter.messages().size(), 0);
+}
+
+void TstMatch::cardSaveFailureNamesFile()
+{
+    Rig rig;
+    rig.standardCharsets();
+    rig.match(matchDraws(3, 6, 10, 0, 2, 1, 2));
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("card.png"));
+    TestFiles::writeBytes(path, "the old card");
+    {
+        // A disk that fills up part-way: the old file stays whole, and the box says so.
+        TestFiles::FileSizeLimit limit(1000);
+        QVERIFY(limit.active());
+        rig.prompter.answer(path);
+        rig.window->cardMenu().SaveMatchCard_Click();
+    }
+    QCOMPARE(readAll(path), QByteArray("the old card"));
+    const auto messages = rig.prompter.messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].icon, Prompter::Icon::Warning);
+    QVERIFY(messages[0].text.contains(path));
+    // A folder is refused before anything is written.
+    const QString folder = out.filePath(QStringLiteral("folder.png"));
+    QVERIFY(QDir().mkpath(folder));
+    rig.prompter.answer(folder);
+    rig.window->cardMenu().SaveMatchCard_Click();
+    QCOMPARE(rig.prompter.messages().size(), 2);
+    QVERIFY(rig.prompter.messages()[1].text.contains(folder));
+    QVERIFY(QFileInfo(folder).isDir());
 }
 
 QObject* makeTstMatch()

@@ -2,6 +2,8 @@
 // Renders each window of the program offscreen, as it looks with the sample databank
 // loaded, into FOLDER/<name>.png (default: docs/ in the source tree). A window that cannot
 // be opened yet is reported and skipped. To add a window, add a Shot to the list in main().
+#include "ScriptedPrompter.h"
+#include "ScriptedRandomSource.h"
 #include "app/AppIcon.h"
 #include "app/FrmAbout.h"
 #include "app/FrmTX5.h"
@@ -12,8 +14,6 @@
 #include "platform/DataPaths.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
-#include "ScriptedRandomSource.h"
-#include "ScriptedPrompter.h"
 #include "platform/Services.h"
 #include "stats/FrmSessionCharts.h"
 #include "stats/FrmStatistics.h"
@@ -183,6 +183,14 @@ int main(int argc, char* argv[])
              if (mainWindow->engine().session().matchCount() == 0)
                  g_reason = QStringLiteral("no match was generated");
              return mainWindow->engine().session().matchCount() == 0 ? QPixmap() : grabWindow(mainWindow.get());
+         }},
+        // The last match as the main window's context menu saves it.
+        {QStringLiteral("card"),
+         [&] {
+             const QImage card = mainWindow->cardMenu().card();
+             if (card.isNull())
+                 g_reason = QStringLiteral("no match to make a card of");
+             return QPixmap::fromImage(card);
          }},
         {QStringLiteral("bio"),
          [&] {

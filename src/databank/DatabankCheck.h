@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace TextReader
+{
+struct Result;
+}
+
+// Reads a databank as the selector loads it and lists what in it will surprise its author:
+// genders the filters cannot read, lines that belong to no set, empty and repeated sets,
+// repeated names, extra fields, over-long lines, missing pictures and text that was not
+// UTF-8. Each finding carries its line (from 1, blank lines counted, as an editor counts).
+namespace DatabankCheck
+{
+
+enum class Kind {
+    GenderWord,     // text: the field as written, detail: its last letter
+    GenderBlanks,   // text: the letter
+    GenderLetter,   // text: the letter
+    NoGender,       // number: fields on the line
+    BeforeFirstSet, //
+    EmptySet,       // text: the header
+    RepeatedSet,    // text: the header, number: the line it stood on first
+    RepeatedName,   // text: the name, number: the line it stood on first
+    ExtraFields,    // number: fields on the line, text: the line's last character
+    LongLine,       // number: its length
+    NoPicture,      // text: the picture file looked for
+    NotUtf8,        // number: 1 when the file was read as Windows-1252
+    NoSet,          //
+};
+
+struct Finding {
+    qsizetype line = 0;
+    Kind kind = Kind::NoSet;
+    QString text;
+    QString detail;
+    qsizetype number = 0;
+    QStringView name; // into the report's lines
+
+    // What the author reads: what is wrong, what the program does with it, the fix.
+    QString message() const;
+    void appendMessage(QString& out) const;
+};
+
+struct Report {
+    QString file;
+    bool readable = true;
+    QString error; // why the file could not be read
+    qsizetype sets = 0;
+    qsizetype characters = 0;
+    std::vector<Finding> findings; // by line
+    QStringList lines;             // as read: the findings' names are views into them
+
+    // "FILE:LINE: warning: MESSAGE", the form editors jump to.
+    QString findingLine(const Finding& finding) const;
+    void appendFindingLine(QString& out, const Finding& finding) const;
+    // "FILE: 3 sets, 120 characters, 2 findings"
+    QString summary() const;
+};
+
+// True when a picture of that file name (PictureName's rule, upper-cased: "ALICE.JPG")
+// would be found. Null: no picture check.
+using PictureLookup = std::function<bool(const QString& upperCasePictureFile)>;
+
+// The file as the selector reads it; pictures are looked for in the given folders. A file
+// that cannot be read (missing, a folder, a FIFO, a read error) gives readable = false.
+Report checkFile(const QString& path, const QStringList& pictureFolders);
+// The lines of a read that kept every line, blank ones included.
+Report checkRead(const TextReader::Result& read, const PictureLookup& hasPicture);
+
+} // namespace DatabankCheck
