@@ -292,12 +292,19 @@ MainView::MainView(QWidget* w)
     m_historyTimer->setInterval(kHistoryDelayMs);
     QObject::connect(m_historyTimer, &QTimer::timeout, m_historyTimer, [this] { publishHistory(); });
 
-    cmdDump = new QPushButton(QStringLiteral("Dump statTable to File"), w);
+    // The caption is wider than the button: it wraps onto two lines inside it, in the
+    // button's colour (the window's palette would draw it black on the black button).
+    const QString dumpCaption = QStringLiteral("Dump statTable to File");
+    cmdDump = new QPushButton(w);
     cmdDump->setObjectName(QStringLiteral("CmdDump"));
     cmdDump->setGeometry(464, 384, 89, 29);
-    cmdDump->setFont(Fonts::msSansSerif(6.75));
-    // The window's palette would draw the caption black on the black button.
+    cmdDump->setAccessibleName(dumpCaption);
     Look::setTextColour(cmdDump, Look::magenta);
+    QLabel* caption = Look::label(cmdDump,
+                                  {QStringLiteral("CmdDumpCaption"), dumpCaption,
+                                   cmdDump->rect().adjusted(2, 1, -2, -1), Look::magenta, Qt::AlignCenter},
+                                  Fonts::msSansSerif(6.75));
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     cmdDump->hide();
 }
 

@@ -903,6 +903,13 @@ void TstMatch::dumpCaptionIsDrawn()
                 ++captionPixels;
         }
     QVERIFY2(captionPixels > 20, qPrintable(QString::number(captionPixels)));
+    // And it is whole: the wrapped caption fits inside the button.
+    const auto* label = dump->findChild<QLabel*>(QStringLiteral("CmdDumpCaption"));
+    QCOMPARE(label->text(), QStringLiteral("Dump statTable to File"));
+    const QRect needed =
+        label->fontMetrics().boundingRect(label->rect(), Qt::AlignCenter | Qt::TextWordWrap, label->text());
+    QVERIFY2(dump->rect().contains(label->geometry()) && label->rect().contains(needed),
+             qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
 }
 
 void TstMatch::closingHint_data()
