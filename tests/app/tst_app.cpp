@@ -16,6 +16,7 @@
 #include "stats/FrmStatistics.h"
 
 #include "WindowSystemTitle.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -494,7 +495,7 @@ void TstApp::checkWithoutDisplay()
     QFETCH(QString, err);
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("fifo.db"));
-    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(TestFiles::makeFifo(fifo));
     arguments.replaceInStrings(QRegularExpression(QStringLiteral("^FIFO$")), fifo);
 
     QProcess process;

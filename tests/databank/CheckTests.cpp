@@ -165,7 +165,7 @@ void TstCheck::unreadableFiles()
     if (kind == QLatin1String("folder"))
         path = dir.path();
     else if (kind == QLatin1String("fifo"))
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(TestFiles::makeFifo(path));
     else if (kind == QLatin1String("binary"))
         writeBytes(path, QByteArray("[S]\r\nA\0|b|c|F\r\n", 14));
     else if (kind == QLatin1String("sqlite"))

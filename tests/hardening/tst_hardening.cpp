@@ -219,7 +219,7 @@ void TstHardening::hostilePictures()
     writeJpeg(images.filePath("ANN.jpg"), Qt::red);
     writeJpeg(images.filePath("BOB.jpg"), Qt::green);
     const QString fifo = rig.work.filePath("pipe");
-    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(TestFiles::makeFifo(fifo));
     const QStringList hostile{QStringLiteral("ZARA.jpg"), QStringLiteral("ZED.jpg")};
     for (const QString& name : hostile) {
         if (kind == u"folder")
@@ -691,7 +691,7 @@ void TstHardening::failingSaveTargets()
     if (target == u"limit")
         writeBytes(path, old);
     else if (target == u"fifo")
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(TestFiles::makeFifo(path));
     else if (target == u"folder")
         QVERIFY(QDir(dir.path()).mkdir("saved.out"));
     else

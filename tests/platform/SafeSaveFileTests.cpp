@@ -99,7 +99,7 @@ void TstSafeSaveFile::refusesTargets()
     QTemporaryDir dir;
     QString path = dir.filePath("target");
     if (kind == u"fifo")
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(TestFiles::makeFifo(path));
     else if (kind == u"folder")
         QVERIFY(QDir(dir.path()).mkdir("target"));
     else if (kind == u"missing")

@@ -6,6 +6,7 @@
 #include "platform/TextCodec.h"
 #include "platform/TextReader.h"
 #include "platform/TextWriter.h"
+#include "TestFiles.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -161,7 +162,7 @@ void TstText::unreadableFiles()
     if (kind == u"folder")
         QVERIFY(QDir(dir.path()).mkdir("target.db"));
     else if (kind == u"fifo")
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(TestFiles::makeFifo(path));
     else if (kind == u"empty")
         path.clear();
     const auto result = TextReader::readFile(path, TextReader::Keep::NonBlankLines);

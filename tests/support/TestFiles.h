@@ -9,6 +9,7 @@
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace TestFiles
 {
@@ -17,6 +18,12 @@ inline QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A FIFO at path: a save target that is no regular file, and a read that would block.
+inline bool makeFifo(const QString& path)
+{
+    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
 inline void writeBytes(const QString& path, const QByteArray& bytes)
