@@ -29,7 +29,7 @@ double elapsedMs(const QElapsedTimer& t)
 }
 
 // LstStor as the selector holds it after loading the file.
-QStringList loadLstStor(const QString& file)
+StoredLines loadLstStor(const QString& file)
 {
     Databank db;
     db.load(TextReader::readFile(file, TextReader::Keep::NonBlankLines).lines);
@@ -41,7 +41,7 @@ struct Rig {
     SeededRandomSource random;
     PictureStore pictures;
     Services services{&prompter, &random, &pictures};
-    QStringList lstStor;
+    StoredLines lstStor;
     std::unique_ptr<frmTX5Databank> browser;
 
     explicit Rig(const QString& file) : lstStor(loadLstStor(file)) {}

@@ -57,11 +57,10 @@ struct MatchRig {
         Databank databank;
         databank.load(TextReader::readFile(db, TextReader::Keep::NonBlankLines).lines);
         charset = buildCharset(databank, std::vector<bool>(size_t(databank.setCount()), true), GenderFilter::Both);
-        charset.names = charset.names.mid(0, size);
         charset.lines = charset.lines.mid(0, size);
 
         QSet<QString> stems;
-        for (const QString& n : std::as_const(charset.names))
+        for (const QString& n : charset.names())
             stems.insert(pictureFileName(n));
         stems.insert(QStringLiteral("noimage.jpg"));
         QImage portrait(120, 150, QImage::Format_RGB32);

@@ -132,13 +132,12 @@ const RegisterFigure csvExport(QStringLiteral("csv-export"), [](const BenchOptio
 // The session charts after 100,000 matches made by the match engine on two charsets of
 // 32,767: from the menu's click to the window painted (the statistics window is open).
 const RegisterFigure charts(QStringLiteral("charts"), [](const BenchOptions&) {
-    Charset c1, c2;
+    QStringList lines1, lines2;
     for (qsizetype i = 0; i < kLarge; ++i) {
-        c1.names << QStringLiteral("Victim One %1").arg(i);
-        c1.lines << QStringLiteral("Victim One %1|bio|Source|F").arg(i);
-        c2.names << QStringLiteral("Victim Two %1").arg(i);
-        c2.lines << QStringLiteral("Victim Two %1|bio|Source|M").arg(i);
+        lines1 << QStringLiteral("Victim One %1|bio|Source|F").arg(i);
+        lines2 << QStringLiteral("Victim Two %1|bio|Source|M").arg(i);
     }
+    const Charset c1 = Charset::fromLines(lines1), c2 = Charset::fromLines(lines2);
     MatchEngine engine;
     engine.takeCharsets(c1, c2);
     SeededRandomSource random(4242);

@@ -128,7 +128,7 @@ void FrmTX5::LblChar_DblClick(int side)
     const QStringList& names = m_engine.names(side);
     if (pick < 0 || pick >= names.size())
         return;
-    selector()->showDrawnCharacter(side, pick, names.at(pick), m_engine.lines(side).value(pick));
+    selector()->showDrawnCharacter(side, pick, names.at(pick), m_engine.line(side, pick));
 }
 
 void FrmTX5::showCheatConsole()

@@ -39,7 +39,8 @@ QString peakKiB()
 QString firstCharacter(const QString& databank)
 {
     const TextReader::Result read = TextReader::readFile(databank, TextReader::Keep::NonBlankLines);
-    for (const QString& line : read.lines) {
+    for (qsizetype i = 0; i < read.lines.size(); ++i) {
+        const QString line = read.lines.at(i);
         if (line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('\'')) ||
             line.startsWith(QLatin1Char('[')) || !line.contains(QLatin1Char('|')))
             continue;

@@ -2,11 +2,10 @@
 
 #include "platform/Collation.h"
 
-BrowserEntries::BrowserEntries(const QStringList& lstStor)
+BrowserEntries::BrowserEntries(const StoredLines& lstStor)
 {
     // The last item of LstStor is the empty read that closes the latest load; empty items
-    // closing earlier loads are entries like any other. The list is shared, not copied;
-    // the closing item is sorted along and skipped.
+    // closing earlier loads are entries like any other.
     if (lstStor.size() < 2)
         return;
     m_lines = lstStor;
@@ -14,51 +13,47 @@ BrowserEntries::BrowserEntries(const QStringList& lstStor)
 
     // Fields are found in file order, where the lines lie one after another in memory.
     std::vector<Row> byLine(static_cast<size_t>(lines));
-    qsizetype namesLength = 0;
     for (qsizetype i = 0; i < lines; ++i) {
-        const QString& text = m_lines.at(i);
-        const qsizetype n = text.size();
-        Row row{i, n, n, n};
+        const QByteArrayView text = m_lines.utf8(i);
+        const qint32 n = qint32(text.size());
+        Row row{qint32(i), n, n, n};
         qsizetype from = 0;
-        for (qsizetype* bar : {&row.bar1, &row.bar2, &row.bar3}) {
-            const qsizetype at = text.indexOf(u'|', from);
+        for (qint32* bar : {&row.bar1, &row.bar2, &row.bar3}) {
+            const qsizetype at = text.indexOf('|', from);
             if (at < 0)
                 break;
-            *bar = at;
+            *bar = qint32(at);
             from = at + 1;
         }
         byLine[size_t(i)] = row;
-        namesLength += row.bar1;
     }
 
-    m_names.reserve(namesLength);
     m_nameStart.reserve(size_t(lines) + 1);
     for (qsizetype i = 0; i < lines; ++i) {
         m_nameStart.push_back(m_names.size());
-        m_names.append(QStringView(m_lines.at(i)).first(byLine[size_t(i)].bar1));
+        m_names.append(QString::fromUtf8(m_lines.utf8(i).first(byLine[size_t(i)].bar1)));
     }
     m_nameStart.push_back(m_names.size());
+    m_names.squeeze();
 
-    const std::vector<qsizetype> order = Collation::sortedOrder(m_lines);
+    const std::vector<qint32> order = Collation::sortedOrder(lines, [this](qsizetype i) { return m_lines.utf8(i); });
     m_rows.reserve(size_t(lines));
     m_entryOfLine.resize(size_t(lines));
-    for (qsizetype i : order) {
-        if (i == lines)
-            continue;
+    for (qint32 i : order) {
         m_entryOfLine[size_t(i)] = qsizetype(m_rows.size());
         m_rows.push_back(byLine[size_t(i)]);
     }
 }
 
-QStringView BrowserEntries::field(const Row& row, qsizetype from, qsizetype to) const
+QString BrowserEntries::field(const Row& row, qsizetype from, qsizetype to) const
 {
-    const QString& text = m_lines.at(row.line);
+    const QByteArrayView text = m_lines.utf8(row.line);
     if (from >= text.size())
         return {};
-    return QStringView(text).sliced(from, to - from);
+    return QString::fromUtf8(text.sliced(from, to - from));
 }
 
-QStringView BrowserEntries::line(qsizetype index) const
+QString BrowserEntries::line(qsizetype index) const
 {
     return m_lines.at(m_rows[size_t(index)].line);
 }
@@ -74,13 +69,13 @@ QStringView BrowserEntries::name(qsizetype index) const
     return storedName(m_rows[size_t(index)].line);
 }
 
-QStringView BrowserEntries::bio(qsizetype index) const
+QString BrowserEntries::bio(qsizetype index) const
 {
     const Row& r = m_rows[size_t(index)];
     return field(r, r.bar1 + 1, r.bar2);
 }
 
-QStringView BrowserEntries::source(qsizetype index) const
+QString BrowserEntries::source(qsizetype index) const
 {
     const Row& r = m_rows[size_t(index)];
     return field(r, r.bar2 + 1, r.bar3);

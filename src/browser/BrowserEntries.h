@@ -1,5 +1,7 @@
 #pragma once
 
+#include "databank/StoredLines.h"
+
 #include <QStringList>
 #include <vector>
 
@@ -7,24 +9,25 @@
 // every entry but the closing empty one, in sorted order (letter case ignored, equal lines
 // in the order added), each split into Name, Bio and Source.
 //
-// The lines are shared with LstStor, not copied; each entry keeps its line's index and
-// where its fields end. Only the names are copied, one after another in file order, so a
-// search reads them as one block instead of a million scattered lines.
+// The lines stay in the databank's buffers (LstStor is shared, not copied); each entry keeps
+// its line's index and where its fields end, and a field becomes a string only when shown.
+// Only the names are decoded, one after another in file order, so a search reads them as
+// one block instead of a million scattered lines.
 class BrowserEntries
 {
 public:
     BrowserEntries() = default;
-    explicit BrowserEntries(const QStringList& lstStor);
+    explicit BrowserEntries(const StoredLines& lstStor);
 
     // N, the number of entries. Entry k (from 1) is index k - 1 here.
     qsizetype count() const { return qsizetype(m_rows.size()); }
     bool isEmpty() const { return m_rows.empty(); }
 
     // The whole databank line (List1), and its fields (entryTable; List2 is the names).
-    QStringView line(qsizetype index) const;
+    QString line(qsizetype index) const;
     QStringView name(qsizetype index) const;
-    QStringView bio(qsizetype index) const;
-    QStringView source(qsizetype index) const;
+    QString bio(qsizetype index) const;
+    QString source(qsizetype index) const;
 
     // The names in file order, for scans that need not follow the entry order.
     QStringView storedName(qsizetype stored) const;
@@ -35,17 +38,17 @@ public:
     qsizetype lastIndexOfName(QStringView name) const;
 
 private:
-    // Positions of the first three "|" of the line, or the line's length where it has
+    // Byte positions of the first three "|" of the line, or the line's length where it has
     // fewer. Field 0 runs up to bar1, field 1 between bar1 and bar2, field 2 between bar2
     // and bar3; the fourth field and anything after it are not used.
     struct Row {
-        qsizetype line;
-        qsizetype bar1, bar2, bar3;
+        qint32 line;
+        qint32 bar1, bar2, bar3;
     };
 
-    QStringView field(const Row& row, qsizetype from, qsizetype to) const;
+    QString field(const Row& row, qsizetype from, qsizetype to) const;
 
-    QStringList m_lines;
+    StoredLines m_lines;
     std::vector<Row> m_rows;
     QString m_names;                      // every name, in file order
     std::vector<qsizetype> m_nameStart;   // line -> start in m_names; one more for the end

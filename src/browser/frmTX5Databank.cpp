@@ -75,7 +75,7 @@ const QString frmTX5Databank::kSearchPrompt =
     QStringLiteral("What would you like to search for?\nEnter a short fragment to search for below.  This search is "
                    "NOT case-sensitive, and does not search the bios or appearances.");
 
-frmTX5Databank::frmTX5Databank(const QStringList& lstStor, const Services& services, QWidget* parent)
+frmTX5Databank::frmTX5Databank(const StoredLines& lstStor, const Services& services, QWidget* parent)
     : QDialog(parent), m_services(services), m_entries(lstStor)
 {
     setObjectName(QStringLiteral("frmTX5Databank"));
@@ -319,7 +319,7 @@ bool frmTX5Databank::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void openDatabankBrowser(const QStringList& lstStor, const Services& services, QWidget* parent,
+void openDatabankBrowser(const StoredLines& lstStor, const Services& services, QWidget* parent,
                          const std::function<void(const QString&)>& setStatus)
 {
     if (services.prompter)

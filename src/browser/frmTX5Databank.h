@@ -27,7 +27,7 @@ class frmTX5Databank : public QDialog
 
 public:
     // Builds the browser's own copy from the selector's LstStor and shows entry 1.
-    frmTX5Databank(const QStringList& lstStor, const Services& services, QWidget* parent = nullptr);
+    frmTX5Databank(const StoredLines& lstStor, const Services& services, QWidget* parent = nullptr);
     ~frmTX5Databank() override;
 
     const BrowserEntries& entries() const { return m_entries; }
@@ -79,5 +79,5 @@ private:
 
 // CmdDatabank: the notice, "Character Databank Active" through setStatus, the browser
 // shown modally over parent, then "Ready." when it closes.
-void openDatabankBrowser(const QStringList& lstStor, const Services& services, QWidget* parent,
+void openDatabankBrowser(const StoredLines& lstStor, const Services& services, QWidget* parent,
                          const std::function<void(const QString&)>& setStatus);

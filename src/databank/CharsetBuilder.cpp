@@ -2,15 +2,51 @@
 
 #include "databank/Databank.h"
 
+#include <numeric>
+
 namespace
 {
-bool admits(GenderFilter filter, char16_t last)
+bool admits(GenderFilter filter, char last)
 {
     if (filter == GenderFilter::Both)
         return true;
-    return filter == GenderFilter::Females ? last != u'M' : last != u'F';
+    return filter == GenderFilter::Females ? last != 'M' : last != 'F';
 }
 } // namespace
+
+QByteArrayView Charset::utf8Name(qsizetype k) const
+{
+    const QByteArrayView line = utf8Line(k);
+    const qsizetype bar = line.indexOf('|');
+    return bar < 0 ? line : line.first(bar);
+}
+
+QStringList Charset::names() const
+{
+    QStringList out;
+    out.reserve(size());
+    for (qsizetype k = 0; k < size(); ++k)
+        out.append(name(k));
+    return out;
+}
+
+QStringList Charset::wholeLines() const
+{
+    QStringList out;
+    out.reserve(size());
+    for (qsizetype k = 0; k < size(); ++k)
+        out.append(line(k));
+    return out;
+}
+
+Charset Charset::fromLines(const QStringList& lines)
+{
+    Charset c;
+    c.text = TextLines::fromStringList(lines);
+    c.lines.resize(lines.size());
+    std::iota(c.lines.begin(), c.lines.end(), 0);
+    return c;
+}
 
 Charset buildCharset(const Databank& databank, const std::vector<bool>& selectedSets, GenderFilter filter)
 {
@@ -18,23 +54,21 @@ Charset buildCharset(const Databank& databank, const std::vector<bool>& selected
     const auto wanted = [&](const Databank::Entry& e) {
         return size_t(e.set) < selectedSets.size() && selectedSets[size_t(e.set)] && admits(filter, e.last);
     };
-    // Counted first so the lists are allocated once, at their final size.
+    // Counted first so the list is allocated once, at its final size.
     qsizetype count = 0;
     for (const auto& entry : entries)
         count += wanted(entry) ? 1 : 0;
-    // Every entry wanted (Select ALL under "Both!"): share the databank's sorted lists.
-    if (count == qsizetype(entries.size()))
-        return {databank.sortedLines(), databank.sortedNames()};
     Charset out;
-    out.lines.reserve(count);
-    out.names.reserve(count);
-    const QStringList& lines = databank.sortedLines();
-    const QStringList& names = databank.sortedNames();
-    for (size_t k = 0; k < entries.size(); ++k) {
-        if (!wanted(entries[k]))
-            continue;
-        out.lines.append(lines.at(qsizetype(k)));
-        out.names.append(names.at(qsizetype(k)));
+    out.text = databank.lstTemp();
+    // Every entry wanted (Select ALL under "Both!"): share the databank's sorted list.
+    if (count == qsizetype(entries.size())) {
+        out.lines = databank.sortedLines();
+        return out;
     }
+    out.lines.reserve(count);
+    const QList<qint32>& lines = databank.sortedLines();
+    for (size_t k = 0; k < entries.size(); ++k)
+        if (wanted(entries[k]))
+            out.lines.append(lines.at(qsizetype(k)));
     return out;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/TextLines.h"
+
+#include <QList>
 #include <QStringList>
 #include <vector>
 
@@ -8,12 +11,25 @@ class Databank;
 // Which of the two charsets: member 0 of a pair of controls or lists is Charset 1.
 enum class CharsetSide { One = 0, Two = 1 };
 
-// One charset as the selector builds it: the whole databank lines in sorted order and,
-// at the same positions, their names.
+// One charset as the selector builds it: the whole databank lines in sorted order, as
+// indices into the text of the load they came from. Copies share both, and the text stays
+// as it was read however often the selector loads or rebuilds.
 struct Charset {
-    QStringList lines;
-    QStringList names;
-    qsizetype size() const { return names.size(); }
+    TextLines text;
+    QList<qint32> lines;
+
+    qsizetype size() const { return lines.size(); }
+    bool isEmpty() const { return lines.isEmpty(); }
+    QByteArrayView utf8Line(qsizetype k) const { return text.utf8(lines.at(k)); }
+    QByteArrayView utf8Name(qsizetype k) const;
+    // Decoded, for what is shown or written.
+    QString line(qsizetype k) const { return text.at(lines.at(k)); }
+    QString name(qsizetype k) const { return QString::fromUtf8(utf8Name(k)); }
+    QStringList names() const;
+    QStringList wholeLines() const;
+
+    // A charset of the lines given, in that order (tests and tools).
+    static Charset fromLines(const QStringList& lines);
 };
 
 enum class GenderFilter { Males, Females, Both };

@@ -49,12 +49,11 @@ public:
     Checker(Report& report, const PictureLookup& hasPicture) : m_report(report), m_hasPicture(hasPicture) {}
 
     // Findings come out in line order as they are made: no sort afterwards.
-    void run(const TextReader::Result& read, bool anyHeader)
+    void run(const TextReader::Result& read, const QStringList& lines, bool anyHeader)
     {
         m_anyHeader = anyHeader;
         if (!anyHeader)
             add(1, Kind::NoSet);
-        const QStringList& lines = read.lines;
         qsizetype invalidLine = read.firstWindows1252Line;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString& line = lines.at(i);
@@ -340,7 +339,8 @@ Report checkRead(const TextReader::Result& read, const PictureLookup& hasPicture
         report.error = read.error;
         return report;
     }
-    const QStringList& lines = read.lines;
+    // The findings point into these lines, so the report keeps them decoded.
+    const QStringList lines = read.lines.toStringList();
     bool anyHeader = false;
     for (const QString& line : lines) {
         if (line.startsWith(u'[')) {
@@ -348,7 +348,7 @@ Report checkRead(const TextReader::Result& read, const PictureLookup& hasPicture
             break;
         }
     }
-    Checker(report, hasPicture).run(read, anyHeader);
+    Checker(report, hasPicture).run(read, lines, anyHeader);
     report.lines = lines;
     return report;
 }

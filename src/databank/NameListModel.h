@@ -1,6 +1,8 @@
 #pragma once
 
+#include "databank/CharsetBuilder.h"
 #include <QAbstractListModel>
+
 #include <QStringList>
 
 // The rows of a set or name list. Holds the list it is given (shared, not copied) and shows
@@ -15,11 +17,15 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setNames(const QStringList& names);
-    const QStringList& names() const { return m_names; }
+    // A charset's names, decoded only for the rows painted.
+    void setCharset(const Charset& charset);
+    QString name(qsizetype row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     QStringList m_names;
+    Charset m_charset;
+    bool m_ofCharset = false;
 };

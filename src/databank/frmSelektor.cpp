@@ -184,9 +184,9 @@ void frmSelektor::CmdLoadDb_Click()
     loadDatabank(*path);
 }
 
-bool frmSelektor::LoadListFromFile(QStringList& cListBox, const QString& sCurrentFile)
+bool frmSelektor::LoadListFromFile(TextLines& cListBox, const QString& sCurrentFile)
 {
-    cListBox.clear();
+    cListBox = {};
     TextReader::Result read = TextReader::readFile(sCurrentFile, TextReader::Keep::NonBlankLines);
     if (!read.ok && m_services.prompter) {
         // A database or a binary file would load as junk: say what it is instead.
@@ -204,7 +204,7 @@ bool frmSelektor::LoadListFromFile(QStringList& cListBox, const QString& sCurren
 bool frmSelektor::loadDatabank(const QString& path)
 {
     try {
-        QStringList lines;
+        TextLines lines;
         if (!LoadListFromFile(lines, path))
             return false;
         // Built aside and swapped in: running out of memory half-way keeps the databank that
@@ -262,7 +262,7 @@ void frmSelektor::Builder(int SetNum)
 {
     Charset& charset = m_charsets[SetNum];
     charset = buildCharset(m_databank, selectedSets(SetNum), filter(SetNum));
-    m_nameModels[SetNum]->setNames(charset.names);
+    m_nameModels[SetNum]->setCharset(charset);
     m_counts[SetNum]->setText(countText(charset.size()));
 }
 
@@ -316,7 +316,7 @@ void frmSelektor::LstChars_DblClick(int SetNum)
     const Charset& charset = m_charsets[SetNum];
     if (CharNum < 0 || CharNum >= charset.size())
         return;
-    showBio(charset.names.at(CharNum), charset.lines.at(CharNum));
+    showBio(charset.name(CharNum), charset.line(CharNum));
 }
 
 void frmSelektor::showDrawnCharacter(int SetNum, qsizetype row, const QString& name, const QString& line)

@@ -37,7 +37,7 @@ public:
     void CmdLoadDb_Click();
     // Clears cListBox and fills it with the kept lines of the file. Shows the load failure
     // message; returns false only when the file could not be opened (nothing was read).
-    bool LoadListFromFile(QStringList& cListBox, const QString& sCurrentFile);
+    bool LoadListFromFile(TextLines& cListBox, const QString& sCurrentFile);
     // The load without the dialog: read the file, rebuild the set lists and the table.
     // False (after the message) when the file could not be opened; nothing changes then.
     bool loadDatabank(const QString& path);

@@ -14,8 +14,8 @@ constexpr int kRedrawLimit = 1'000'000;
 
 CharsetCheck::Outcome MatchEngine::takeCharsets(const Charset& charset1, const Charset& charset2)
 {
-    m_names = {charset1.names, charset2.names};
-    m_lines = {charset1.lines, charset2.lines};
+    m_charsets = {charset1, charset2};
+    m_names = {charset1.names(), charset2.names()};
     m_set2OnlyName = CharsetCheck::onlyName(m_names[1]);
     const auto outcome = CharsetCheck::outcome(m_names[0], m_names[1]);
     m_ready = outcome == CharsetCheck::Outcome::Ready;
@@ -61,13 +61,19 @@ MatchOutcome MatchEngine::generate(RandomSource& random)
     m_session.record(out.name1, out.name2, out.percent);
     out.status = m_session.statusText(d.statusChoice);
 
-    const CharacterRecord c1 = CharacterRecord::fromLine(m_lines[0].value(d.pick1));
-    const CharacterRecord c2 = CharacterRecord::fromLine(m_lines[1].value(d.pick2));
+    const CharacterRecord c1 = CharacterRecord::fromLine(line(0, d.pick1));
+    const CharacterRecord c2 = CharacterRecord::fromLine(line(1, d.pick2));
     out.gender1 = c1.Gender.toUpper();
     out.gender2 = c2.Gender.toUpper();
     out.source1 = shownText(c1.Source);
     out.source2 = shownText(c2.Source);
     return out;
+}
+
+QString MatchEngine::line(int side, qsizetype k) const
+{
+    const Charset& c = m_charsets[size_t(side)];
+    return k >= 0 && k < c.size() ? c.line(k) : QString();
 }
 
 void MatchEngine::clearHistory()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "databank/CharacterRecord.h"
+#include "databank/CharsetBuilder.h"
 #include "match/CharsetCheck.h"
 #include "match/CheatFlags.h"
 #include "match/DrawTally.h"
@@ -12,7 +13,6 @@
 #include <array>
 
 class RandomSource;
-struct Charset;
 
 // Everything one match is made of, as a value: what the window shows and nothing it has
 // to work out itself. Texts that come from the databank are already cut for display.
@@ -50,7 +50,8 @@ public:
     qsizetype set1Count() const { return m_names[0].size(); }
     qsizetype set2Count() const { return m_names[1].size(); }
     const QStringList& names(int side) const { return m_names[side]; }
-    const QStringList& lines(int side) const { return m_lines[side]; }
+    // The whole databank line of entry k of a side, or an empty string.
+    QString line(int side, qsizetype k) const;
     // The index each side drew in the last match (0 before the first).
     qsizetype pick(int side) const { return m_pick[side]; }
 
@@ -67,8 +68,8 @@ public:
 
 private:
     std::array<QStringList, 2> m_names;
-    std::array<QStringList, 2> m_lines; // whole databank lines at the same positions
-    QString m_set2OnlyName;             // set when Charset 2 holds one name only
+    std::array<Charset, 2> m_charsets; // the whole lines, shared with the selector's
+    QString m_set2OnlyName;            // set when Charset 2 holds one name only
     bool m_ready = false;
     StatTable m_statTable;
     DrawTally m_drawTally;

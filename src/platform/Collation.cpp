@@ -1,143 +1,264 @@
 #include "platform/Collation.h"
 
+#include "platform/TextLines.h"
+
+#include <QLocale>
 #include <algorithm>
 #include <cstring>
-
-namespace Collation
-{
+#include <functional>
+#include <numeric>
+#include <unicode/ucol.h>
+#include <unicode/uiter.h>
+#include <unicode/uset.h>
 
 namespace
 {
 
-char16_t foldAscii(char16_t c)
+UCollator* openCollator(const QString& locale)
 {
-    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    const bool root = locale.isEmpty() || locale == u"C" || locale == u"POSIX";
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* c = ucol_open(root ? "" : locale.toLatin1().constData(), &status);
+    if (U_FAILURE(status)) {
+        status = U_ZERO_ERROR;
+        c = ucol_open("", &status);
+    }
+    // Letter case ignored, accents after their base letters. Spaces and punctuation count
+    // in every locale, so a name sorts before the longer names it starts.
+    ucol_setStrength(c, UCOL_SECONDARY);
+    ucol_setAttribute(c, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    return c;
+}
+
+bool anyAsciiString(const USet* set)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UChar buffer[64];
+    const int32_t items = uset_getItemCount(set);
+    for (int32_t i = 0; i < items; ++i) {
+        UChar32 start = 0, end = 0;
+        const int32_t len = uset_getItem(set, i, &start, &end, buffer, 64, &status);
+        if (len == 0) {
+            if (start < 0x80)
+                return true; // a range of single characters
+            continue;
+        }
+        if (len < 0 || len > 64 || U_FAILURE(status))
+            return true; // cannot tell: no shortcut
+        if (std::all_of(buffer, buffer + len, [](UChar u) { return u < 0x80; }))
+            return true;
+    }
+    return false;
+}
+
+bool isAscii(QByteArrayView text)
+{
+    for (char c : text)
+        if (uchar(c) >= 0x80)
+            return false;
+    return true;
+}
+
+QByteArrayView nameOf(QByteArrayView line)
+{
+    const qsizetype bar = line.indexOf('|');
+    return bar < 0 ? line : line.first(bar);
 }
 
 } // namespace
 
-bool lessIgnoringCase(QStringView a, QStringView b)
+const Collator& Collator::system()
 {
-    // The same order as QStringView::compare(Qt::CaseInsensitive): code units after case
-    // folding, a shorter string before a longer one that starts with it. Plain ASCII is
-    // folded here, which is most of a databank and several times faster; the first
-    // non-ASCII difference hands the rest to Qt.
-    const qsizetype n = std::min(a.size(), b.size());
-    const char16_t* pa = a.utf16();
-    const char16_t* pb = b.utf16();
-    qsizetype i = 0;
-    // Skip equal runs four units at a time: neighbours in a sort share long prefixes.
-    for (; i + 4 <= n; i += 4) {
-        quint64 x, y;
-        std::memcpy(&x, pa + i, sizeof x);
-        std::memcpy(&y, pb + i, sizeof y);
-        if (x != y)
-            break;
-    }
-    for (; i < n; ++i) {
-        const char16_t x = pa[i];
-        const char16_t y = pb[i];
-        if (x == y)
-            continue;
-        if (x >= 0x80 || y >= 0x80) {
-            // From the unit before, so a surrogate pair is folded as a whole.
-            const qsizetype from = i > 0 ? i - 1 : 0;
-            return a.sliced(from).compare(b.sliced(from), Qt::CaseInsensitive) < 0;
-        }
-        const char16_t fx = foldAscii(x);
-        const char16_t fy = foldAscii(y);
-        if (fx != fy)
-            return fx < fy;
-    }
-    return a.size() < b.size();
+    static const Collator collator([] {
+        const QLocale locale = QLocale::system();
+        return locale.language() == QLocale::C ? QString() : locale.name();
+    }());
+    return collator;
 }
 
-std::vector<qsizetype> sortedOrder(const QStringList& items)
+Collator::Collator(const QString& locale) : m_collator(openCollator(locale))
 {
-    // A most-significant-first string sort: order by the folded units of one short chunk
-    // kept beside each item, then sort each run of equal chunks by the next chunk. The
-    // compare reads only what is inline, so a million lines sort without a cache miss per
-    // comparison; each line's text is read once per chunk level it reaches.
-    __extension__ using Key = unsigned __int128; // eight UTF-16 units
-    struct Item {
-        Key key;
-        QStringView text;
-        qsizetype pos;
-        int len; // units of the chunk that the text reaches
-    };
-    constexpr qsizetype kChunk = 8;
-    // Past this depth the plain compare takes over: long shared prefixes stay cheap.
-    constexpr qsizetype kMaxKeyed = 64;
+    buildAsciiTable();
+}
 
-    // False when the chunk holds a surrogate, whose folding depends on its pair.
-    const auto fillKey = [](Item& it, qsizetype offset) {
-        Key key = 0;
-        int len = 0;
-        const qsizetype n = it.text.size();
-        for (qsizetype j = offset; j < offset + kChunk; ++j) {
-            char16_t u = 0;
-            if (j < n) {
-                u = it.text[j].unicode();
-                if (QChar::isSurrogate(u))
-                    return false;
-                u = u < 0x80 ? foldAscii(u) : char16_t(QChar::toCaseFolded(char32_t(u)));
-                ++len;
-            }
-            key = (key << 16) | u;
-        }
-        it.key = key;
-        it.len = len;
-        return true;
-    };
-    const auto byKey = [](const Item& a, const Item& b) { return a.key < b.key || (a.key == b.key && a.len < b.len); };
-    const auto byText = [](const Item& a, const Item& b) { return lessIgnoringCase(a.text, b.text); };
+Collator::~Collator()
+{
+    ucol_close(m_collator);
+}
 
-    std::vector<Item> work(size_t(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i)
-        work[size_t(i)] = {0, items.at(i), i, 0};
+void Collator::buildAsciiTable()
+{
+    // Plain ASCII compares by a table of each character's place only when every ASCII
+    // character is one collation element: no contraction or expansion takes part.
+    UErrorCode status = U_ZERO_ERROR;
+    USet* contractions = uset_openEmpty();
+    USet* expansions = uset_openEmpty();
+    ucol_getContractionsAndExpansions(m_collator, contractions, expansions, true, &status);
+    const bool tailoredAscii = U_FAILURE(status) || anyAsciiString(contractions) || anyAsciiString(expansions);
+    uset_close(contractions);
+    uset_close(expansions);
+    if (tailoredAscii)
+        return;
 
-    struct Group {
-        size_t begin, end;
-        qsizetype offset;
+    std::array<char, 128> chars;
+    std::iota(chars.begin(), chars.end(), char(0));
+    const auto order = [this](char a, char b) {
+        UErrorCode s = U_ZERO_ERROR;
+        return ucol_strcollUTF8(m_collator, &a, 1, &b, 1, &s);
     };
-    std::vector<Group> todo{{0, work.size(), 0}};
-    while (!todo.empty()) {
-        const Group g = todo.back();
-        todo.pop_back();
-        if (g.end - g.begin < 2)
-            continue;
-        const auto first = work.begin() + qsizetype(g.begin);
-        const auto last = work.begin() + qsizetype(g.end);
-        bool keyed = g.offset < kMaxKeyed;
-        bool allEqual = true;
-        for (auto it = first; keyed && it != last; ++it) {
-            keyed = fillKey(*it, g.offset);
-            allEqual = allEqual && it->key == first->key && it->len == first->len;
-        }
-        if (!keyed) {
-            // The members share their folded text up to the offset; the plain compare
-            // skips that prefix quickly.
-            std::stable_sort(first, last, byText);
+    std::stable_sort(chars.begin(), chars.end(), [&](char a, char b) { return order(a, b) < 0; });
+    int rank = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char c = chars[i];
+        UErrorCode s = U_ZERO_ERROR;
+        if (ucol_strcollUTF8(m_collator, &c, 1, "", 0, &s) == 0) {
+            m_rank[size_t(c)] = 0; // ignored altogether
             continue;
         }
-        if (!allEqual)
-            std::stable_sort(first, last, byKey);
-        // Runs of equal full chunks go on with the next chunk; a shorter chunk means the
-        // texts ended there and are equal.
-        for (auto run = first; run != last;) {
-            auto next = run + 1;
-            while (next != last && next->key == run->key && next->len == run->len)
-                ++next;
-            if (run->len == kChunk && next - run > 1)
-                todo.push_back({size_t(run - work.begin()), size_t(next - work.begin()), g.offset + kChunk});
-            run = next;
-        }
+        if (rank == 0 || order(chars[i - 1], c) != 0)
+            ++rank;
+        m_rank[size_t(c)] = quint8(rank);
     }
+    // Characters apart at the second level only (none in the locales known) would be
+    // ordered by their first difference instead of after every first-level weight.
+    ucol_setStrength(m_collator, UCOL_PRIMARY);
+    bool secondaryOnly = false;
+    for (size_t i = 1; i < chars.size(); ++i) {
+        const char a = chars[i - 1], b = chars[i];
+        if (m_rank[size_t(a)] != 0 && m_rank[size_t(a)] != m_rank[size_t(b)] && order(a, b) == 0)
+            secondaryOnly = true;
+    }
+    ucol_setStrength(m_collator, UCOL_SECONDARY);
+    m_fast = !secondaryOnly;
+}
 
-    std::vector<qsizetype> order(work.size());
-    for (size_t i = 0; i < work.size(); ++i)
-        order[i] = work[i].pos;
+int Collator::compareByIcu(QByteArrayView a, QByteArrayView b) const
+{
+    UErrorCode status = U_ZERO_ERROR;
+    return ucol_strcollUTF8(m_collator, a.data(), int32_t(a.size()), b.data(), int32_t(b.size()), &status);
+}
+
+int Collator::fastCompare(QByteArrayView a, QByteArrayView b) const
+{
+    const auto* pa = reinterpret_cast<const uchar*>(a.data());
+    const auto* pb = reinterpret_cast<const uchar*>(b.data());
+    const qsizetype na = a.size(), nb = b.size();
+    qsizetype i = 0, j = 0;
+    // Equal bytes are equal weights: skip the shared start at once.
+    while (i < na && i < nb && pa[i] == pb[i] && pa[i] < 0x80)
+        ++i;
+    j = i;
+    for (;;) {
+        int ra = 0, rb = 0;
+        while (i < na) {
+            if (pa[i] >= 0x80)
+                return compareByIcu(a, b);
+            ra = m_rank[pa[i++]];
+            if (ra)
+                break;
+        }
+        while (j < nb) {
+            if (pb[j] >= 0x80)
+                return compareByIcu(a, b);
+            rb = m_rank[pb[j++]];
+            if (rb)
+                break;
+        }
+        if (ra != rb)
+            return ra - rb; // an ended text has 0: it sorts first
+        if (ra == 0)
+            return 0;
+    }
+}
+
+int Collator::compare(QByteArrayView a, QByteArrayView b) const
+{
+    return m_fast ? fastCompare(a, b) : compareByIcu(a, b);
+}
+
+int Collator::compare(QStringView a, QStringView b) const
+{
+    return compare(QByteArrayView(a.toUtf8()), QByteArrayView(b.toUtf8()));
+}
+
+Collator::Prefix Collator::prefix(QByteArrayView text) const
+{
+    Prefix p;
+    if (m_fast && isAscii(text)) {
+        p.ascii = true;
+        int n = 0;
+        for (qsizetype i = 0; i < text.size() && n < 8; ++i) {
+            const quint8 r = m_rank[uchar(text[i])];
+            if (r) {
+                p.value |= quint64(r) << (56 - 8 * n);
+                ++n;
+            }
+        }
+        return p;
+    }
+    UCharIterator iter;
+    uiter_setUTF8(&iter, text.data(), int32_t(text.size()));
+    uint32_t state[2] = {0, 0};
+    uint8_t key[8] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    ucol_nextSortKeyPart(m_collator, &iter, state, key, 8, &status);
+    for (uint8_t byte : key)
+        p.value = (p.value << 8) | byte;
+    return p;
+}
+
+namespace Collation
+{
+
+std::vector<qint32> sortedOrder(qsizetype count, const std::function<QByteArrayView(qsizetype)>& lineAt,
+                                const Collator& collator)
+{
+    struct Item {
+        quint64 prefix;
+        qint32 pos;
+        bool ascii;
+    };
+    std::vector<Item> items(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const Collator::Prefix p = collator.prefix(nameOf(lineAt(i)));
+        items[size_t(i)] = {p.value, qint32(i), p.ascii};
+    }
+    // The prefix decides most comparisons without touching the text; the whole Name and
+    // then the rest of the line are compared only where it ties.
+    const auto less = [&](const Item& a, const Item& b) {
+        if (a.ascii == b.ascii && a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const QByteArrayView la = lineAt(a.pos), lb = lineAt(b.pos);
+        const QByteArrayView na = nameOf(la), nb = nameOf(lb);
+        const int byName = collator.compare(na, nb);
+        if (byName != 0)
+            return byName < 0;
+        return collator.compare(la.sliced(na.size()), lb.sliced(nb.size())) < 0;
+    };
+    std::stable_sort(items.begin(), items.end(), less);
+    std::vector<qint32> order(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        order[i] = items[i].pos;
     return order;
+}
+
+std::vector<qint32> sortedOrder(const TextLines& text, std::vector<qint32> which, const Collator& collator)
+{
+    const std::vector<qint32> order = sortedOrder(
+        qsizetype(which.size()), [&](qsizetype i) { return text.utf8(which[size_t(i)]); }, collator);
+    std::vector<qint32> out(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        out[i] = which[size_t(order[i])];
+    return out;
+}
+
+std::vector<qsizetype> sortedOrder(const QStringList& items, const Collator& collator)
+{
+    const TextLines text = TextLines::fromStringList(items);
+    std::vector<qint32> all(size_t(items.size()));
+    std::iota(all.begin(), all.end(), 0);
+    const std::vector<qint32> order = sortedOrder(text, std::move(all), collator);
+    return std::vector<qsizetype>(order.begin(), order.end());
 }
 
 } // namespace Collation

@@ -1,16 +1,72 @@
 #pragma once
 
+#include <QByteArrayView>
+#include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
-// The order of the program's sorted lists: ascending, letter case ignored, lines that
-// compare equal in the order they were added. One stable sort over the whole list, never
-// insertion line by line.
+struct UCollator;
+class TextLines;
+
+// The order of the program's sorted lists: the user's locale collation through ICU, letter
+// case ignored and accents after their base letters (secondary strength); under the C or
+// POSIX locale the language-neutral root collation, never code-point order. Spaces and
+// punctuation count, so "Al Bundy" comes before "Alan".
+class Collator
+{
+public:
+    // The collator of the user's locale, made once.
+    static const Collator& system();
+    // An ICU locale name such as "de_DE"; empty, "C" or "POSIX" give the root collation.
+    explicit Collator(const QString& locale);
+    ~Collator();
+    Collator(const Collator&) = delete;
+    Collator& operator=(const Collator&) = delete;
+
+    // Below, equal to or above zero as a sorts before, with or after b. UTF-8 text.
+    int compare(QByteArrayView a, QByteArrayView b) const;
+    int compare(QStringView a, QStringView b) const;
+    // Always through ICU: what the plain-ASCII shortcut of compare() must agree with.
+    int compareByIcu(QByteArrayView a, QByteArrayView b) const;
+    // Whether this locale lets plain ASCII be compared by a table of its letters' places
+    // (no contraction or expansion touches ASCII, as in Danish "aa").
+    bool hasAsciiFastPath() const { return m_fast; }
+
+    // The first bytes of a text's sort order as one number: where two prefixes of the same
+    // kind differ, the texts compare the same way. ASCII text gets a table prefix, other
+    // text the start of its ICU sort key; prefixes of different kinds are not comparable.
+    struct Prefix {
+        quint64 value = 0;
+        bool ascii = false;
+    };
+    Prefix prefix(QByteArrayView text) const;
+
+private:
+    // 0 when a byte is ignored (control characters); otherwise its place among the ASCII
+    // characters, letters of both cases sharing one.
+    int fastCompare(QByteArrayView a, QByteArrayView b) const;
+    void buildAsciiTable();
+
+    UCollator* m_collator = nullptr;
+    std::array<quint8, 128> m_rank{};
+    bool m_fast = false;
+};
+
 namespace Collation
 {
 
-bool lessIgnoringCase(QStringView a, QStringView b);
-// The positions of items in sorted order.
-std::vector<qsizetype> sortedOrder(const QStringList& items);
+// The lines `which` of `text` in sorted order: by Name (the text before the first "|")
+// first, the rest of the line only where the Names compare equal, and lines that still
+// compare equal in the order given. Sort keys are made once per line, then one stable sort.
+std::vector<qint32> sortedOrder(const TextLines& text, std::vector<qint32> which,
+                                const Collator& collator = Collator::system());
+// Lines 0 to count - 1, as lineAt gives them (UTF-8), in sorted order.
+std::vector<qint32> sortedOrder(qsizetype count, const std::function<QByteArrayView(qsizetype)>& lineAt,
+                                const Collator& collator = Collator::system());
+// The same for lines held as strings.
+std::vector<qsizetype> sortedOrder(const QStringList& items, const Collator& collator = Collator::system());
 
 } // namespace Collation

@@ -99,10 +99,10 @@ private:
         // Per line: one line from an old editor must not turn the rest of a UTF-8 file into
         // mojibake.
         if (bytes.isValidUtf8()) {
-            m_result.lines.append(QString::fromUtf8(bytes));
+            m_result.lines.append(bytes);
             return;
         }
-        m_result.lines.append(TextCodec::decodeWindows1252(bytes));
+        m_result.lines.append(QStringView(TextCodec::decodeWindows1252(bytes)));
         if (m_result.windows1252Lines++ == 0)
             m_result.firstWindows1252Line = m_lineNo;
     }
@@ -217,7 +217,11 @@ Result read(QIODevice& device, Keep keep)
         result.error = device.errorString();
         return result;
     }
+    // The text is held once, as UTF-8 without line ends: about the file's size.
+    if (!device.isSequential() && device.size() > 0)
+        result.lines.reserve(device.size() / 64, device.size());
     readAll(device, std::move(utf16), keep, result);
+    result.lines.squeeze();
     return result;
 }
 
@@ -236,9 +240,9 @@ Result readFile(const QString& path, Keep keep)
         result.error = QStringLiteral("Not a regular file.");
         return result;
     }
-    // The text takes two bytes a character, and a line being split is held once more as
-    // bytes: refuse before reading what could never be held.
-    if (info.size() > availableMemory() / 3) {
+    // The text is held once as UTF-8 (about the file's size, three halves of it for UTF-16
+    // turned into UTF-8), with its line offsets: refuse before reading what could never be held.
+    if (info.size() > availableMemory() / 2) {
         result.ok = false;
         result.error = QStringLiteral("The file is too large to load.");
         return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextLines.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,7 @@ namespace TextReader
 {
 
 struct Result {
-    QStringList lines;
+    TextLines lines; // UTF-8, whatever the file's encoding
     bool ok = true;
     QString error;      // why reading failed; the lines read before the failure are kept
     bool opened = true; // false when the file could not be opened at all (nothing was read)

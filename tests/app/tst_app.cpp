@@ -126,7 +126,7 @@ void TstApp::windowTitles()
         made =
             std::make_unique<FrmBioBank>(QStringLiteral("Ali Baba"), QStringLiteral("Ali Baba|Forty thieves.|Tales|M"));
     else if (window == QLatin1String("frmTX5Databank"))
-        made = std::make_unique<frmTX5Databank>(QStringList{QStringLiteral("[Set]")}, services);
+        made = std::make_unique<frmTX5Databank>(StoredLines::fromStringList({QStringLiteral("[Set]")}), services);
     else if (window == QLatin1String("FrmBatch"))
         made = std::make_unique<FrmBatch>(main);
     else if (window == QLatin1String("FrmStatistics"))

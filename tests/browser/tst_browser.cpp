@@ -89,7 +89,8 @@ struct Rig {
     QTemporaryDir images;
     std::unique_ptr<frmTX5Databank> browser;
 
-    explicit Rig(const QStringList& lstStor)
+    explicit Rig(const QStringList& lstStor) : Rig(StoredLines::fromStringList(lstStor)) {}
+    explicit Rig(const StoredLines& lstStor)
     {
         writeImage(images.filePath(QStringLiteral("noimage.jpg")), Qt::blue);
         writeImage(images.filePath(QStringLiteral("ALICE.jpg")), Qt::green);
@@ -190,37 +191,36 @@ void TstBrowser::sortedEntriesFromLoads()
 
 void TstBrowser::sortOrderMatchesCaseInsensitiveCompare_data()
 {
-    // The fast sort behind the entry numbers must give exactly the order of Qt's
-    // case-insensitive compare, ties in the order added.
+    // Lines in file order, and the names the browser's entries show, entry 1 first.
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("case and prefixes") << QStringList{
-        "bob", "Bob", "BOB", "b", "", "ab", "aB|x", "a b", QStringLiteral("ab") + QChar(0), "AB"};
-    QTest::newRow("accents and folding") << QStringList{"Éclair",      "eclair",  "ézra",   "ÉZRA",
-                                                        "\u212Aelvin", "kelvin",  "Kelvin", "\uFFFFz",
-                                                        "\uE000",      "\u00DFe", "SSe",    "\u1E9Ee"};
-    QTest::newRow("surrogate pairs") << QStringList{QString::fromUtf8("\xF0\x90\x90\x80x"),
-                                                    QString::fromUtf8("\xF0\x90\x90\xA8x"), "\uFFFF", "x"};
-    QStringList longPrefixes;
-    const QString prefix(70, u'x');
-    for (const char* tail : {"a", "B", "b", "A", "é", "É", "\u212A", "k", ""}) {
-        longPrefixes << prefix + QString::fromUtf8(tail);
-        longPrefixes << prefix.toUpper() + QString::fromUtf8(tail);
-    }
-    for (int i = 0; i < 200; ++i) // many lines sharing a prefix, in shuffled order
-        longPrefixes << QStringLiteral("Ada Ashdown %1|bio").arg((i * 7919) % 200);
-    QTest::newRow("long shared prefixes") << longPrefixes;
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("a name before the longer names it starts")
+        << QStringList{"Alan|b", "Al Bundy|b", "Al|b", "Ann|b", "Anna|b"}
+        << QStringList{"Al", "Al Bundy", "Alan", "Ann", "Anna"};
+    QTest::newRow("case ignored, equal names in file order")
+        << QStringList{"Bobby|1", "bob|1", "Bob|1", "BOB|1", "Zoe|1"}
+        << QStringList{"bob", "Bob", "BOB", "Bobby", "Zoe"};
+    QTest::newRow("the rest of the line only on a tie")
+        << QStringList{"Bob|zebra", "bob|apple", "Bob Z|a", "BOB|Apple"} << QStringList{"bob", "BOB", "Bob", "Bob Z"};
+    QTest::newRow("accents beside their base letters")
+        << QStringList{"\u00e9clair|x", "Zoe|x", "Emile|x", "\u00c9mile|x", "Eclair|x", "Ezra|x"}
+        << QStringList{"Eclair", "\u00e9clair", "Emile", "\u00c9mile", "Ezra", "Zoe"};
+    QTest::newRow("spaces and punctuation before digits before letters")
+        << QStringList{"R2-D2|x", "007|x", "R2 D2|x", "Rex|x", "R2D2|x", ".Dot|x"}
+        << QStringList{".Dot", "007", "R2 D2", "R2-D2", "R2D2", "Rex"};
 }
 
 void TstBrowser::sortOrderMatchesCaseInsensitiveCompare()
 {
     QFETCH(QStringList, lines);
-    std::vector<qsizetype> expected(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        expected[size_t(i)] = i;
-    std::stable_sort(expected.begin(), expected.end(), [&lines](qsizetype a, qsizetype b) {
-        return QStringView(lines.at(a)).compare(lines.at(b), Qt::CaseInsensitive) < 0;
-    });
-    QVERIFY(Collation::sortedOrder(lines) == expected);
+    QFETCH(QStringList, names);
+    Rig rig(oneLoad(lines));
+    QStringList shown;
+    for (int k = 1; k <= names.size(); ++k) {
+        shown << rig.nameLine().section(QStringLiteral(": "), 1);
+        QTest::mouseClick(rig.child<QPushButton>("CmdMoveR1"), Qt::LeftButton);
+    }
+    QCOMPARE(shown, names);
 }
 
 void TstBrowser::twoLoadsGiveOneEmptyEntryFirst()
@@ -270,11 +270,11 @@ void TstBrowser::fieldSplitting_data()
 void TstBrowser::fieldSplitting()
 {
     QFETCH(QString, line);
-    const BrowserEntries entries(oneLoad({line}));
+    const BrowserEntries entries(StoredLines::fromStringList(oneLoad({line})));
     QCOMPARE(entries.count(), 1);
     QTEST(entries.name(0).toString(), "name");
-    QTEST(entries.bio(0).toString(), "bio");
-    QTEST(entries.source(0).toString(), "source");
+    QTEST(entries.bio(0), "bio");
+    QTEST(entries.source(0), "source");
 }
 
 void TstBrowser::display()
@@ -561,7 +561,7 @@ void TstBrowser::choosingResultShowsLastOfEqualNames()
         rig.browser->setPosition(1);
         const QRect rect = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-        QCOMPARE(rig.nameLine(), QStringLiteral("Entry #6: Tim"));
+        QCOMPARE(rig.nameLine(), QStringLiteral("Entry #7: Tim"));
         QCOMPARE(rig.child<QPlainTextEdit>("TxtBio")->toPlainText(), QStringLiteral("the second Tim"));
     }
     // Choosing changes only the position: the list and caption stay.
@@ -587,7 +587,7 @@ void TstBrowser::choosingByKeyboard()
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(rig.nameLine(), QStringLiteral("Entry #1: ANNA MARIA"));
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(rig.nameLine(), QStringLiteral("Entry #3: Mary Jane"));
+    QCOMPARE(rig.nameLine(), QStringLiteral("Entry #4: Mary Jane")); // after Éloïse
 }
 
 void TstBrowser::openingSequence()

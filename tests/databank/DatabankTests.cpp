@@ -63,9 +63,9 @@ void TstDatabank::loadBuildsTable()
 
     Databank d;
     d.load(lines);
-    QCOMPARE(d.lstTemp(), lines);
+    QCOMPARE(d.lstTemp().toStringList(), lines);
     QCOMPARE(d.setNames(), sets);
-    QCOMPARE(d.LstStor(), stor);
+    QCOMPARE(d.LstStor().toStringList(), stor);
     QCOMPARE(d.maxSetSize(), maxSetSize);
     QCOMPARE(d.rowCount(), rows.size());
     for (qsizetype s = 0; s < rows.size(); ++s) {
@@ -93,10 +93,10 @@ void TstDatabank::secondLoadAppendsAndKeepsWidth()
     QCOMPARE(d.maxSetSize(), 41);
     QCOMPARE(d.LstStor().size(), 41 + 3);
     QCOMPARE(d.LstStor().at(40), QString()); // the first load's closing entry stays at the front
-    QCOMPARE(d.LstStor().mid(41), (QStringList{"a", "b", ""}));
+    QCOMPARE(d.LstStor().toStringList().mid(41), (QStringList{"a", "b", ""}));
     QCOMPARE(d.rowCount(), 2);
     // The table is the new file's only.
-    QCOMPARE(buildCharset(d, allSets(d), GenderFilter::Both).names, (QStringList{"a", "b"}));
+    QCOMPARE(buildCharset(d, allSets(d), GenderFilter::Both).names(), (QStringList{"a", "b"}));
 }
 
 void TstDatabank::splitter_data()
@@ -184,10 +184,9 @@ void TstDatabank::filters()
     d.load({"[S]", "Bob|b|s|M", "Sue|b|s|F", "bud|b|s|m", "fay|b|s|f", "Ann", "Max|b|s|Male", "Eve |b|s|M ",
             "Sam|b|s|F|M"});
     const Charset c = buildCharset(d, allSets(d), GenderFilter(filter));
-    QTEST(c.names, "names");
-    QCOMPARE(c.lines.size(), c.names.size());
+    QTEST(c.names(), "names");
     for (qsizetype i = 0; i < c.size(); ++i)
-        QCOMPARE(nameOfLine(c.lines.at(i)).toString(), c.names.at(i));
+        QCOMPARE(nameOfLine(c.line(i)).toString(), c.name(i));
 }
 
 void TstDatabank::sortsAcrossSetsKeepingDuplicates()
@@ -195,14 +194,14 @@ void TstDatabank::sortsAcrossSetsKeepingDuplicates()
     Databank d;
     d.load({"[One]", "delta|1", "Bravo|1", "alpha|1", "[Two]", "charlie|2", "ALPHA|1", "Echo|2", "[One again]",
             "alpha|1", "|nameless"});
-    // Whole lines in case-blind order; lines that compare equal stay in file order.
-    QCOMPARE(buildCharset(d, {true, true, true}, GenderFilter::Both).lines,
-             (QStringList{"alpha|1", "ALPHA|1", "alpha|1", "Bravo|1", "charlie|2", "delta|1", "Echo|2", "|nameless"}));
-    QCOMPARE(buildCharset(d, {false, true, false}, GenderFilter::Both).names,
+    // Case-blind order by Name, an empty Name first; lines that compare equal stay in file order.
+    QCOMPARE(buildCharset(d, {true, true, true}, GenderFilter::Both).wholeLines(),
+             (QStringList{"|nameless", "alpha|1", "ALPHA|1", "alpha|1", "Bravo|1", "charlie|2", "delta|1", "Echo|2"}));
+    QCOMPARE(buildCharset(d, {false, true, false}, GenderFilter::Both).names(),
              (QStringList{"ALPHA", "charlie", "Echo"}));
     QCOMPARE(buildCharset(d, {false, false, false}, GenderFilter::Both).size(), 0);
     // A selection wider than the table selects nothing more.
-    QCOMPARE(buildCharset(d, {false, false, true, true, true}, GenderFilter::Both).names, (QStringList{"alpha", ""}));
+    QCOMPARE(buildCharset(d, {false, false, true, true, true}, GenderFilter::Both).names(), (QStringList{"", "alpha"}));
 }
 
 QObject* makeTstDatabank()

@@ -183,8 +183,8 @@ void TstSelector::clickingSetsTogglesAndRebuilds()
     // Both sets: one alphabetical list, lower case among upper, duplicates kept.
     clickRow(w().setList(0), 1);
     QCOMPARE(rowsOf(w().nameList(0)), (QStringList{"Alice", "ariel", "Bambi", "Moby Dick", "Nemo", "Nemo", "Zorro"}));
-    QCOMPARE(w().charset(0).names, rowsOf(w().nameList(0)));
-    QCOMPARE(w().charset(0).lines.at(4), QStringLiteral("Nemo|Another Nemo, same name.|Forest Edition|F "));
+    QCOMPARE(w().charset(0).names(), rowsOf(w().nameList(0)));
+    QCOMPARE(w().charset(0).wholeLines().at(4), QStringLiteral("Nemo|Another Nemo, same name.|Forest Edition|F "));
     QCOMPARE(countText(0), QStringLiteral("Total Characters: 7"));
 
     clickRow(w().setList(0), 0); // a second click deselects
@@ -193,7 +193,7 @@ void TstSelector::clickingSetsTogglesAndRebuilds()
 
     // The same set may serve both charsets.
     clickRow(w().setList(1), 1);
-    QCOMPARE(w().charset(1).lines, w().charset(0).lines);
+    QCOMPARE(w().charset(1).wholeLines(), w().charset(0).wholeLines());
 }
 
 void TstSelector::genderFilters_data()
@@ -274,7 +274,7 @@ void TstSelector::selectAllEqualsClickingEverySet()
     for (int r = 0; r < 120; ++r)
         sel2->select(w().setList(1)->model()->index(r, 0), QItemSelectionModel::Toggle);
     QVERIFY(w().charset(0).size() > 400);
-    QCOMPARE(w().charset(0).lines, w().charset(1).lines);
+    QCOMPARE(w().charset(0).wholeLines(), w().charset(1).wholeLines());
     QCOMPARE(rowsOf(w().nameList(0)), rowsOf(w().nameList(1)));
     QCOMPARE(countText(0), QStringLiteral("Total Characters: %1").arg(w().charset(0).size()));
 
@@ -338,7 +338,7 @@ void TstSelector::cancelChangesNothing()
 {
     load(fixture("twosets.db"));
     clickRow(w().setList(0), 1);
-    const QStringList stor = w().databank().LstStor();
+    const QStringList stor = w().databank().LstStor().toStringList();
     const Charset before = w().charset(0);
     QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
     m_prompter.clearAsked();
@@ -347,9 +347,9 @@ void TstSelector::cancelChangesNothing()
     click("CmdLoadDb");
     QCOMPARE(m_prompter.asked().size(), 1); // the dialog, and no message after it
     QCOMPARE(loaded.count(), 0);
-    QCOMPARE(w().databank().LstStor(), stor);
+    QCOMPARE(w().databank().LstStor().toStringList(), stor);
     QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 1);
-    QCOMPARE(w().charset(0).lines, before.lines);
+    QCOMPARE(w().charset(0).wholeLines(), before.wholeLines());
 }
 
 void TstSelector::unopenableFileKeepsDatabank_data()
@@ -365,7 +365,7 @@ void TstSelector::unopenableFileKeepsDatabank()
     QFETCH(QString, path);
     load(fixture("twosets.db"));
     clickRow(w().setList(0), 0);
-    const QStringList stor = w().databank().LstStor();
+    const QStringList stor = w().databank().LstStor().toStringList();
     QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
 
     load(path);
@@ -375,7 +375,7 @@ void TstSelector::unopenableFileKeepsDatabank()
     QCOMPARE(messages.at(0).text, QStringLiteral("An Error occurred loading File:\n") + path);
     QCOMPARE(messages.at(0).icon, Prompter::Icon::Warning);
     QCOMPARE(loaded.count(), 0);
-    QCOMPARE(w().databank().LstStor(), stor);
+    QCOMPARE(w().databank().LstStor().toStringList(), stor);
     QCOMPARE(rowsOf(w().setList(0)), (QStringList{"[Sea Tales]", "[Forest Tales]"}));
     QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 1);
 }
@@ -428,7 +428,7 @@ void TstSelector::badInput()
     QCOMPARE(m_prompter.messages().size(), 0);
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(rowsOf(w().setList(0)), sets);
-    QCOMPARE(w().databank().LstStor(), characters + QStringList{QString()});
+    QCOMPARE(w().databank().LstStor().toStringList(), characters + QStringList{QString()});
 
     // Whatever came in, selecting everything builds a charset of the characters in sets.
     click("CmdAll1");
@@ -454,7 +454,7 @@ void TstSelector::hugeLineAndManyLines()
     load(huge);
     click("CmdAll1");
     QCOMPARE(w().charset(0).size(), 1);
-    QCOMPARE(w().charset(0).names.at(0).size(), 10 * 1024 * 1024);
+    QCOMPARE(w().charset(0).names().at(0).size(), 10 * 1024 * 1024);
     QCoreApplication::processEvents(); // draws the list
     doubleClickRow(w().nameList(0), 0);
     QVERIFY(w().bioWindow());

@@ -1,13 +1,15 @@
-// Feeds arbitrary bytes through the whole databank path: decoding and line splitting, the
-// load into the set table (twice, as a second file would), the record parser, the charset
-// builder under every gender filter, the browser's build, field split and name lookup, and
-// the databank checker with its messages.
+// Feeds arbitrary bytes through the whole databank path: decoding and line splitting into
+// the text buffer, the collation (its plain-ASCII shortcut against ICU, and the sorted
+// order of the charsets and the browser), the load into the set table (twice, as a second file would), the record
+// parser, the charset builder under every gender filter, the browser's build, field split and name lookup, and the
+// databank checker with its messages.
 #include "browser/BrowserEntries.h"
 #include "browser/BrowserSearch.h"
 #include "databank/CharacterRecord.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/Databank.h"
 #include "databank/DatabankCheck.h"
+#include "platform/Collation.h"
 #include "platform/TextReader.h"
 
 #include <QBuffer>
@@ -20,12 +22,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     buffer.open(QIODevice::ReadOnly);
     const TextReader::Result read = TextReader::read(buffer, TextReader::Keep::NonBlankLines);
 
+    const Collator& collator = Collator::system();
+    for (qsizetype i = 0; i < read.lines.size(); ++i) {
+        const QByteArrayView line = read.lines.utf8(i);
+        if (!line.isValidUtf8())
+            __builtin_trap();
+        // The shortcut and ICU agree, on whatever text: the sort relies on it.
+        const QByteArrayView next = read.lines.utf8((i + 1) % read.lines.size());
+        const int fast = collator.compare(line, next), icu = collator.compareByIcu(line, next);
+        if ((fast < 0) != (icu < 0) || (fast > 0) != (icu > 0))
+            __builtin_trap();
+    }
+
     Databank databank;
     databank.load(read.lines);
     databank.load(read.lines);
 
-    for (const QString& line : databank.LstStor()) {
-        CharacterRecord record = CharacterRecord::fromLine(line);
+    const StoredLines& stor = databank.LstStor();
+    for (qsizetype i = 0; i < stor.size(); ++i) {
+        CharacterRecord record = CharacterRecord::fromLine(stor.at(i));
         Q_UNUSED(record);
     }
     std::vector<bool> all(size_t(databank.setCount()), true);
@@ -34,8 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         alternate[i] = true;
     for (GenderFilter f : {GenderFilter::Both, GenderFilter::Males, GenderFilter::Females}) {
         const Charset c = buildCharset(databank, all, f);
-        if (c.names.size() != c.lines.size())
-            __builtin_trap();
+        // In order: by Name, then the rest of the line.
+        for (qsizetype k = 1; k < c.size(); ++k) {
+            const int byName = collator.compare(c.utf8Name(k - 1), c.utf8Name(k));
+            if (byName > 0 || (byName == 0 && collator.compare(c.utf8Line(k - 1).sliced(c.utf8Name(k - 1).size()),
+                                                               c.utf8Line(k).sliced(c.utf8Name(k).size())) > 0))
+                __builtin_trap();
+        }
         buildCharset(databank, alternate, f);
     }
     // The browser's build and field split, over LstStor as the browser sees it.

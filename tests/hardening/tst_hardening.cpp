@@ -390,7 +390,7 @@ void TstHardening::refusedDatabanks()
     writeBytes(good, "[Cast]\r\nAnn|a|Here|F\r\nBob|b|There|M\r\n");
     rig.loadAndSelectAll(good);
     QCOMPARE(rig.window->status(), kReady);
-    const QStringList storedBefore = rig.window->selector()->databank().LstStor();
+    const QStringList storedBefore = rig.window->selector()->databank().LstStor().toStringList();
 
     QString path = fixture(file);
     if (file == u"terabyte") {
@@ -415,7 +415,7 @@ void TstHardening::refusedDatabanks()
     // session goes on.
     const frmSelektor& selector = *rig.window->selector();
     QCOMPARE(selector.databank().setNames(), QStringList{"[Cast]"});
-    QCOMPARE(selector.databank().LstStor(), storedBefore);
+    QCOMPARE(selector.databank().LstStor().toStringList(), storedBefore);
     rig.click(QStringLiteral("CmdClose"));
     QCOMPARE(rig.window->status(), kReady);
     rig.match(matchDraws(1, 2, 3, 0, 2, 1, 2));
@@ -442,7 +442,7 @@ void TstHardening::fiftyMegabyteLine()
     QVERIFY(rig.prompter.messages().isEmpty());
     QCOMPARE(rig.window->engine().names(0), (QStringList{"Giant", "Small"}));
     QCOMPARE(rig.window->status(), kReady);
-    QVERIFY(rig.window->engine().lines(0).at(0).size() > kBio);
+    QVERIFY(rig.window->engine().line(0, 0).size() > kBio);
 
     rig.match(matchDraws(1, 2, 3, 0, 2, 1, 2));
     QCOMPARE(rig.window->engine().history().lines(), QStringList{QStringLiteral("Giant × Small = 12.3%")});

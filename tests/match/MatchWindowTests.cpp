@@ -335,9 +335,7 @@ void TstMatch::makeLists()
     QFETCH(bool, ready);
     QFETCH(QString, status);
     Rig rig;
-    Charset c1, c2;
-    c1.names = c1.lines = names1;
-    c2.names = c2.lines = names2;
+    const Charset c1 = Charset::fromLines(names1), c2 = Charset::fromLines(names2);
     rig.window->MakeLists(c1, c2);
     QCOMPARE(rig.window->status(), status);
     QCOMPARE(rig.text("LblStatus2"), status);
@@ -407,7 +405,7 @@ void TstMatch::throughSelector()
     // leaves the drawn name with its own details.
     set1->selectionModel()->clearSelection();
     set1->selectionModel()->select(set1->model()->index(1, 0), QItemSelectionModel::Select);
-    QCOMPARE(sel->charset(0).names.first(), QStringLiteral("Cruella"));
+    QCOMPARE(sel->charset(0).names().first(), QStringLiteral("Cruella"));
     rig.match(matchDraws(1, 2, 3, 1, 2, 0, 2));
     QCOMPARE(rig.text("LblChar1"), QStringLiteral("Bob"));
     QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Source Bob"));
@@ -433,7 +431,7 @@ void TstMatch::selectAllBeforeQueuedOk()
     QTRY_VERIFY(!sel->isVisible());
     // The main window took the charset the selector shows: all four names.
     QCOMPARE(sel->charset(0).size(), 4);
-    QCOMPARE(rig.window->engine().names(0), sel->charset(0).names);
+    QCOMPARE(rig.window->engine().names(0), sel->charset(0).names());
     QCOMPARE(rig.text("LblChar1"), QStringLiteral("Number of Set 1 characters: 4"));
 }
 

@@ -1,6 +1,7 @@
 // Reading text files (encodings, line ends, failures), the Windows-1252 table, the
 // writer's bytes, the number form and picture names.
 #include "FailingDevice.h"
+#include "platform/Collation.h"
 #include "platform/NumberText.h"
 #include "platform/PictureName.h"
 #include "platform/TextCodec.h"
@@ -9,6 +10,7 @@
 #include "TestFiles.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -47,6 +49,8 @@ private slots:
     void numberText();
     void stripAlpha_data();
     void stripAlpha();
+    void asciiShortcutAgreesWithIcu_data();
+    void asciiShortcutAgreesWithIcu();
 };
 
 void TstText::readsLines_data()
@@ -109,7 +113,7 @@ void TstText::readsLines()
     QFETCH(bool, nonBlank);
     const auto result = readBytes(bytes, nonBlank ? TextReader::Keep::NonBlankLines : TextReader::Keep::AllLines);
     QVERIFY(result.ok);
-    QTEST(result.lines, "lines");
+    QTEST(result.lines.toStringList(), "lines");
 }
 
 void TstText::readErrorKeepsLinesRead()
@@ -119,7 +123,7 @@ void TstText::readErrorKeepsLinesRead()
     QVERIFY(!result.ok);
     QVERIFY(result.opened);
     QCOMPARE(result.error, QStringLiteral("disk on fire"));
-    QCOMPARE(result.lines, (QStringList{"one", "two"}));
+    QCOMPARE(result.lines.toStringList(), (QStringList{"one", "two"}));
 }
 
 void TstText::refusesWhatIsNotText_data()
@@ -262,6 +266,49 @@ void TstText::stripAlpha()
 QObject* makeTstText()
 {
     return new TstText;
+}
+
+void TstText::asciiShortcutAgreesWithIcu_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("root") << QString();
+    QTest::newRow("English") << QStringLiteral("en_US");
+    QTest::newRow("German") << QStringLiteral("de_DE");
+    QTest::newRow("Danish (aa is a letter of its own)") << QStringLiteral("da_DK");
+}
+
+void TstText::asciiShortcutAgreesWithIcu()
+{
+    // Random ASCII lines, printable and control characters, mixed case, many sharing starts:
+    // the table shortcut must order them exactly as ICU does.
+    QFETCH(QString, locale);
+    const Collator collator(locale);
+    QRandomGenerator random(20240601);
+    const QByteArray alphabet = "aAbBzZ   09-_.,'|!~^`@[]{}\\t\x01\x7f";
+    std::vector<QByteArray> lines;
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray line = i % 3 ? QByteArray("Al") : QByteArray();
+        const int len = int(random.bounded(12));
+        for (int k = 0; k < len; ++k)
+            line += random.bounded(4) ? alphabet.at(int(random.bounded(alphabet.size()))) : char(random.bounded(128));
+        lines.push_back(line);
+    }
+    int disagreements = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t j : {(i + 1) % lines.size(), (i * 7 + 3) % lines.size()}) {
+            const int fast = collator.compare(lines[i], lines[j]);
+            const int icu = collator.compareByIcu(lines[i], lines[j]);
+            if ((fast < 0) != (icu < 0) || (fast > 0) != (icu > 0)) {
+                if (++disagreements < 5)
+                    qWarning() << lines[i] << lines[j] << fast << icu;
+            }
+        }
+    }
+    QCOMPARE(disagreements, 0);
+    if (locale.startsWith(u"da"))
+        QVERIFY(!collator.hasAsciiFastPath());
+    else
+        QVERIFY(collator.hasAsciiFastPath());
 }
 
 #include "TextTests.moc"

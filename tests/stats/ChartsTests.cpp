@@ -191,11 +191,8 @@ void TstCharts::matchesFromTheMainWindowReachTheCharts()
     QTemporaryDir images;
     pictures.setImageFolders({images.path()});
     FrmTX5 main(Services{&prompter, &random, &pictures});
-    Charset c1, c2;
-    c1.names = QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")};
-    c1.lines = QStringList{QStringLiteral("Ann|b|s|F"), QStringLiteral("Bob|b|s|M")};
-    c2.names = QStringList{QStringLiteral("Cid"), QStringLiteral("Dee")};
-    c2.lines = QStringList{QStringLiteral("Cid|b|s|M"), QStringLiteral("Dee|b|s|F")};
+    const Charset c1 = Charset::fromLines({QStringLiteral("Ann|b|s|F"), QStringLiteral("Bob|b|s|M")});
+    const Charset c2 = Charset::fromLines({QStringLiteral("Cid|b|s|M"), QStringLiteral("Dee|b|s|F")});
     main.MakeLists(c1, c2);
     // Three matches at 45.5%, then two with the digits forced to 9 9 9.
     random.push(0.45);

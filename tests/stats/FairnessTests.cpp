@@ -352,11 +352,8 @@ void TstFairness::riggedMatchesKeptApart()
 
 void TstFairness::engineCountsRiggedMatchesApart()
 {
-    Charset c1, c2;
-    c1.names = namesOf("AB");
-    c1.lines = {QStringLiteral("A|b|s|F"), QStringLiteral("B|b|s|M")};
-    c2.names = namesOf("XY");
-    c2.lines = {QStringLiteral("X|b|s|F"), QStringLiteral("Y|b|s|M")};
+    const Charset c1 = Charset::fromLines({QStringLiteral("A|b|s|F"), QStringLiteral("B|b|s|M")});
+    const Charset c2 = Charset::fromLines({QStringLiteral("X|b|s|F"), QStringLiteral("Y|b|s|M")});
     MatchEngine engine;
     QCOMPARE(engine.takeCharsets(c1, c2), CharsetCheck::Outcome::Ready);
     // Every draw 0.95: the digits 10 10 10 (0%), B against Y.

@@ -44,9 +44,5 @@ void MainWindowRig::enterCheatCode(const QString& code)
 
 Charset charsetOf(const QStringList& lines)
 {
-    Charset c;
-    c.lines = lines;
-    for (const QString& l : lines)
-        c.names << l.section(u'|', 0, 0);
-    return c;
+    return Charset::fromLines(lines);
 }

@@ -167,9 +167,9 @@ int main(int argc, char* argv[])
              selector->CmdLoadDb_Click();
              selector->CmdAll_Click(0);
              selector->CmdAll_Click(1);
-             if (selector->charset(0).names.isEmpty())
+             if (selector->charset(0).isEmpty())
                  g_reason = QStringLiteral("the selector built no charset");
-             return selector->charset(0).names.isEmpty() ? QPixmap() : grabWindow(selector);
+             return selector->charset(0).isEmpty() ? QPixmap() : grabWindow(selector);
          }},
         {QStringLiteral("main"),
          [&] {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/TextLines.h"
+
+#include <QList>
+#include <vector>
+
+// LstStor: the character lines of every load, in file order, each load closed by one empty
+// entry. The lines stay in the buffers their loads read; this list holds only where they
+// are, so keeping every load costs a few bytes a line.
+class StoredLines
+{
+public:
+    qsizetype size() const { return m_count; }
+    QByteArrayView utf8(qsizetype i) const;
+    QString at(qsizetype i) const { return QString::fromUtf8(utf8(i)); }
+    QStringList toStringList() const;
+    // One load of exactly these entries (tests and tools).
+    static StoredLines fromStringList(const QStringList& entries);
+
+    // Lines of `text` by index; -1 stands for an empty entry.
+    void appendLoad(const TextLines& text, const QList<qint32>& lines);
+
+private:
+    struct Load {
+        TextLines text;
+        QList<qint32> lines;
+        qsizetype first; // index of the load's first entry
+    };
+    std::vector<Load> m_loads;
+    qsizetype m_count = 0;
+};
