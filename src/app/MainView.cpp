@@ -81,11 +81,30 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
-QAccessibleInterface* digitDisplayInterface(const QString&, QObject* object)
+// The history writer's bar, drawn as a filled box.
+class ProgressShape : public QWidget
+{
+public:
+    using QWidget::QWidget;
+};
+
+QAccessibleInterface* viewInterface(const QString&, QObject* object)
 {
     if (auto* display = dynamic_cast<DigitDisplay*>(object))
         return new DigitDisplayAccessible(display);
+    if (auto* bar = dynamic_cast<ProgressShape*>(object))
+        return new QAccessibleWidget(bar, QAccessible::ProgressBar);
     return nullptr;
+}
+
+// A new accessible name, told to a screen reader (the widget itself does not tell it).
+void rename(QWidget* w, const QString& name)
+{
+    if (w->accessibleName() == name)
+        return;
+    w->setAccessibleName(name);
+    QAccessibleEvent event(w, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString pictureName(const QString& name)
@@ -239,7 +258,7 @@ MainView::MainView(QWidget* w)
     for (int id = 1; id <= DigitPicture::kCount; ++id)
         m_digitPictures[id] = QPixmap(QStringLiteral(":/digits/digit%1.png").arg(id));
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(digitDisplayInterface);
+        QAccessible::installFactory(viewInterface);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
@@ -275,7 +294,7 @@ MainView::MainView(QWidget* w)
         w,
         {QStringLiteral("LblPercent"), QStringLiteral("   %"), {80, 358, kPercentWidth, 15}, Look::magenta, {}, false},
         Fonts::terminal(12));
-    shpProgBar = new QWidget(w);
+    shpProgBar = new ProgressShape(w);
     shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
     shpProgBar->setAccessibleName(QStringLiteral("History file progress"));
     shpProgBar->setGeometry(8, 353, 3, 25);
@@ -438,10 +457,8 @@ void MainView::showDigits(const std::array<int, 3>& ids)
         m_shownDigits[k] = ids[k];
         img[k]->setPixmap(m_digitPictures[ids[k]]);
     }
-    // Setting the name announces it to a screen reader; the same number twice says nothing.
-    const QString spoken = DigitPicture::spokenText(m_shownDigits);
-    if (digits->accessibleName() != spoken)
-        digits->setAccessibleName(spoken);
+    // The same number twice says nothing new.
+    rename(digits, DigitPicture::spokenText(m_shownDigits));
 }
 
 void MainView::setSource(int side, const QString& text)
@@ -472,7 +489,7 @@ void MainView::showPicture(int element, const QString& name, PictureStore* pictu
     // Any failure other than a missing file keeps the picture of the last match.
     if (r.outcome == PictureStore::Outcome::Failed)
         return;
-    box->setAccessibleName(pictureName(name));
+    rename(box, pictureName(name));
     if (r.path == m_picturePath[element] && !box->pixmap().isNull())
         return;
     box->setPixmap(r.pixmap);
