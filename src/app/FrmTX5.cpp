@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 
 FrmTX5::FrmTX5(const Services& services, QWidget* parent)
@@ -61,6 +62,16 @@ void FrmTX5::connectControls()
     connect(m_view.cmdClear, &QPushButton::clicked, this, &FrmTX5::CmdClear_Click);
     connect(m_view.cmdCheatEnable, &QPushButton::clicked, this, &FrmTX5::CmdCheatEnable_Click);
     connect(m_view.cmdDump, &QPushButton::clicked, this, &FrmTX5::CmdDump_Click);
+    // GENERATE's own keys, wherever the focus is. They type nothing, so the cheat console
+    // never misses them; a disabled GENERATE ignores them as it ignores a click.
+    auto* generateKeys = new QShortcut(this);
+    generateKeys->setObjectName(QStringLiteral("generateKeys"));
+    generateKeys->setKeys({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_G)});
+    connect(generateKeys, &QShortcut::activated, m_view.generate, &QPushButton::click);
+    m_view.generate->setToolTip(m_view.generate->accessibleName() + QStringLiteral(" (") +
+                                generateKeys->keys().constFirst().toString(QKeySequence::NativeText) +
+                                QStringLiteral(", ") +
+                                generateKeys->keys().constLast().toString(QKeySequence::NativeText) + u')');
     // The window sees typed keys before its controls do, and takes the clicks on its labels
     // and the history list: the filter sits on this window and its own controls only.
     installEventFilter(this);
@@ -318,6 +329,23 @@ void FrmTX5::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void FrmTX5::activateByKey(QObject* watched, int key)
+{
+    // Enter does on the portraits, the status display and the history what a click or
+    // double-click does on the names, the status display and the history; the console types
+    // nothing for it.
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    if (watched == m_view.imgChar[0])
+        LblChar_DblClick(0);
+    else if (watched == m_view.imgChar[1])
+        LblChar_DblClick(1);
+    else if (watched == m_view.lblStatus)
+        LblStatus_Click();
+    else if (watched == m_view.lstHistory && m_view.lstHistory->currentIndex().isValid())
+        LstHistory_DblClick();
+}
+
 bool FrmTX5::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -343,6 +371,7 @@ bool FrmTX5::eventFilter(QObject* watched, QEvent* event)
         if (focus && focus != target && target->isAncestorOf(focus))
             break;
         const auto* key = static_cast<QKeyEvent*>(event);
+        activateByKey(watched, key->key());
         if (key->key() == Qt::Key_Backspace) {
             Form_KeyPress(QChar(CheatConsole::kBackspace));
         } else if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {

@@ -90,6 +90,7 @@ protected:
 private:
     void connectControls();
     void showCheatConsole();
+    void activateByKey(QObject* watched, int key);
     void setDumpVisible(bool visible);
     void showClosingHint();
     // Closes the windows that live beside this one, in their order.

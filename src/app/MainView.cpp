@@ -2,10 +2,13 @@
 
 #include "match/HistoryModel.h"
 #include "match/MatchEngine.h"
+#include "platform/FocusMark.h"
 #include "platform/Fonts.h"
 #include "platform/Look.h"
 #include "platform/PictureStore.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -55,8 +58,58 @@ QPushButton* pictureButton(QWidget* window, const QString& name, const QString& 
     b->setAutoFillBackground(true);
     b->setAccessibleName(words);
     b->setToolTip(words);
+    // Reached by Tab only, so a click leaves no focus behind; Enter presses it like Space.
     b->setFocusPolicy(Qt::TabFocus);
+    b->setAutoDefault(true);
     return b;
+}
+
+// The three digits and their decimal point: one number to a screen reader, not three
+// unnamed pictures.
+class DigitDisplay : public QWidget
+{
+public:
+    using QWidget::QWidget;
+};
+
+class DigitDisplayAccessible : public QAccessibleWidget
+{
+public:
+    explicit DigitDisplayAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+// The history writer's bar, drawn as a filled box.
+class ProgressShape : public QWidget
+{
+public:
+    using QWidget::QWidget;
+};
+
+QAccessibleInterface* viewInterface(const QString&, QObject* object)
+{
+    if (auto* display = dynamic_cast<DigitDisplay*>(object))
+        return new DigitDisplayAccessible(display);
+    if (auto* bar = dynamic_cast<ProgressShape*>(object))
+        return new QAccessibleWidget(bar, QAccessible::ProgressBar);
+    return nullptr;
+}
+
+// A new accessible name, told to a screen reader (the widget itself does not tell it).
+void rename(QWidget* w, const QString& name)
+{
+    if (w->accessibleName() == name)
+        return;
+    w->setAccessibleName(name);
+    QAccessibleEvent event(w, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString pictureName(const QString& name)
+{
+    return QStringLiteral("Picture of ") + name;
 }
 
 QTableView* historyList(QWidget* window)
@@ -195,6 +248,7 @@ MainView::MainView(QWidget* w)
         picture->setGeometry(pictures[e]);
         picture->setAlignment(Qt::AlignCenter);
         picture->setFrameShape(QFrame::Box);
+        picture->setAccessibleName(QStringLiteral("No picture yet"));
         Look::setTextColour(picture, Look::charsetColour(e));
         imgChar[e] = picture;
     }
@@ -203,10 +257,21 @@ MainView::MainView(QWidget* w)
 
     for (int id = 1; id <= DigitPicture::kCount; ++id)
         m_digitPictures[id] = QPixmap(QStringLiteral(":/digits/digit%1.png").arg(id));
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(viewInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    constexpr QPoint digitsAt(232, 168);
+    digits = new DigitDisplay(w);
+    digits->setObjectName(QStringLiteral("digits"));
+    digits->setGeometry(QRect(digitsAt, QSize(64 * 2 + 61, 77)));
+    digits->setAttribute(Qt::WA_TransparentForMouseEvents);
+    digits->setAccessibleName(DigitPicture::spokenText(m_shownDigits));
     for (int k = 0; k < 3; ++k) {
-        auto* digit = new QLabel(w);
+        auto* digit = new QLabel(digits);
         digit->setObjectName(QStringLiteral("Img%1").arg(k + 1));
-        digit->setGeometry(232 + 64 * k, 168, 61, 76);
+        digit->setGeometry(64 * k, 0, 61, 76);
         digit->setPixmap(m_digitPictures[DigitPicture::kBlank]);
         img[k] = digit;
     }
@@ -220,17 +285,18 @@ MainView::MainView(QWidget* w)
         p.setBrush(Look::red);
         p.drawEllipse(QRectF(1, 1, 7, 7));
     }
-    auto* point = new QLabel(w);
+    auto* point = new QLabel(digits);
     point->setObjectName(QStringLiteral("decimalPoint"));
     point->setPixmap(dot);
-    point->setGeometry(351, 236, 9, 9);
+    point->setGeometry(QRect(QPoint(351, 236) - digitsAt, QSize(9, 9)));
 
     lblPercent = Look::label(
         w,
         {QStringLiteral("LblPercent"), QStringLiteral("   %"), {80, 358, kPercentWidth, 15}, Look::magenta, {}, false},
         Fonts::terminal(12));
-    shpProgBar = new QWidget(w);
+    shpProgBar = new ProgressShape(w);
     shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
+    shpProgBar->setAccessibleName(QStringLiteral("History file progress"));
     shpProgBar->setGeometry(8, 353, 3, 25);
     Look::setFill(shpProgBar, Look::magenta);
     lblPercent->raise();
@@ -306,6 +372,19 @@ MainView::MainView(QWidget* w)
                                   Fonts::msSansSerif(6.75));
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     cmdDump->hide();
+
+    // Enter on a portrait opens that character's bio, as a double-click on the name does;
+    // Enter on the status display starts the cheat console. A click focuses none of them.
+    for (QLabel* l : {imgChar[0], imgChar[1], lblStatus})
+        l->setFocusPolicy(Qt::TabFocus);
+    lstHistory->setAccessibleName(QStringLiteral("History"));
+    // Down the left column, through the middle, then the names, status and history.
+    QWidget* const order[] = {cmdSelectChars, cmdDatabank,    cmdBatch,   cmdShowStat, cmdAbout,
+                              generate,       cmdClear,       chkWrite,   imgChar[0],  imgChar[1],
+                              lblStatus,      cmdCheatEnable, lstHistory, cmdDump};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    new FocusMark(w, Look::white);
 }
 
 void MainView::showHistory(HistoryModel* history)
@@ -385,6 +464,8 @@ void MainView::showDigits(const std::array<int, 3>& ids)
         m_shownDigits[k] = ids[k];
         img[k]->setPixmap(m_digitPictures[ids[k]]);
     }
+    // The same number twice says nothing new.
+    rename(digits, DigitPicture::spokenText(m_shownDigits));
 }
 
 void MainView::setSource(int side, const QString& text)
@@ -415,6 +496,7 @@ void MainView::showPicture(int element, const QString& name, PictureStore* pictu
     // Any failure other than a missing file keeps the picture of the last match.
     if (r.outcome == PictureStore::Outcome::Failed)
         return;
+    rename(box, pictureName(name));
     if (r.path == m_picturePath[element] && !box->pixmap().isNull())
         return;
     box->setPixmap(r.pixmap);

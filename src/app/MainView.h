@@ -35,6 +35,7 @@ public:
     std::array<QLabel*, 2> lblSrc{};
     std::array<QLabel*, 2> imgChar{};
     std::array<QLabel*, 3> img{}; // the three digits
+    QWidget* digits = nullptr;    // holds the digits and the point; one accessible number
     QLabel* lblStatus = nullptr;
     QLabel* lblStatus2 = nullptr;
     QLabel* lblStatus3 = nullptr;

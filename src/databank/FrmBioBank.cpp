@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
 
@@ -80,6 +81,16 @@ void FrmBioBank::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layOut();
+}
+
+void FrmBioBank::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the close box.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FrmBioBank::showEvent(QShowEvent* event)

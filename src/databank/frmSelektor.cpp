@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -92,6 +93,7 @@ void frmSelektor::buildControls()
         sets->setSelectionMode(QAbstractItemView::MultiSelection);
         sets->setModel(m_setModel);
         Look::setTextColour(sets, Look::white);
+        sets->setAccessibleName(QStringLiteral("Charset %1 sets").arg(n + 1));
         m_setLists[n] = sets;
         connect(sets->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, n] { Builder(n); });
 
@@ -104,6 +106,9 @@ void frmSelektor::buildControls()
         names->setSelectionMode(QAbstractItemView::SingleSelection);
         names->setModel(m_nameModels[n]);
         Look::setTextColour(names, Look::charsetColour(n));
+        names->setAccessibleName(QStringLiteral("Charset %1 characters").arg(n + 1));
+        // Enter on a name opens its bio, as a double-click does.
+        names->installEventFilter(this);
         m_nameLists[n] = names;
         connect(names, &QListView::doubleClicked, this, [this, n](const QModelIndex& index) {
             m_nameLists[n]->setCurrentIndex(index);
@@ -168,6 +173,22 @@ void frmSelektor::buildControls()
     m_checkAction->setObjectName(QStringLiteral("MnuCheckDatabank"));
     m_checkAction->setEnabled(false);
     connect(m_checkAction, &QAction::triggered, this, &frmSelektor::CheckDatabank_Click);
+
+    // Tab: charset 1 from its sets to its names, the load in the middle, charset 2, then OK.
+    QList<QWidget*> order;
+    for (int n = 0; n < 2; ++n) {
+        order << m_setLists[n] << findChild<QWidget*>(QStringLiteral("CmdAll%1").arg(n + 1))
+              << findChild<QWidget*>(QStringLiteral("CmdNone%1").arg(n + 1)) << m_optMale[n] << m_optFemale[n]
+              << m_optBoth[n] << m_nameLists[n];
+        if (n == 0)
+            order << load;
+    }
+    order << ok;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // Enter presses the focused button, as in a dialog.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(true);
 }
 
 void frmSelektor::CmdLoadDb_Click()
@@ -362,6 +383,31 @@ void frmSelektor::contextMenuEvent(QContextMenuEvent* event)
 {
     m_menu->popup(event->globalPos());
     event->accept();
+}
+
+void frmSelektor::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the close box: hidden, nothing handed over.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool frmSelektor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        for (int n = 0; n < 2; ++n) {
+            if (watched == m_nameLists[n] && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                m_nameLists[n]->currentIndex().isValid()) {
+                LstChars_DblClick(n);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmSelektor::CheckDatabank_Click()

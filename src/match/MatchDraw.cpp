@@ -40,6 +40,16 @@ std::array<int, 3> MatchDraw::shownDigitIds(const CheatFlags& flags) const
     return ids;
 }
 
+QString DigitPicture::spokenText(const std::array<int, 3>& ids)
+{
+    for (int id : ids) {
+        if (id < 1 || id > kZero)
+            return QStringLiteral("no match yet");
+    }
+    const auto digit = [&ids](int k) { return ids[k] % 10; };
+    return QString::number(10 * digit(0) + digit(1)) + u'.' + QString::number(digit(2)) + QStringLiteral(" percent");
+}
+
 QString MatchDraw::cheatName(const CheatFlags& flags)
 {
     QString name;

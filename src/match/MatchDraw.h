@@ -14,6 +14,9 @@ namespace DigitPicture
 constexpr int kZero = 10;
 constexpr int kBlank = 11;
 constexpr int kCount = 11;
+// What a screen reader says for the three shown digits: the percentage as a number
+// ("36.0 percent", "0.1 percent"), or "no match yet" while they are blank.
+QString spokenText(const std::array<int, 3>& ids);
 } // namespace DigitPicture
 
 // The random part of one match: three percentage digits, one character from each charset

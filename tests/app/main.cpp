@@ -1,11 +1,12 @@
 // The application shell's tests in one program: splash, about window and window titles;
-// replaying a draw from its seed.
+// replaying a draw from its seed; keyboard and screen reader.
 #include "TestSuites.h"
 
 QObject* makeTstApp();
 QObject* makeTstReplay();
+QObject* makeTstAccess();
 
 int main(int argc, char** argv)
 {
-    return TestSuites::run(argc, argv, {&makeTstApp, &makeTstReplay});
+    return TestSuites::run(argc, argv, {&makeTstApp, &makeTstReplay, &makeTstAccess});
 }

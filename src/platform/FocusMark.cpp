@@ -1,0 +1,66 @@
+#include "platform/FocusMark.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPainter>
+
+FocusMark::FocusMark(QWidget* window, const QColor& colour) : QWidget(window), m_colour(colour)
+{
+    setObjectName(QStringLiteral("focusMark"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->focusPolicy() & Qt::TabFocus)
+            child->installEventFilter(this);
+    }
+}
+
+bool FocusMark::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+            follow(w);
+        break;
+    }
+    case QEvent::KeyPress:
+        // A key on a control focused by a click still says where the keyboard is.
+        if (w->hasFocus() && m_target != w)
+            follow(w);
+        break;
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+        if (w == m_target)
+            hide();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (w == m_target)
+            follow(w);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FocusMark::follow(QWidget* target)
+{
+    m_target = target;
+    // Two pixels outside the control, so the mark never covers its picture or text.
+    const QRect r(target->mapTo(parentWidget(), QPoint(0, 0)), target->size());
+    setGeometry(r.adjusted(-2, -2, 2, 2));
+    show();
+    raise();
+    update();
+}
+
+void FocusMark::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(m_colour, 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
