@@ -19,6 +19,7 @@ struct FigureResult {
     double milliseconds = 0;
     qint64 bytesWritten = -1; // printed only for figures that write a file
     QString note;             // printed after the figures, e.g. a side-by-side timing
+    double anchorMs = -1;     // `LC_ALL=C sort -f` of the same file, for figures measured against it
 };
 
 struct Figure {

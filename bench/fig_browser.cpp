@@ -92,6 +92,7 @@ FigureResult openFigure(const BenchOptions& options)
         r.milliseconds = rig.openMs();
         r.entries = rig.browser->entries().count();
         const double sortMs = BenchUtil::sortFileMs(options.databankFile);
+        r.anchorMs = sortMs;
         r.note = stripSteps(*rig.browser) +
                  QStringLiteral("open %1 ms against `LC_ALL=C sort -f` %2 ms (ratio %3); browser adds %4 MB")
                      .arg(r.milliseconds, 0, 'f', 1)

@@ -77,6 +77,7 @@ FigureResult loadFigure(const BenchOptions& options)
         r.milliseconds = s.clickMs("CmdLoadDb");
         r.entries = s.window.databank().lstTemp().size();
         r.note = QStringLiteral("load ") + comparison(r.milliseconds, options.databankFile);
+        r.anchorMs = sortMs(options.databankFile);
     }
     malloc_trim(0);
     return r;
@@ -93,6 +94,7 @@ FigureResult selectAllFigure(const BenchOptions& options)
             qFatal("Select ALL left a set list hidden");
         r.entries = s.window.charset(0).size() + s.window.charset(1).size();
         r.note = QStringLiteral("load + Select ALL (both) ") + comparison(load + r.milliseconds, options.databankFile);
+        r.anchorMs = sortMs(options.databankFile);
     }
     malloc_trim(0);
     return r;
@@ -115,6 +117,7 @@ FigureResult checkFigure(const BenchOptions& options)
         qFatal("the check could not read %s", qPrintable(options.databankFile));
     r.entries = options.lines;
     r.note = QStringLiteral("tandemix --check ") + comparison(r.milliseconds, options.databankFile);
+    r.anchorMs = sortMs(options.databankFile);
     malloc_trim(0);
     return r;
 }

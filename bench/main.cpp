@@ -1,5 +1,8 @@
 // tandemix-bench [--databank FILE] [--lines N] [--sets N] [--only FIGURE]
-// Prints one line per figure: <figure> <entries> <milliseconds> <peak-MB> [<bytes-written>]
+// Prints one line per figure: <figure> <entries> <milliseconds> <peak-MB> <baseline-MB>
+// <sort-ms> [<bytes-written>]. The baseline is the resident memory before the figure makes
+// its databank, so peak minus baseline is what the figure added; sort-ms is `LC_ALL=C sort -f`
+// of the same file where the figure is measured against it, "-" elsewhere.
 #include "Bench.h"
 
 #include <QApplication>
@@ -55,9 +58,14 @@ int main(int argc, char* argv[])
             continue;
         ran = true;
         BenchUtil::resetPeak();
+        const double baseline = BenchUtil::currentMB();
         const FigureResult r = figure.run(options);
-        std::printf("%s %lld %.1f %.1f", qPrintable(figure.name), qlonglong(r.entries), r.milliseconds,
-                    BenchUtil::peakMB());
+        std::printf("%s %lld %.1f %.1f %.1f", qPrintable(figure.name), qlonglong(r.entries), r.milliseconds,
+                    BenchUtil::peakMB(), baseline);
+        if (r.anchorMs >= 0)
+            std::printf(" %.1f", r.anchorMs);
+        else
+            std::printf(" -");
         if (r.bytesWritten >= 0)
             std::printf(" %lld", qlonglong(r.bytesWritten));
         std::printf("\n");

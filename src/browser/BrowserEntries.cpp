@@ -1,7 +1,5 @@
 #include "browser/BrowserEntries.h"
 
-#include "platform/Collation.h"
-
 BrowserEntries::BrowserEntries(const StoredLines& lstStor)
 {
     // The last item of LstStor is the empty read that closes the latest load; empty items
@@ -36,10 +34,13 @@ BrowserEntries::BrowserEntries(const StoredLines& lstStor)
     m_nameStart.push_back(m_names.size());
     m_names.squeeze();
 
-    const std::vector<qint32> order = Collation::sortedOrder(lines, [this](qsizetype i) { return m_lines.utf8(i); });
+    // Each load was sorted when it was read: merged here, not sorted again.
+    const std::vector<qint32> order = m_lines.sortedOrder();
     m_rows.reserve(size_t(lines));
     m_entryOfLine.resize(size_t(lines));
     for (qint32 i : order) {
+        if (i >= lines)
+            continue; // the closing empty read
         m_entryOfLine[size_t(i)] = qsizetype(m_rows.size());
         m_rows.push_back(byLine[size_t(i)]);
     }

@@ -1,7 +1,5 @@
 #include "databank/Databank.h"
 
-#include "platform/Collation.h"
-
 namespace
 {
 bool isHeader(QByteArrayView line)
@@ -34,9 +32,9 @@ void Databank::load(const TextLines& keptLines)
     // LstStor with one empty entry and the last set with one empty cell.
     qsizetype set = -1;
     int slot = 0;
-    std::vector<qint32> cells;                          // filled cells, for the sort below
-    std::vector<Entry> entries(static_cast<size_t>(n)); // by line of lstTemp
-    cells.reserve(size_t(n - headers));
+    qsizetype cells = 0;
+    // By line of lstTemp; set -1 for lines that are no filled cell.
+    std::vector<Entry> entries(static_cast<size_t>(n), Entry{-1, 0});
     for (qsizetype i = 0; i <= n; ++i) {
         const QByteArrayView line = i < n ? keptLines.utf8(i) : QByteArrayView();
         if (isHeader(line)) {
@@ -55,19 +53,25 @@ void Databank::load(const TextLines& keptLines)
             continue; // no set to belong to
         ++m_rowSize[size_t(set)];
         if (!line.isEmpty()) {
-            cells.push_back(qint32(i));
+            ++cells;
             const char last = line.back();
             entries[size_t(i)] = {qint32(set), last >= 'a' && last <= 'z' ? char(last - 32) : last};
         }
     }
-    m_lstStor.appendLoad(keptLines, m_loadLines);
-
-    const std::vector<qint32> order = Collation::sortedOrder(keptLines, std::move(cells));
+    // The load is sorted once, for LstStor (the browser merges the loads' orders); the
+    // charset lists take its filled cells in that order.
+    const std::vector<qint32>& order = m_lstStor.appendLoad(keptLines, m_loadLines);
     m_sorted.clear();
-    m_sorted.reserve(order.size());
-    m_sortedLines = QList<qint32>(order.begin(), order.end());
-    for (qint32 line : order)
-        m_sorted.push_back(entries[size_t(line)]);
+    m_sorted.reserve(size_t(cells));
+    m_sortedLines.clear();
+    m_sortedLines.reserve(cells);
+    for (qint32 at : order) {
+        const qint32 line = m_loadLines.at(at);
+        if (line >= 0 && entries[size_t(line)].set >= 0) {
+            m_sorted.push_back(entries[size_t(line)]);
+            m_sortedLines.append(line);
+        }
+    }
 }
 
 QString Databank::cell(qsizetype set, qsizetype slot) const

@@ -7,6 +7,7 @@
 #include "platform/TextReader.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace DatabankCheck
 {
@@ -49,26 +50,29 @@ public:
     Checker(Report& report, const PictureLookup& hasPicture) : m_report(report), m_hasPicture(hasPicture) {}
 
     // Findings come out in line order as they are made: no sort afterwards.
-    void run(const TextReader::Result& read, const QStringList& lines, bool anyHeader)
+    // The lines are decoded one at a time: the read's buffer is the only copy of the text.
+    void run(const TextReader::Result& read, bool anyHeader)
     {
         m_anyHeader = anyHeader;
         if (!anyHeader)
             add(1, Kind::NoSet);
         qsizetype invalidLine = read.firstWindows1252Line;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QString& line = lines.at(i);
+        QString line;
+        for (qsizetype i = 0; i < read.lines.size(); ++i) {
+            const QByteArrayView bytes = read.lines.utf8(i);
             const qsizetype number = i + 1;
             if (number == invalidLine) {
                 add(number, Kind::NotUtf8).number = read.windows1252Lines - 1;
                 invalidLine = 0;
             }
+            line = QString::fromUtf8(bytes);
             // The reader keeps blank lines for the line numbers; the load drops them.
             if (TextReader::isBlank(line))
                 continue;
             if (line.startsWith(u'['))
-                header(line, number);
+                header(line, bytes, number);
             else if (!line.startsWith(u';') && !line.startsWith(u'\''))
-                character(line, number);
+                character(line, bytes, number);
         }
         closeSet();
     }
@@ -105,7 +109,7 @@ private:
         findings.insert(at, f);
     }
 
-    void header(const QString& line, qsizetype number)
+    void header(const QString& line, QByteArrayView bytes, qsizetype number)
     {
         closeSet();
         ++m_report.sets;
@@ -114,17 +118,17 @@ private:
         m_setCharacters = 0;
         m_names.clear();
         checkLength(line, number);
-        const auto first = m_headers.constFind(QStringView(line));
+        const auto first = m_headers.constFind(bytes);
         if (first != m_headers.cend()) {
             Finding& f = add(number, Kind::RepeatedSet);
             f.text = line;
             f.number = *first;
         } else {
-            m_headers.insert(QStringView(line), number);
+            m_headers.insert(bytes, number);
         }
     }
 
-    void character(const QString& line, qsizetype number)
+    void character(const QString& line, QByteArrayView bytes, qsizetype number)
     {
         ++m_report.characters;
         ++m_setCharacters;
@@ -134,13 +138,15 @@ private:
 
         const QStringView name = nameOfLine(line);
         if (m_setLine > 0) {
-            const auto first = m_names.constFind(name);
+            const qsizetype bar = bytes.indexOf('|');
+            const QByteArrayView nameBytes = bar < 0 ? bytes : bytes.first(bar);
+            const auto first = m_names.constFind(nameBytes);
             if (first != m_names.cend()) {
                 Finding& f = add(number, Kind::RepeatedName);
-                f.name = name;
+                f.name = keep(name);
                 f.number = *first;
             } else {
-                m_names.insert(name, number);
+                m_names.insert(nameBytes, number);
             }
         }
         gender(line, number);
@@ -151,7 +157,7 @@ private:
             appendStripAlpha(name, m_pictureKey);
             m_pictureKey.append(u".JPG");
             if (!m_hasPicture(m_pictureKey))
-                add(number, Kind::NoPicture).name = name;
+                add(number, Kind::NoPicture).name = keep(name);
         }
     }
 
@@ -203,13 +209,28 @@ private:
         }
     }
 
+    // A copy of a finding's name in the report's blocks.
+    QStringView keep(QStringView name)
+    {
+        constexpr qsizetype kBlock = 1 << 16;
+        auto& blocks = m_report.names;
+        if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < name.size()) {
+            blocks.emplace_back();
+            blocks.back().reserve(std::max(kBlock, name.size()));
+        }
+        QString& block = blocks.back();
+        const qsizetype at = block.size();
+        block.append(name);
+        return QStringView(block).sliced(at, name.size());
+    }
+
     Report& m_report;
     const PictureLookup& m_hasPicture;
     bool m_anyHeader = false;
-    // Views into the read's lines, which outlive the walk.
-    QHash<QStringView, qsizetype> m_headers; // header → its first line
-    QHash<QStringView, qsizetype> m_names;   // name → its first line, in the current set
-    qsizetype m_setLine = 0;                 // the current set's header line, 0 before the first
+    // Views into the read's buffer, which outlives the walk.
+    QHash<QByteArrayView, qsizetype> m_headers; // header → its first line
+    QHash<QByteArrayView, qsizetype> m_names;   // name → its first line, in the current set
+    qsizetype m_setLine = 0;                    // the current set's header line, 0 before the first
     QString m_setHeader;
     qsizetype m_setCharacters = 0;
     QString m_pictureKey;
@@ -339,17 +360,10 @@ Report checkRead(const TextReader::Result& read, const PictureLookup& hasPicture
         report.error = read.error;
         return report;
     }
-    // The findings point into these lines, so the report keeps them decoded.
-    const QStringList lines = read.lines.toStringList();
     bool anyHeader = false;
-    for (const QString& line : lines) {
-        if (line.startsWith(u'[')) {
-            anyHeader = true;
-            break;
-        }
-    }
-    Checker(report, hasPicture).run(read, lines, anyHeader);
-    report.lines = lines;
+    for (qsizetype i = 0; i < read.lines.size() && !anyHeader; ++i)
+        anyHeader = read.lines.utf8(i).startsWith('[');
+    Checker(report, hasPicture).run(read, anyHeader);
     return report;
 }
 

@@ -39,7 +39,7 @@ struct Finding {
     QString text;
     QString detail;
     qsizetype number = 0;
-    QStringView name; // into the report's lines
+    QStringView name; // into the report's names
 
     // What the author reads: what is wrong, what the program does with it, the fix.
     QString message() const;
@@ -53,7 +53,9 @@ struct Report {
     qsizetype sets = 0;
     qsizetype characters = 0;
     std::vector<Finding> findings; // by line
-    QStringList lines;             // as read: the findings' names are views into them
+    // The findings' names, decoded one after another into blocks that never grow past
+    // their first size, so the views stay valid.
+    std::vector<QString> names;
 
     // "FILE:LINE: warning: MESSAGE", the form editors jump to.
     QString findingLine(const Finding& finding) const;

@@ -1,6 +1,9 @@
 #include "databank/StoredLines.h"
 
+#include "platform/Collation.h"
+
 #include <algorithm>
+#include <queue>
 
 QByteArrayView StoredLines::utf8(qsizetype i) const
 {
@@ -20,12 +23,55 @@ QStringList StoredLines::toStringList() const
     return out;
 }
 
-void StoredLines::appendLoad(const TextLines& text, const QList<qint32>& lines)
+const std::vector<qint32>& StoredLines::appendLoad(const TextLines& text, const QList<qint32>& lines)
 {
+    static const std::vector<qint32> none;
     if (lines.isEmpty())
-        return;
-    m_loads.push_back({text, lines, m_count});
+        return none;
+    const auto lineAt = [&](qsizetype k) {
+        const qint32 line = lines.at(k);
+        return line < 0 ? QByteArrayView() : text.utf8(line);
+    };
+    m_loads.push_back({text, lines, m_count, Collation::sortedOrder(lines.size(), lineAt)});
     m_count += lines.size();
+    return m_loads.back().sorted;
+}
+
+std::vector<qint32> StoredLines::sortedOrder() const
+{
+    std::vector<qint32> out;
+    out.reserve(size_t(m_count));
+    if (m_loads.size() == 1) {
+        out = m_loads.front().sorted;
+        return out;
+    }
+    // A heap of each load's next entry; on equal lines the earlier load goes first.
+    struct Head {
+        size_t load;
+        size_t at;
+    };
+    const auto entry = [this](const Head& h) {
+        const Load& load = m_loads[h.load];
+        const qint32 line = load.lines.at(load.sorted[h.at]);
+        return line < 0 ? QByteArrayView() : load.text.utf8(line);
+    };
+    const Collator& collator = Collator::system();
+    const auto after = [&](const Head& a, const Head& b) {
+        const int c = Collation::compareLines(entry(a), entry(b), collator);
+        return c != 0 ? c > 0 : a.load > b.load;
+    };
+    std::priority_queue<Head, std::vector<Head>, decltype(after)> heads(after);
+    for (size_t l = 0; l < m_loads.size(); ++l)
+        heads.push({l, 0});
+    while (!heads.empty()) {
+        Head h = heads.top();
+        heads.pop();
+        const Load& load = m_loads[h.load];
+        out.push_back(qint32(load.first + load.sorted[h.at]));
+        if (++h.at < load.sorted.size())
+            heads.push(h);
+    }
+    return out;
 }
 
 StoredLines StoredLines::fromStringList(const QStringList& entries)

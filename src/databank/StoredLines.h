@@ -18,14 +18,20 @@ public:
     // One load of exactly these entries (tests and tools).
     static StoredLines fromStringList(const QStringList& entries);
 
-    // Lines of `text` by index; -1 stands for an empty entry.
-    void appendLoad(const TextLines& text, const QList<qint32>& lines);
+    // Lines of `text` by index; -1 stands for an empty entry. The load's entries are sorted
+    // once, here; the result is the load's entries (from 0) in the order of the sorted lists.
+    const std::vector<qint32>& appendLoad(const TextLines& text, const QList<qint32>& lines);
+
+    // Every entry in the order of the sorted lists, equal ones in the order added: each
+    // load's sorted entries merged, not sorted again.
+    std::vector<qint32> sortedOrder() const;
 
 private:
     struct Load {
         TextLines text;
         QList<qint32> lines;
-        qsizetype first; // index of the load's first entry
+        qsizetype first;            // index of the load's first entry
+        std::vector<qint32> sorted; // the load's entries, from 0, sorted
     };
     std::vector<Load> m_loads;
     qsizetype m_count = 0;

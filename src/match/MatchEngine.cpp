@@ -15,7 +15,11 @@ constexpr int kRedrawLimit = 1'000'000;
 CharsetCheck::Outcome MatchEngine::takeCharsets(const Charset& charset1, const Charset& charset2)
 {
     m_charsets = {charset1, charset2};
-    m_names = {charset1.names(), charset2.names()};
+    m_names[0] = charset1.names();
+    // Select ALL on both sides hands over one list twice: decoded once, shared.
+    const bool same = charset1.size() == charset2.size() && charset1.lines.constData() == charset2.lines.constData() &&
+                      (charset1.isEmpty() || charset1.utf8Line(0).data() == charset2.utf8Line(0).data());
+    m_names[1] = same ? m_names[0] : charset2.names();
     m_set2OnlyName = CharsetCheck::onlyName(m_names[1]);
     const auto outcome = CharsetCheck::outcome(m_names[0], m_names[1]);
     m_ready = outcome == CharsetCheck::Outcome::Ready;

@@ -186,14 +186,8 @@ Collator::Prefix Collator::prefix(QByteArrayView text) const
     Prefix p;
     if (m_fast && isAscii(text)) {
         p.ascii = true;
-        int n = 0;
-        for (qsizetype i = 0; i < text.size() && n < 8; ++i) {
-            const quint8 r = m_rank[uchar(text[i])];
-            if (r) {
-                p.value |= quint64(r) << (56 - 8 * n);
-                ++n;
-            }
-        }
+        qint32 from = 0;
+        p.value = asciiKey(text, &from);
         return p;
     }
     UCharIterator iter;
@@ -207,11 +201,38 @@ Collator::Prefix Collator::prefix(QByteArrayView text) const
     return p;
 }
 
+quint64 Collator::asciiKey(QByteArrayView text, qint32* from) const
+{
+    quint64 key = 0;
+    int n = 0;
+    qsizetype i = *from;
+    for (; i < text.size() && n < 8; ++i) {
+        const quint8 r = m_rank[uchar(text[i])];
+        if (r) {
+            key |= quint64(r) << (56 - 8 * n);
+            ++n;
+        }
+    }
+    *from = qint32(i);
+    return key;
+}
+
 namespace Collation
 {
 
-std::vector<qint32> sortedOrder(qsizetype count, const std::function<QByteArrayView(qsizetype)>& lineAt,
-                                const Collator& collator)
+int compareLines(QByteArrayView a, QByteArrayView b, const Collator& collator)
+{
+    const QByteArrayView na = nameOf(a), nb = nameOf(b);
+    const int byName = collator.compare(na, nb);
+    return byName != 0 ? byName : collator.compare(a.sliced(na.size()), b.sliced(nb.size()));
+}
+
+namespace
+{
+
+// Any collation: a sort key prefix per line, the whole comparison where prefixes tie.
+template <typename LineAt>
+std::vector<qint32> sortByPrefix(qsizetype count, const LineAt& lineAt, const Collator& collator)
 {
     struct Item {
         quint64 prefix;
@@ -223,17 +244,10 @@ std::vector<qint32> sortedOrder(qsizetype count, const std::function<QByteArrayV
         const Collator::Prefix p = collator.prefix(nameOf(lineAt(i)));
         items[size_t(i)] = {p.value, qint32(i), p.ascii};
     }
-    // The prefix decides most comparisons without touching the text; the whole Name and
-    // then the rest of the line are compared only where it ties.
     const auto less = [&](const Item& a, const Item& b) {
         if (a.ascii == b.ascii && a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        const QByteArrayView la = lineAt(a.pos), lb = lineAt(b.pos);
-        const QByteArrayView na = nameOf(la), nb = nameOf(lb);
-        const int byName = collator.compare(na, nb);
-        if (byName != 0)
-            return byName < 0;
-        return collator.compare(la.sliced(na.size()), lb.sliced(nb.size())) < 0;
+        return compareLines(lineAt(a.pos), lineAt(b.pos), collator) < 0;
     };
     std::stable_sort(items.begin(), items.end(), less);
     std::vector<qint32> order(items.size());
@@ -242,9 +256,81 @@ std::vector<qint32> sortedOrder(qsizetype count, const std::function<QByteArrayV
     return order;
 }
 
+// Names of plain ASCII under a table collation: eight letter places of the Name at a time.
+// Lines sharing a long start (a family name, a numbered series) would tie on any fixed
+// prefix and each tie would walk both texts; instead a group that ties is keyed again on
+// its next eight places, so every byte of a Name is read about once. Names that tie to
+// their end are ordered by the rest of the line; line positions keep the order stable.
+template <typename LineAt>
+std::vector<qint32> sortAsciiNames(qsizetype count, const LineAt& lineAt, const Collator& collator)
+{
+    struct Item {
+        quint64 key;
+        qint32 pos;
+        qint32 next; // byte of the Name after the places in key
+    };
+    const auto keyOf = [&](Item& item) {
+        const QByteArrayView name = nameOf(lineAt(item.pos));
+        item.key = collator.asciiKey(name, &item.next);
+    };
+    std::vector<Item> items(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        items[size_t(i)] = {0, qint32(i), 0};
+        keyOf(items[size_t(i)]);
+    }
+    const auto byKey = [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.pos < b.pos; };
+    const auto byRest = [&](const Item& a, const Item& b) {
+        const QByteArrayView la = lineAt(a.pos), lb = lineAt(b.pos);
+        const int c = collator.compare(la.sliced(nameOf(la).size()), lb.sliced(nameOf(lb).size()));
+        return c != 0 ? c < 0 : a.pos < b.pos;
+    };
+    std::vector<std::pair<size_t, size_t>> ranges{{0, items.size()}};
+    while (!ranges.empty()) {
+        const auto [from, to] = ranges.back();
+        ranges.pop_back();
+        std::sort(items.begin() + qsizetype(from), items.begin() + qsizetype(to), byKey);
+        for (size_t g = from; g < to;) {
+            size_t end = g + 1;
+            while (end < to && items[end].key == items[g].key)
+                ++end;
+            if (end - g > 1) {
+                if ((items[g].key & 0xff) != 0) { // eight places taken: the Names may go on
+                    for (size_t k = g; k < end; ++k)
+                        keyOf(items[k]);
+                    ranges.emplace_back(g, end);
+                } else {
+                    std::sort(items.begin() + qsizetype(g), items.begin() + qsizetype(end), byRest);
+                }
+            }
+            g = end;
+        }
+    }
+    std::vector<qint32> order(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        order[i] = items[i].pos;
+    return order;
+}
+
+template <typename LineAt>
+std::vector<qint32> sortLines(qsizetype count, const LineAt& lineAt, const Collator& collator)
+{
+    bool asciiNames = collator.hasAsciiFastPath();
+    for (qsizetype i = 0; asciiNames && i < count; ++i)
+        asciiNames = isAscii(nameOf(lineAt(i)));
+    return asciiNames ? sortAsciiNames(count, lineAt, collator) : sortByPrefix(count, lineAt, collator);
+}
+
+} // namespace
+
+std::vector<qint32> sortedOrder(qsizetype count, const std::function<QByteArrayView(qsizetype)>& lineAt,
+                                const Collator& collator)
+{
+    return sortLines(count, lineAt, collator);
+}
+
 std::vector<qint32> sortedOrder(const TextLines& text, std::vector<qint32> which, const Collator& collator)
 {
-    const std::vector<qint32> order = sortedOrder(
+    const std::vector<qint32> order = sortLines(
         qsizetype(which.size()), [&](qsizetype i) { return text.utf8(which[size_t(i)]); }, collator);
     std::vector<qint32> out(order.size());
     for (size_t i = 0; i < order.size(); ++i)

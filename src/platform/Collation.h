@@ -43,6 +43,10 @@ public:
         bool ascii = false;
     };
     Prefix prefix(QByteArrayView text) const;
+    // With the ASCII table only: the places of the next eight characters counted from byte
+    // *from of plain ASCII text, ignored ones skipped, 0 for each past the end; *from moves
+    // past them. Keys taken one after another compare as the text does.
+    quint64 asciiKey(QByteArrayView text, qint32* from) const;
 
 private:
     // 0 when a byte is ignored (control characters); otherwise its place among the ASCII
@@ -57,6 +61,10 @@ private:
 
 namespace Collation
 {
+
+// Two whole lines in the order of the sorted lists: the Names (the text before the first
+// "|") first, the rest of the lines only where the Names compare equal.
+int compareLines(QByteArrayView a, QByteArrayView b, const Collator& collator = Collator::system());
 
 // The lines `which` of `text` in sorted order: by Name (the text before the first "|")
 // first, the rest of the line only where the Names compare equal, and lines that still

@@ -144,6 +144,8 @@ private slots:
     void sortOrderMatchesCaseInsensitiveCompare_data();
     void sortOrderMatchesCaseInsensitiveCompare();
     void twoLoadsGiveOneEmptyEntryFirst();
+    void loadsMergeInOrder_data();
+    void loadsMergeInOrder();
     void fieldSplitting_data();
     void fieldSplitting();
     void display();
@@ -237,6 +239,43 @@ void TstBrowser::twoLoadsGiveOneEmptyEntryFirst()
 
     Rig rig(db.LstStor());
     QCOMPARE(rig.nameLine(), QStringLiteral("Entry #1: "));
+}
+
+void TstBrowser::loadsMergeInOrder_data()
+{
+    // Two files loaded one after the other, and the browser's entries as whole lines.
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("long shared starts; equal lines: the earlier load first")
+        << QStringList{"[A]", "Cora Copperfield 12|x|M", "Cora Copperfield 1|y|F", "cora copperfield 2|z|M"}
+        << QStringList{"[B]", "Cora Copperfield 1|a|F", "CORA COPPERFIELD 12|x|M", "Cora Copperfield|q|M"}
+        << QStringList{QString(),
+                       "Cora Copperfield|q|M",
+                       "Cora Copperfield 1|a|F",
+                       "Cora Copperfield 1|y|F",
+                       "Cora Copperfield 12|x|M",
+                       "CORA COPPERFIELD 12|x|M",
+                       "cora copperfield 2|z|M"};
+    QTest::newRow("a load with accents beside a plain one")
+        << QStringList{"[A]", "Emile Zola|1", "Ezra|1"}
+        << QStringList{"[B]", "\u00c9mile Zola|2", "Eclair|2", "Emile Zola|0"}
+        << QStringList{QString(), "Eclair|2", "Emile Zola|0", "Emile Zola|1", "\u00c9mile Zola|2", "Ezra|1"};
+}
+
+void TstBrowser::loadsMergeInOrder()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(QStringList, entries);
+    Databank db;
+    db.load(first);
+    db.load(second);
+    Rig rig(db.LstStor());
+    QStringList shown;
+    for (qsizetype i = 0; i < rig.browser->entries().count(); ++i)
+        shown << rig.browser->entries().line(i);
+    QCOMPARE(shown, entries);
 }
 
 void TstBrowser::fieldSplitting_data()

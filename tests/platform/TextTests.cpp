@@ -1,18 +1,20 @@
 // Reading text files (encodings, line ends, failures), the Windows-1252 table, the
 // writer's bytes, the number form and picture names.
 #include "FailingDevice.h"
+#include "TestFiles.h"
 #include "platform/Collation.h"
 #include "platform/NumberText.h"
 #include "platform/PictureName.h"
 #include "platform/TextCodec.h"
+#include "platform/TextLines.h"
 #include "platform/TextReader.h"
 #include "platform/TextWriter.h"
-#include "TestFiles.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace
@@ -51,6 +53,8 @@ private slots:
     void stripAlpha();
     void asciiShortcutAgreesWithIcu_data();
     void asciiShortcutAgreesWithIcu();
+    void sortedOrderAgreesWithPairwiseCompare_data();
+    void sortedOrderAgreesWithPairwiseCompare();
 };
 
 void TstText::readsLines_data()
@@ -309,6 +313,47 @@ void TstText::asciiShortcutAgreesWithIcu()
         QVERIFY(!collator.hasAsciiFastPath());
     else
         QVERIFY(collator.hasAsciiFastPath());
+}
+
+void TstText::sortedOrderAgreesWithPairwiseCompare_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("accented");
+    QTest::newRow("root, plain ASCII") << QString() << false;
+    QTest::newRow("English, plain ASCII") << QStringLiteral("en_US") << false;
+    QTest::newRow("English, some accented") << QStringLiteral("en_US") << true;
+    QTest::newRow("Danish, plain ASCII") << QStringLiteral("da_DK") << false;
+}
+
+void TstText::sortedOrderAgreesWithPairwiseCompare()
+{
+    // Names with long shared starts, many equal but for case or spaces, some equal whole,
+    // so ties reach far into the Names and on into the rest of the lines: the sort must give
+    // exactly what one stable sort by the line comparison gives.
+    QFETCH(QString, locale);
+    QFETCH(bool, accented);
+    const Collator collator(locale);
+    QRandomGenerator random(7031);
+    const QByteArray starts[] = {"Cora Copperfield ", "cora copperfield", "Cora  Copperfield 1", "", "Al"};
+    const QByteArray pieces[] = {"1", "2", "a", "A", " ", "-", "\x01", "zz", "Z"};
+    TextLines text;
+    std::vector<qint32> which;
+    for (int i = 0; i < 4000; ++i) {
+        QByteArray line = starts[random.bounded(5)];
+        for (int k = int(random.bounded(20)); k > 0; --k)
+            line += pieces[random.bounded(9)];
+        if (accented && random.bounded(50) == 0)
+            line += "\xc3\xa9";
+        line += '|' + QByteArray::number(random.bounded(3)) + (random.bounded(2) ? "|M" : "|m");
+        text.append(QByteArrayView(line));
+        if (i % 5)
+            which.push_back(qint32(i));
+    }
+    std::vector<qint32> expected = which;
+    std::stable_sort(expected.begin(), expected.end(), [&](qint32 a, qint32 b) {
+        return Collation::compareLines(text.utf8(a), text.utf8(b), collator) < 0;
+    });
+    QCOMPARE(Collation::sortedOrder(text, which, collator), expected);
 }
 
 #include "TextTests.moc"
