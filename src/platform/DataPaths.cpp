@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -14,12 +15,21 @@ QStringList dataFolders()
         QStandardPaths::locateAll(QStandardPaths::AppDataLocation, QString(), QStandardPaths::LocateDirectory);
     if (QCoreApplication::instance())
         candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tandemix");
-#ifdef TANDEMIX_SOURCE_DATA_DIR
-    // Only a program that runs from its build tree looks into the sources.
-    if (QCoreApplication::instance() &&
-        QDir::cleanPath(QCoreApplication::applicationDirPath()).startsWith(QStringLiteral(TANDEMIX_BUILD_DIR "/")))
-        candidates << QStringLiteral(TANDEMIX_SOURCE_DATA_DIR);
-#endif
+    // A developer build names its source tree's data in a file at the top of the build
+    // tree; a program running from there (or from a folder below) looks there too. An
+    // installed program has no such file above it and holds no path of the build machine.
+    if (QCoreApplication::instance()) {
+        QDir dir(QCoreApplication::applicationDirPath());
+        for (int up = 0; up < 4; ++up) {
+            QFile marker(dir.filePath(QStringLiteral("tandemix-source-data")));
+            if (marker.open(QIODevice::ReadOnly)) {
+                candidates << QString::fromUtf8(marker.readLine().trimmed());
+                break;
+            }
+            if (!dir.cdUp())
+                break;
+        }
+    }
     QStringList out;
     for (const QString& c : std::as_const(candidates)) {
         const QString path = QDir::cleanPath(QFileInfo(c).absoluteFilePath());
