@@ -7,33 +7,26 @@
 #include "databank/CharsetBuilder.h"
 #include "databank/frmSelektor.h"
 #include "match/CheatConsole.h"
-#include "match/HistoryWriter.h"
-#include "match/StatTableDump.h"
 #include "platform/AppInfo.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
-#include "platform/TextWriter.h"
 #include "stats/FrmStatistics.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableView>
 
 FrmTX5::FrmTX5(const Services& services, QWidget* parent)
     : QWidget(parent), m_services(services),
       m_cheat(std::make_unique<CheatConsole>(m_engine.cheatFlags(), CheatConsole::settingsPasscode())), m_view(this),
-      m_cdbSaveOut(services.prompter,
-                   {QStringLiteral("Save CharTable"), {}, QStringLiteral("tandemix5.out"), {}, QStringLiteral("out")}),
-      m_cardMenu(services, this)
+      m_files(services, m_engine, m_view), m_cardMenu(services, this)
 {
     setWindowTitle(QStringLiteral("Tandemix5.2 - The Next Iteration"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -62,16 +55,6 @@ void FrmTX5::connectControls()
     connect(m_view.cmdClear, &QPushButton::clicked, this, &FrmTX5::CmdClear_Click);
     connect(m_view.cmdCheatEnable, &QPushButton::clicked, this, &FrmTX5::CmdCheatEnable_Click);
     connect(m_view.cmdDump, &QPushButton::clicked, this, &FrmTX5::CmdDump_Click);
-    // GENERATE's own keys, wherever the focus is. They type nothing, so the cheat console
-    // never misses them; a disabled GENERATE ignores them as it ignores a click.
-    auto* generateKeys = new QShortcut(this);
-    generateKeys->setObjectName(QStringLiteral("generateKeys"));
-    generateKeys->setKeys({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_G)});
-    connect(generateKeys, &QShortcut::activated, m_view.generate, &QPushButton::click);
-    m_view.generate->setToolTip(m_view.generate->accessibleName() + QStringLiteral(" (") +
-                                generateKeys->keys().constFirst().toString(QKeySequence::NativeText) +
-                                QStringLiteral(", ") +
-                                generateKeys->keys().constLast().toString(QKeySequence::NativeText) + u')');
     // The window sees typed keys before its controls do, and takes the clicks on its labels
     // and the history list: the filter sits on this window and its own controls only.
     installEventFilter(this);
@@ -180,62 +163,6 @@ void FrmTX5::showClosingHint()
         return;
     if (const auto hint = m_cheat->closingHint(m_services.random->next()))
         m_services.prompter->message(AppInfo::title(), *hint, Prompter::Icon::Information);
-}
-
-void FrmTX5::ChkWrite_Click()
-{
-    if (!m_view.chkWrite->isChecked())
-        return;
-    SaveResult saved;
-    saved.ok = true; // a cancel is no failure
-    if (const auto path = m_cdbSaveOut.ask()) {
-        const auto progress = [this](const HistoryWriter::Progress& p) {
-            m_view.showPercent(p.text);
-            m_view.lblPercent->repaint();
-            m_view.shpProgBar->resize(p.barWidth, m_view.shpProgBar->height());
-        };
-        // Whole names in the file; each line is made only as it is written.
-        const HistoryModel& history = m_engine.history();
-        const HistoryWriter::Lines lines{history.size(), [&history](qsizetype i) { return history.line(i); }};
-        saved = saveText(*path, history.encoding(),
-                         [&](TextWriter& writer) { HistoryWriter::write(writer, lines, progress); });
-    }
-    m_view.chkWrite->setChecked(false);
-    m_view.showPercent(HistoryWriter::finishedText(saved.ok));
-    m_view.shpProgBar->resize(HistoryWriter::kRestBarWidth, m_view.shpProgBar->height());
-    if (!saved.ok)
-        m_services.prompter->message(AppInfo::title(), saved.message, Prompter::Icon::Warning);
-}
-
-void FrmTX5::CmdDump_Click()
-{
-    const auto path = m_cdbSaveOut.ask();
-    if (!path)
-        return;
-    const StatTable& table = m_engine.statTable();
-    const SaveResult saved =
-        saveText(*path, table.fileEncoding(), [&table](TextWriter& writer) { StatTableDump::write(writer, table); });
-    if (!saved.ok)
-        m_services.prompter->message(AppInfo::title(), saved.message, Prompter::Icon::Warning);
-}
-
-void FrmTX5::CmdClear_Click()
-{
-    m_view.publishHistory();
-    m_engine.clearHistory();
-    m_view.lblHistoryStat->setText(QStringLiteral("History!! -- Currently Empty"));
-    m_view.chkWrite->setEnabled(false);
-}
-
-void FrmTX5::LstHistory_DblClick()
-{
-    m_view.publishHistory();
-    QString line;
-    const QModelIndexList rows = m_view.lstHistory->selectionModel()->selectedRows();
-    if (!rows.isEmpty() && rows.first().row() < m_engine.history().size())
-        line = m_engine.history().shownLine(rows.first().row());
-    if (m_services.prompter)
-        m_services.prompter->message(AppInfo::title(), line, Prompter::Icon::None);
 }
 
 void FrmTX5::CmdDatabank_Click()

@@ -2,9 +2,9 @@
 
 #include "app/MainView.h"
 #include "app/MatchCardMenu.h"
+#include "app/SessionFiles.h"
 #include "batch/MatchRunner.h"
 #include "match/MatchEngine.h"
-#include "platform/SaveDialog.h"
 #include "platform/Services.h"
 
 #include <QPointer>
@@ -64,10 +64,10 @@ public:
     const CheatConsole& cheatConsole() const { return *m_cheat; }
 
     // The history and table files, and the history's own actions.
-    void ChkWrite_Click();
-    void CmdDump_Click();
-    void CmdClear_Click();
-    void LstHistory_DblClick();
+    void ChkWrite_Click() { m_files.ChkWrite_Click(); }
+    void CmdDump_Click() { m_files.CmdDump_Click(); }
+    void CmdClear_Click() { m_files.CmdClear_Click(); }
+    void LstHistory_DblClick() { m_files.LstHistory_DblClick(); }
 
     void CmdDatabank_Click();
     void CmdBatch_Click();
@@ -100,7 +100,7 @@ private:
     MatchEngine m_engine;
     std::unique_ptr<CheatConsole> m_cheat;
     MainView m_view;
-    SaveDialog m_cdbSaveOut; // one save dialog for both writers, proposing the name chosen last
+    SessionFiles m_files;
     MatchCardMenu m_cardMenu;
     QPointer<frmSelektor> m_selector;
     QPointer<FrmBatch> m_batch; // hidden between runs, kept with its last count

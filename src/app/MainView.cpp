@@ -15,6 +15,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QTimer>
 
@@ -385,6 +386,15 @@ MainView::MainView(QWidget* w)
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     new FocusMark(w, Look::white);
+    // GENERATE's own keys, wherever the focus is. They type nothing, so the cheat console
+    // never misses them; a disabled GENERATE ignores them as it ignores a click.
+    auto* generateKeys = new QShortcut(w);
+    generateKeys->setObjectName(QStringLiteral("generateKeys"));
+    generateKeys->setKeys({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_G)});
+    QObject::connect(generateKeys, &QShortcut::activated, generate, &QPushButton::click);
+    generate->setToolTip(generate->accessibleName() + QStringLiteral(" (") +
+                         generateKeys->keys().constFirst().toString(QKeySequence::NativeText) + QStringLiteral(", ") +
+                         generateKeys->keys().constLast().toString(QKeySequence::NativeText) + u')');
 }
 
 void MainView::showHistory(HistoryModel* history)

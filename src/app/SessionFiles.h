@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/SaveDialog.h"
+#include "platform/Services.h"
+
+class MainView;
+class MatchEngine;
+
+// The main window's history and table files, and the history's own actions: the history
+// writer behind ChkWrite with its progress display, the statTable dump behind CmdDump (both
+// through one save dialog, CdbSaveOut, that proposes the name chosen last), clearing the
+// history and showing one of its lines.
+class SessionFiles
+{
+public:
+    SessionFiles(const Services& services, MatchEngine& engine, MainView& view);
+
+    void ChkWrite_Click();
+    void CmdDump_Click();
+    void CmdClear_Click();
+    void LstHistory_DblClick();
+
+private:
+    Services m_services;
+    MatchEngine& m_engine;
+    MainView& m_view;
+    SaveDialog m_cdbSaveOut;
+};
