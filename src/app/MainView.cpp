@@ -1,5 +1,6 @@
 #include "app/MainView.h"
 
+#include "app/AppPicture.h"
 #include "match/HistoryModel.h"
 #include "match/MatchEngine.h"
 #include "platform/FocusMark.h"
@@ -9,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -42,9 +44,11 @@ QPushButton* pictureButton(QWidget* window, const QString& name, const QString& 
     auto* b = new QPushButton(window);
     b->setObjectName(name);
     b->setGeometry(place);
-    const QPixmap pix(QStringLiteral(":/buttons/%1.png").arg(picture));
+    // On a dense screen this is NAME@2x.png, which carries its device pixel ratio.
+    const QPixmap pix = appPicture(QStringLiteral(":/buttons/%1.png").arg(picture));
     // A disabled button glows dimly on black; the style's own greying would draw a grey slab.
     QPixmap dim(pix.size());
+    dim.setDevicePixelRatio(pix.devicePixelRatio());
     dim.fill(Qt::black);
     {
         QPainter p(&dim);
@@ -54,7 +58,7 @@ QPushButton* pictureButton(QWidget* window, const QString& name, const QString& 
     QIcon icon(pix);
     icon.addPixmap(dim, QIcon::Disabled);
     b->setIcon(icon);
-    b->setIconSize(pix.isNull() ? place.size() : pix.size());
+    b->setIconSize(pix.isNull() ? place.size() : pix.deviceIndependentSize().toSize());
     b->setFlat(true);
     b->setAutoFillBackground(true);
     b->setAccessibleName(words);
@@ -257,7 +261,7 @@ MainView::MainView(QWidget* w)
                 Fonts::arialBlack(14.25));
 
     for (int id = 1; id <= DigitPicture::kCount; ++id)
-        m_digitPictures[id] = QPixmap(QStringLiteral(":/digits/digit%1.png").arg(id));
+        m_digitPictures[id] = appPicture(QStringLiteral(":/digits/digit%1.png").arg(id));
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(viewInterface);
         return true;
@@ -277,7 +281,10 @@ MainView::MainView(QWidget* w)
         img[k] = digit;
     }
     // The decimal point sits on the lower right corner of the middle digit.
-    QPixmap dot(9, 9);
+    // Drawn at the screen's density, so it stays round and sharp beside the digits.
+    const qreal dpr = qGuiApp->devicePixelRatio();
+    QPixmap dot(QSize(9, 9) * dpr);
+    dot.setDevicePixelRatio(dpr);
     dot.fill(Qt::transparent);
     {
         QPainter p(&dot);

@@ -1,5 +1,6 @@
 #include "app/frmSplash.h"
 
+#include "app/AppPicture.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/Look.h"
@@ -41,7 +42,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     auto* image = new QLabel(m_frame);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(16, 40, 360, 200);
-    image->setPixmap(QPixmap(QStringLiteral(":/splash.png")));
+    image->setPixmap(appPicture(QStringLiteral(":/splash.png")));
     image->setScaledContents(true);
     image->setAccessibleName(QStringLiteral("Tandemix: two portraits paired"));
 

@@ -3,6 +3,7 @@
 #include "platform/PictureName.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmapCache>
 #include <cerrno>
@@ -22,6 +23,13 @@ QSize shownSize(QSize picture, QSize box, PictureStore::Fit fit)
     if (picture.width() <= box.width() && picture.height() <= box.height())
         return picture;
     return picture.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+// STEM.jpg's twin drawn for screens of twice the density: STEM@2x.jpg, as Qt names them.
+QString denseName(const QString& fileName)
+{
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? fileName + QStringLiteral("@2x") : fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
 }
 
 } // namespace
@@ -62,11 +70,20 @@ QString PictureStore::findFile(const QString& fileName)
     return m_index.find(imageFolders(), fileName);
 }
 
-PictureStore::Result PictureStore::decode(const QString& path, QSize box, Fit fit)
+qreal PictureStore::devicePixelRatio() const
+{
+    if (m_ratio > 0)
+        return m_ratio;
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+PictureStore::Result PictureStore::decode(const QString& path, QSize box, Fit fit, int density)
 {
     Result r;
     r.path = path;
-    const QString key = QStringLiteral("picture:%1x%2:%3:").arg(box.width()).arg(box.height()).arg(int(fit)) + path;
+    const qreal ratio = devicePixelRatio();
+    const QString key =
+        QStringLiteral("picture:%1x%2:%3:%4:").arg(box.width()).arg(box.height()).arg(int(fit)).arg(ratio) + path;
     QPixmap cached;
     if (QPixmapCache::find(key, &cached)) {
         r.outcome = Outcome::Loaded;
@@ -94,8 +111,19 @@ PictureStore::Result PictureStore::decode(const QString& path, QSize box, Fit fi
         return r;
     }
     QImageReader reader(&file);
-    const QSize size = shownSize(reader.size(), box, fit);
-    if (size.isValid() && size != reader.size())
+    // Sizes are worked out in the box's units, where a picture of density 2 counts half its
+    // pixels; then decoded at the screen's density, so it is drawn sharp in the same box.
+    const QSize stored = reader.size();
+    const QSize own = density > 1 && stored.isValid() ? (stored / qreal(density)).expandedTo(QSize(1, 1)) : stored;
+    QSize size = shownSize(own, box, fit);
+    qreal pixelRatio = density;
+    if (!box.isEmpty() && size.isValid() && ratio != 1) {
+        size = (QSizeF(size) * ratio).toSize().expandedTo(QSize(1, 1));
+        pixelRatio = ratio;
+    } else if (box.isEmpty()) {
+        size = stored; // no box: the pixels as they are
+    }
+    if (size.isValid() && size != stored)
         reader.setScaledSize(size);
     QImage image = reader.read();
     if (image.isNull())
@@ -104,24 +132,35 @@ PictureStore::Result PictureStore::decode(const QString& path, QSize box, Fit fi
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     r.outcome = Outcome::Loaded;
     r.pixmap = QPixmap::fromImage(std::move(image));
+    r.pixmap.setDevicePixelRatio(pixelRatio);
     QPixmapCache::insert(key, r.pixmap);
     return r;
 }
 
+PictureStore::Result PictureStore::decodeBest(const QString& fileName, QSize box, Fit fit)
+{
+    // On a dense screen the picture made for it, when there is one that loads.
+    if (devicePixelRatio() > 1) {
+        const QString dense = findFile(denseName(fileName));
+        if (!dense.isEmpty()) {
+            Result r = decode(dense, box, fit, 2);
+            if (r.outcome == Outcome::Loaded)
+                return r;
+        }
+    }
+    const QString path = findFile(fileName);
+    if (path.isEmpty())
+        return {Outcome::Fallback, {}, {}};
+    return decode(path, box, fit, 1);
+}
+
 PictureStore::Result PictureStore::loadFile(const QString& fileName, QSize box, Fit fit)
 {
-    const QString path = findFile(fileName);
-    Result r;
-    if (!path.isEmpty()) {
-        r = decode(path, box, fit);
-        if (r.outcome != Outcome::Fallback)
-            return r;
-    }
+    Result r = decodeBest(fileName, box, fit);
+    if (r.outcome != Outcome::Fallback)
+        return r;
     // Missing: the fallback picture, if that one loads.
-    const QString fallback = findFile(QStringLiteral("noimage.jpg"));
-    if (fallback.isEmpty())
-        return {Outcome::Failed, {}, {}};
-    Result f = decode(fallback, box, fit);
+    Result f = decodeBest(QStringLiteral("noimage.jpg"), box, fit);
     if (f.outcome != Outcome::Loaded)
         return {Outcome::Failed, {}, {}};
     f.outcome = Outcome::Fallback;

@@ -12,7 +12,9 @@
 // nothing ever blocks opening a FIFO or a device. A missing picture gives noimage.jpg; any
 // other failure (unreadable, corrupt or oversized) reports Failed so the caller keeps the
 // picture it had. Pictures are decoded at the size they are shown and cached at that size,
-// so a phone photo costs what a thumbnail costs.
+// so a phone photo costs what a thumbnail costs. On a screen of device pixel ratio above 1,
+// NAME@2x.jpg (when present) is taken in place of NAME.jpg, and either is decoded at the
+// box's size times the ratio into a pixmap of that ratio: the same box, drawn sharp.
 class PictureStore
 {
 public:
@@ -40,12 +42,19 @@ public:
     // Loads one file with the same rules (missing file → fallback).
     Result loadFile(const QString& fileName, QSize box = {}, Fit fit = Fit::Stretch);
 
+    // The screen density pictures are made for; 0 (the default) follows the application's.
+    void setDevicePixelRatio(qreal ratio) { m_ratio = ratio; }
+    qreal devicePixelRatio() const;
+
 private:
     QString findFile(const QString& fileName);
-    Result decode(const QString& path, QSize box, Fit fit);
+    Result decodeBest(const QString& fileName, QSize box, Fit fit);
+    // density: the picture's own pixels per unit of the box (2 for a NAME@2x file).
+    Result decode(const QString& path, QSize box, Fit fit, int density);
 
     QString m_databankFolder;
     QStringList m_overrideFolders;
     mutable QStringList m_folders; // computed once per databank folder: it looks at the disk
     PictureIndex m_index;
+    qreal m_ratio = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,8 @@ private slots:
     void missingWithoutFallbackFails();
     void decodedAtTheSizeShown_data();
     void decodedAtTheSizeShown();
+    void denseScreens_data();
+    void denseScreens();
 
 private:
     QTemporaryDir m_dir;
@@ -114,6 +117,50 @@ void TstPictureStore::decodedAtTheSizeShown()
     // The second look is the cached small picture.
     QCOMPARE(store.pictureFor(QStringLiteral("Photo"), box, PictureStore::Fit(fit)).pixmap.cacheKey(),
              r.pixmap.cacheKey());
+}
+
+void TstPictureStore::denseScreens_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("pixels");
+
+    const QSize box(60, 60);
+    QTest::newRow("1x: the plain file") << 1.0 << "Photo" << box << "PHOTO.jpg" << QSize(60, 60);
+    QTest::newRow("2x: its @2x twin") << 2.0 << "Photo" << box << "photo@2x.JPG" << QSize(120, 120);
+    QTest::newRow("1.5x: the twin at 1.5") << 1.5 << "Photo" << box << "photo@2x.JPG" << QSize(90, 90);
+    QTest::newRow("2x, no twin: plain file") << 2.0 << "Only" << box << "ONLY.jpg" << QSize(120, 120);
+    QTest::newRow("2x fallback: its twin") << 2.0 << "Nobody" << box << "noimage@2x.jpg" << QSize(120, 120);
+    QTest::newRow("2x, no box: twin whole") << 2.0 << "Photo" << QSize() << "photo@2x.JPG" << QSize(120, 120);
+}
+
+// On a dense screen a picture comes from its twin made for that density when there is one,
+// decoded at the box's size times the ratio and carrying that ratio: sharp in the same box.
+void TstPictureStore::denseScreens()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QString, name);
+    QFETCH(QSize, box);
+    QFETCH(QString, file);
+    QFETCH(QSize, pixels);
+    QTemporaryDir dir;
+    for (const auto& [path, size] :
+         {std::pair{"PHOTO.jpg", 60}, std::pair{"photo@2x.JPG", 120}, std::pair{"ONLY.jpg", 60},
+          std::pair{"noimage.jpg", 60}, std::pair{"noimage@2x.jpg", 120}}) {
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QVERIFY(image.save(dir.filePath(path), "JPG"));
+    }
+    PictureStore store;
+    store.setImageFolders({dir.path()});
+    store.setDevicePixelRatio(ratio);
+    const auto r = store.pictureFor(name, box);
+    QVERIFY(r.outcome != PictureStore::Outcome::Failed);
+    QCOMPARE(QFileInfo(r.path).fileName(), file);
+    QCOMPARE(r.pixmap.size(), pixels);
+    QCOMPARE(r.pixmap.devicePixelRatio(), ratio);
 }
 
 QObject* makeTstPictureStore()

@@ -30,6 +30,26 @@ namespace
 QString g_root;
 int g_written = 0;
 
+// Every picture is drawn in its 1x coordinates on an image `scale` times as large (the
+// image's device pixel ratio scales the painter), so the 2x files are drawn at that
+// density rather than scaled up. At scale 1 nothing changes, so the 1x files stay as
+// they were.
+QImage canvas(QSize size, QImage::Format format, int scale)
+{
+    QImage img(size * scale, format);
+    img.setDevicePixelRatio(scale);
+    return img;
+}
+
+// Qt's name for a picture made for a denser screen: digit1@2x.png beside digit1.png.
+QString scaled(const QString& relPath, int scale)
+{
+    if (scale == 1)
+        return relPath;
+    const int dot = relPath.lastIndexOf(QLatin1Char('.'));
+    return relPath.left(dot) + QStringLiteral("@%1x").arg(scale) + relPath.mid(dot);
+}
+
 void fail(const QString& msg)
 {
     std::fprintf(stderr, "picgen: %s\n", qPrintable(msg));
@@ -120,9 +140,9 @@ QImage blurred(const QImage& src, int radius)
     return img;
 }
 
-QImage transparentLayer(QSize size)
+QImage transparentLayer(QSize size, int scale)
 {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(size, QImage::Format_ARGB32_Premultiplied, scale);
     img.fill(Qt::transparent);
     return img;
 }
@@ -197,17 +217,17 @@ QPolygonF segmentShape(int seg)
     return lean.map(poly);
 }
 
-QImage drawDigit(unsigned lit)
+QImage drawDigit(unsigned lit, int scale)
 {
     const QSize size(61, 76);
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(size, QImage::Format_ARGB32_Premultiplied, scale);
     {
         QPainter p(&img);
         prepare(p);
         QRadialGradient bg(30.5, 38, 48);
         bg.setColorAt(0, QColor(0x1c, 0x02, 0x02));
         bg.setColorAt(1, QColor(0x10, 0x00, 0x00));
-        p.fillRect(img.rect(), bg);
+        p.fillRect(QRect(QPoint(), size), bg);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x3a, 0x00, 0x00));
         for (int s = 0; s < 7; ++s)
@@ -215,7 +235,7 @@ QImage drawDigit(unsigned lit)
                 p.drawPolygon(segmentShape(s));
     }
 
-    QImage glowLayer = transparentLayer(size);
+    QImage glowLayer = transparentLayer(size, scale);
     {
         QPainter p(&glowLayer);
         prepare(p);
@@ -225,7 +245,7 @@ QImage drawDigit(unsigned lit)
             if (lit & (1u << s))
                 p.drawPolygon(segmentShape(s));
     }
-    addGlow(img, glowLayer, 3, 2);
+    addGlow(img, glowLayer, 3 * scale, 2);
 
     {
         QPainter p(&img);
@@ -256,7 +276,7 @@ QImage drawDigit(unsigned lit)
     return img.convertToFormat(QImage::Format_RGB888);
 }
 
-void writeDigits()
+void writeDigits(int scale)
 {
     for (int id = 1; id <= 11; ++id) {
         unsigned lit = 0;
@@ -264,13 +284,13 @@ void writeDigits()
             lit = kDigitSegments[id];
         else if (id == 10)
             lit = kDigitSegments[0];
-        save(drawDigit(lit), QStringLiteral("resources/digits/digit%1.png").arg(id));
+        save(drawDigit(lit, scale), scaled(QStringLiteral("resources/digits/digit%1.png").arg(id), scale));
     }
 }
 
 // --------------------------------------------------------------- buttons
 
-QImage glowingWords(QSize size, const QString& text, const QColor& colour)
+QImage glowingWords(QSize size, const QString& text, const QColor& colour, int scale)
 {
     const qreal marginX = std::max(6.0, size.height() * 0.45);
     const qreal marginY = std::max(2.0, size.height() * 0.16);
@@ -288,10 +308,10 @@ QImage glowingWords(QSize size, const QString& text, const QColor& colour)
     const QRectF tight = fm.tightBoundingRect(text);
     const QPointF origin((size.width() - tight.width()) / 2 - tight.left(), (size.height() + fm.capHeight()) / 2);
 
-    QImage img(size, QImage::Format_RGB32);
+    QImage img = canvas(size, QImage::Format_RGB32, scale);
     img.fill(Qt::black);
 
-    QImage layer = transparentLayer(size);
+    QImage layer = transparentLayer(size, scale);
     {
         QPainter p(&layer);
         prepare(p);
@@ -299,7 +319,7 @@ QImage glowingWords(QSize size, const QString& text, const QColor& colour)
         p.setPen(colour);
         p.drawText(origin, text);
     }
-    const int radius = std::max(1, size.height() / 9);
+    const int radius = std::max(1, size.height() / 9) * scale;
     addGlow(img, layer, radius, 2);
 
     QPainter p(&img);
@@ -310,7 +330,7 @@ QImage glowingWords(QSize size, const QString& text, const QColor& colour)
     return img;
 }
 
-void writeButtons()
+void writeButtons(int scale)
 {
     struct Button {
         const char* file;
@@ -331,8 +351,8 @@ void writeButtons()
         {"cheatenable", 153, 17, "Enable Cheatcode!", yellow},
     };
     for (const Button& b : buttons)
-        save(glowingWords(QSize(b.w, b.h), QString::fromLatin1(b.text), b.colour),
-             QStringLiteral("resources/buttons/%1.png").arg(QLatin1String(b.file)));
+        save(glowingWords(QSize(b.w, b.h), QString::fromLatin1(b.text), b.colour, scale),
+             scaled(QStringLiteral("resources/buttons/%1.png").arg(QLatin1String(b.file)), scale));
 }
 
 // ---------------------------------------------------------------- splash
@@ -390,13 +410,13 @@ void drawCard(QPainter& p, QPointF centre, qreal angle, bool facingRight, const 
     p.restore();
 }
 
-void writeSplash()
+void writeSplash(int scale)
 {
     const QSize size(360, 200);
     const QColor red(0xff, 0x34, 0x30), green(0x36, 0xf0, 0x5a);
     const QPointF leftCard(92, 82), rightCard(268, 82), mid(180, 80);
 
-    QImage img(size, QImage::Format_RGB32);
+    QImage img = canvas(size, QImage::Format_RGB32, scale);
     img.fill(Qt::black);
     {
         QPainter p(&img);
@@ -406,7 +426,7 @@ void writeSplash()
             QRadialGradient g(c, 130);
             g.setColorAt(0, mix(Qt::black, hue, 0.22));
             g.setColorAt(1, Qt::black);
-            p.fillRect(img.rect(), g);
+            p.fillRect(QRect(QPoint(), size), g);
         }
         // A faint floor line gives the two figures something to stand on.
         QLinearGradient floor(0, 0, size.width(), 0);
@@ -433,7 +453,7 @@ void writeSplash()
         p.drawLine(mid + QPointF(r, -r), mid + QPointF(-r, r));
     };
 
-    QImage layer = transparentLayer(size);
+    QImage layer = transparentLayer(size, scale);
     {
         QPainter p(&layer);
         prepare(p);
@@ -448,10 +468,10 @@ void writeSplash()
         }
         drawCross(p, 10, QColor(0xff, 0xb8, 0x70));
     }
-    addGlow(img, layer, 5, 2);
+    addGlow(img, layer, 5 * scale, 2);
 
     // The title gets a tighter, fainter glow so the letters stay legible.
-    QImage titleLayer = transparentLayer(size);
+    QImage titleLayer = transparentLayer(size, scale);
     {
         QPainter p(&titleLayer);
         prepare(p);
@@ -460,7 +480,7 @@ void writeSplash()
         p.setPen(QPen(QBrush(titleFill), 1));
         p.drawText(titleAt, title);
     }
-    addGlow(img, titleLayer, 3, 1);
+    addGlow(img, titleLayer, 3 * scale, 1);
 
     QPainter p(&img);
     prepare(p);
@@ -481,7 +501,7 @@ void writeSplash()
     p.setPen(QPen(QBrush(titleFill), 1));
     p.drawText(titleAt, title);
     p.end();
-    save(img, QStringLiteral("resources/splash.png"));
+    save(img, scaled(QStringLiteral("resources/splash.png"), scale));
 }
 
 // ------------------------------------------------------------------ icon
@@ -612,7 +632,7 @@ void drawSilhouette(QPainter& p, const QColor& colour)
     p.drawPath(body.simplified());
 }
 
-QImage drawPortrait(const QString& name)
+QImage drawPortrait(const QString& name, int scale)
 {
     const QSize size(120, 120);
     const quint32 h = nameHash(name);
@@ -622,17 +642,17 @@ QImage drawPortrait(const QString& name)
     const QColor top = QColor::fromHsv(hue1, 150 + int((h >> 17) % 70), 215);
     const QColor bottom = QColor::fromHsv(hue2, 170 + int((h >> 23) % 60), 95);
 
-    QImage img(size, QImage::Format_RGB32);
+    QImage img = canvas(size, QImage::Format_RGB32, scale);
     QPainter p(&img);
     prepare(p);
     QLinearGradient bg(0, 0, 60, 120);
     bg.setColorAt(0, top);
     bg.setColorAt(1, bottom);
-    p.fillRect(img.rect(), bg);
+    p.fillRect(QRect(QPoint(), size), bg);
     QRadialGradient light(60, 42, 60);
     light.setColorAt(0, QColor(255, 255, 255, 70));
     light.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(img.rect(), light);
+    p.fillRect(QRect(QPoint(), size), light);
 
     drawSilhouette(p, QColor(0, 0, 0, 125));
 
@@ -652,16 +672,16 @@ QImage drawPortrait(const QString& name)
     return img;
 }
 
-QImage drawNoImage()
+QImage drawNoImage(int scale)
 {
     const QSize size(120, 120);
-    QImage img(size, QImage::Format_RGB32);
+    QImage img = canvas(size, QImage::Format_RGB32, scale);
     QPainter p(&img);
     prepare(p);
     QLinearGradient bg(0, 0, 0, 120);
     bg.setColorAt(0, QColor(0x9a, 0x9a, 0x9a));
     bg.setColorAt(1, QColor(0x5a, 0x5a, 0x5a));
-    p.fillRect(img.rect(), bg);
+    p.fillRect(QRect(QPoint(), size), bg);
 
     const QFont mark = sansFont(64, true);
     p.setFont(mark);
@@ -699,7 +719,7 @@ QStringList databankNames(const QString& path)
     return names;
 }
 
-void writePortraits()
+void writePortraits(int scale)
 {
     const QString db = g_root + QStringLiteral("/samples/classics.db");
     QHash<QString, QString> owner;
@@ -714,9 +734,9 @@ void writePortraits()
             continue;
         }
         owner.insert(stem, name);
-        save(drawPortrait(name), QStringLiteral("samples/images/%1.jpg").arg(stem), 85);
+        save(drawPortrait(name, scale), scaled(QStringLiteral("samples/images/%1.jpg").arg(stem), scale), 85);
     }
-    save(drawNoImage(), QStringLiteral("samples/images/noimage.jpg"), 85);
+    save(drawNoImage(scale), scaled(QStringLiteral("samples/images/noimage.jpg"), scale), 85);
 }
 
 } // namespace
@@ -735,11 +755,14 @@ int main(int argc, char* argv[])
     if (!QFileInfo::exists(g_root + QStringLiteral("/samples/classics.db")))
         fail(QStringLiteral("%1 does not look like the repository root").arg(g_root));
 
-    writeDigits();
-    writeButtons();
-    writeSplash();
+    // The icon comes in pixel sizes of its own (its larger sizes serve dense screens).
     writeIcons();
-    writePortraits();
+    for (int scale : {1, 2}) {
+        writeDigits(scale);
+        writeButtons(scale);
+        writeSplash(scale);
+        writePortraits(scale);
+    }
     std::printf("picgen: wrote %d pictures under %s\n", g_written, qPrintable(g_root));
     return 0;
 }
