@@ -4,6 +4,7 @@
 #include "browser/SearchResultsModel.h"
 #include "databank/CharacterRecord.h"
 #include "platform/AppInfo.h"
+#include "platform/FocusMark.h"
 #include "platform/Fonts.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
@@ -15,6 +16,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
@@ -88,6 +90,8 @@ frmTX5Databank::frmTX5Databank(const StoredLines& lstStor, const Services& servi
     Look::setBlackGround(this);
 
     buildControls();
+    // The labels that act when clicked draw no focus of their own.
+    new FocusMark(this, Look::white);
 
     // HScrSelector holds N as its maximum; with no entries it still stands at 1.
     const int n = int(std::min<qsizetype>(m_entries.count(), INT_MAX));
@@ -135,6 +139,10 @@ void frmTX5Databank::buildControls()
                         Fonts::arialBlack(18), Look::darkRed);
     m_strip->setAlignment(Qt::AlignCenter);
     m_strip->installEventFilter(this);
+    // From the keyboard the strip is a slider: arrows step one entry, Page Up/Down ten,
+    // Home and End go to the ends.
+    m_strip->setFocusPolicy(Qt::TabFocus);
+    m_strip->setAccessibleName(QStringLiteral("Position in the databank"));
 
     QPixmap dot(px(135), px(135));
     dot.fill(Qt::transparent);
@@ -177,6 +185,9 @@ void frmTX5Databank::buildControls()
         makeLabel(this, "Label2", Twips::rect(2160, 4875, 2655, 495), QStringLiteral("<CONTROL>"), Fonts::arial(20.25));
     m_random->setAlignment(Qt::AlignCenter);
     m_random->installEventFilter(this);
+    // Enter or Space on it does what a click does.
+    m_random->setFocusPolicy(Qt::TabFocus);
+    m_random->setAccessibleName(QStringLiteral("Random entry"));
 
     m_frame = new QGroupBox(QStringLiteral("No searches have been run."), this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
@@ -298,8 +309,47 @@ void frmTX5Databank::LstResults_Click(int row)
         setPosition(index + 1);
 }
 
+bool frmTX5Databank::stripKey(int key)
+{
+    const qsizetype p = position();
+    const qsizetype n = m_selector->maximum();
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        setPosition(p - 1);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        setPosition(p + 1);
+        return true;
+    case Qt::Key_PageDown:
+        setPosition(p - 10);
+        return true;
+    case Qt::Key_PageUp:
+        setPosition(p + 10);
+        return true;
+    case Qt::Key_Home:
+        setPosition(1);
+        return true;
+    case Qt::Key_End:
+        setPosition(n);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool frmTX5Databank::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == m_strip && stripKey(key))
+            return true;
+        if (watched == m_random && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            Label2_Click();
+            return true;
+        }
+    }
     if (watched == m_strip) {
         if (event->type() == QEvent::MouseButtonPress) {
             Label1_MouseDown(Twips::fromPx(static_cast<QMouseEvent*>(event)->position().x()));

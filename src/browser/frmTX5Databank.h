@@ -56,6 +56,8 @@ protected:
 private:
     void buildControls();
     void display(qsizetype p);
+    // A key on the position strip; false when it is not one the strip takes.
+    bool stripKey(int key);
     void showPicture(const QPixmap& picture);
 
     Services m_services;

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -158,6 +159,8 @@ private slots:
     void stripDragNeedsLeftButtonAlone();
     void marker_data();
     void marker();
+    void keysOnStripAndRandom_data();
+    void keysOnStripAndRandom();
     void randomEntry_data();
     void randomEntry();
     void noEntries();
@@ -468,6 +471,42 @@ void TstBrowser::marker()
     rig.browser->setPosition(p);
     QTEST(rig.browser->markerLeft(), "left");
     QTEST(rig.child<QLabel>("ShpMarker")->x(), "pixel");
+}
+
+void TstBrowser::keysOnStripAndRandom_data()
+{
+    // Entry 15 of 30 to start from; r = 0.05 draws entry 2.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("strip right") << "Label1" << int(Qt::Key_Right) << 16;
+    QTest::newRow("strip left") << "Label1" << int(Qt::Key_Left) << 14;
+    QTest::newRow("strip page up") << "Label1" << int(Qt::Key_PageUp) << 25;
+    QTest::newRow("strip page down") << "Label1" << int(Qt::Key_PageDown) << 5;
+    QTest::newRow("strip home") << "Label1" << int(Qt::Key_Home) << 1;
+    QTest::newRow("strip end") << "Label1" << int(Qt::Key_End) << 30;
+    QTest::newRow("random by Enter") << "Label2" << int(Qt::Key_Return) << 2;
+    QTest::newRow("random by Space") << "Label2" << int(Qt::Key_Space) << 2;
+    QTest::newRow("random ignores letters") << "Label2" << int(Qt::Key_A) << 15;
+}
+
+void TstBrowser::keysOnStripAndRandom()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    Rig rig(oneLoad(numberedLines(30)));
+    rig.browser->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.browser.get()));
+    rig.browser->setPosition(15);
+    rig.random.push(0.05);
+    auto* label = rig.child<QLabel>(control.toLatin1().constData());
+    // Both are reached by Tab and say what they are.
+    QCOMPARE(label->focusPolicy(), Qt::TabFocus);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(a && !a->text(QAccessible::Name).isEmpty());
+    label->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(label, Qt::Key(key));
+    QTEST(int(rig.browser->position()), "expected");
 }
 
 void TstBrowser::randomEntry_data()
