@@ -215,6 +215,19 @@ void frmTX5Databank::buildControls()
     m_selector->setGeometry(Twips::rect(6480, 0, 1935, 135));
     m_selector->setSingleStep(1);
     m_selector->setPageStep(10);
+
+    // Tab goes along the strip and the row below it as they stand on screen, then into the
+    // search results.
+    QWidget* order[] = {m_strip,
+                        findChild<QWidget*>(QStringLiteral("CmdMoveL10")),
+                        findChild<QWidget*>(QStringLiteral("CmdMoveL1")),
+                        m_random,
+                        findChild<QWidget*>(QStringLiteral("CmdMoveR1")),
+                        findChild<QWidget*>(QStringLiteral("CmdMoveR10")),
+                        findChild<QWidget*>(QStringLiteral("CmdSearch")),
+                        m_list};
+    for (size_t k = 1; k < std::size(order); ++k)
+        setTabOrder(order[k - 1], order[k]);
 }
 
 qsizetype frmTX5Databank::position() const
