@@ -53,6 +53,7 @@ void FrmBatch::buildControls()
 
     m_hScrNum = new QScrollBar(Qt::Horizontal, this);
     m_hScrNum->setObjectName(QStringLiteral("HScrNum"));
+    m_hScrNum->setAccessibleName(QStringLiteral("Number of matches to generate"));
     m_hScrNum->setGeometry(Twips::rect(kBarLeft, 1020, kBarWidth, 255));
     m_hScrNum->setRange(1, 500);
     m_hScrNum->setValue(1);

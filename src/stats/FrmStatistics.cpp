@@ -73,6 +73,7 @@ void FrmStatistics::buildControls()
     m_cmbTesting->setObjectName(QStringLiteral("CmbTesting"));
     m_cmbTesting->setGeometry(Twips::rect(240, 960, 4200, 375));
     m_cmbTesting->setFont(Fonts::arial(10));
+    m_cmbTesting->setAccessibleName(QStringLiteral("Character to report on"));
     // The size is fixed, so never measure every name (a charset can hold 32,767 of them).
     m_cmbTesting->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cmbTesting->setMaxVisibleItems(20);
@@ -109,6 +110,7 @@ void FrmStatistics::buildControls()
     m_txtStats->setGeometry(Twips::rect(240, 2160, 6840, 3720));
     m_txtStats->setFont(Fonts::arial(9.75));
     m_txtStats->setReadOnly(true);
+    m_txtStats->setAccessibleName(QStringLiteral("Report"));
     m_txtStats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtStats->setFrameShape(QFrame::Box);
 

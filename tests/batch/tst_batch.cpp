@@ -6,6 +6,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -48,6 +49,7 @@ private slots:
     void cleanup();
 
     void goWithBarUntouchedGivesOneMatch();
+    void screenReaderNames();
     void fiveHundredMatchesLandInHistory();
     void stopsDuringARun_data();
     void stopsDuringARun();
@@ -107,6 +109,23 @@ void TstBatch::duringMatch(qsizetype line, std::function<void()> action)
             action();
         }
     };
+}
+
+void TstBatch::screenReaderNames()
+{
+    // The bar says what it sets and where it stands; the buttons say their captions.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(find<QScrollBar>("HScrNum"));
+    QVERIFY(bar);
+    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Number of matches to generate"));
+    QCOMPARE(bar->role(), QAccessible::ScrollBar);
+    QVERIFY(bar->valueInterface());
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 1);
+    for (const char* button : {"CmdGenerate", "CmdCancel"}) {
+        QAccessibleInterface* b = QAccessible::queryAccessibleInterface(find<QPushButton>(button));
+        QVERIFY(b);
+        QCOMPARE(b->role(), QAccessible::Button);
+        QCOMPARE(b->text(QAccessible::Name), find<QPushButton>(button)->text());
+    }
 }
 
 void TstBatch::goWithBarUntouchedGivesOneMatch()

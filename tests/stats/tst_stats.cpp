@@ -8,6 +8,7 @@
 
 #include "TestFiles.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
@@ -79,6 +80,8 @@ class TstStats : public QObject
     Q_OBJECT
 
 private slots:
+    void screenReaderNames_data();
+    void screenReaderNames();
     void report_data();
     void report();
     void csvBytes_data();
@@ -111,6 +114,35 @@ private:
         QString shownText() { return find<QPlainTextEdit>("TxtStats")->toPlainText(); }
     };
 };
+
+void TstStats::screenReaderNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::newRow("character list") << "CmbTesting"
+                                    << "Character to report on" << int(QAccessible::ComboBox);
+    QTest::newRow("report") << "TxtStats"
+                            << "Report" << int(QAccessible::EditableText);
+    QTest::newRow("charset 1") << "OptSet1"
+                               << "Charset 1" << int(QAccessible::RadioButton);
+    QTest::newRow("charset 2") << "OptSet2"
+                               << "Charset 2" << int(QAccessible::RadioButton);
+    QTest::newRow("export") << "ChkWrite"
+                            << "Write to file..." << int(QAccessible::CheckBox);
+}
+
+void TstStats::screenReaderNames()
+{
+    QFETCH(QString, control);
+    Window w(smallTable());
+    QWidget* widget = w.find<QWidget>(control.toLatin1().constData());
+    QVERIFY(widget);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(a);
+    QTEST(a->text(QAccessible::Name), "name");
+    QTEST(int(a->role()), "role");
+}
 
 void TstStats::report_data()
 {
