@@ -231,6 +231,15 @@ namespace
 {
 
 // Any collation: a sort key prefix per line, the whole comparison where prefixes tie.
+// The line positions of sorted items, in their order.
+template <typename Item> std::vector<qint32> positionsOf(const std::vector<Item>& items)
+{
+    std::vector<qint32> order(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        order[i] = items[i].pos;
+    return order;
+}
+
 template <typename LineAt>
 std::vector<qint32> sortByPrefix(qsizetype count, const LineAt& lineAt, const Collator& collator)
 {
@@ -250,10 +259,7 @@ std::vector<qint32> sortByPrefix(qsizetype count, const LineAt& lineAt, const Co
         return compareLines(lineAt(a.pos), lineAt(b.pos), collator) < 0;
     };
     std::stable_sort(items.begin(), items.end(), less);
-    std::vector<qint32> order(items.size());
-    for (size_t i = 0; i < items.size(); ++i)
-        order[i] = items[i].pos;
-    return order;
+    return positionsOf(items);
 }
 
 // Names of plain ASCII under a table collation: eight letter places of the Name at a time.
@@ -305,10 +311,7 @@ std::vector<qint32> sortAsciiNames(qsizetype count, const LineAt& lineAt, const 
             g = end;
         }
     }
-    std::vector<qint32> order(items.size());
-    for (size_t i = 0; i < items.size(); ++i)
-        order[i] = items[i].pos;
-    return order;
+    return positionsOf(items);
 }
 
 template <typename LineAt>

@@ -51,17 +51,17 @@ void setFill(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-QLabel* label(QWidget* parent, const LabelSpec& spec, const QFont& font)
+QLabel* label(QWidget* parent, const LabelLook& look, const QFont& font)
 {
     auto* l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
-    l->setText(spec.text);
-    l->setObjectName(spec.name);
-    l->setGeometry(spec.place);
+    l->setText(look.text);
+    l->setObjectName(look.name);
+    l->setGeometry(look.place);
     l->setFont(font);
-    l->setAlignment(spec.align);
-    l->setWordWrap(spec.wordWrap);
-    setTextColour(l, spec.colour);
+    l->setAlignment(look.align);
+    l->setWordWrap(look.wordWrap);
+    setTextColour(l, look.colour);
     return l;
 }
 

@@ -44,7 +44,7 @@ void setHighlight(QWidget* widget, const QColor& ground, const QColor& text);
 // A filled area (progress bars, tick marks) in one colour.
 void setFill(QWidget* widget, const QColor& colour);
 
-struct LabelSpec {
+struct LabelLook {
     QString name; // objectName
     QString text;
     QRect place;
@@ -53,6 +53,6 @@ struct LabelSpec {
     bool wordWrap = true;
 };
 // A label whose text is never read as markup: texts come from databanks and paths.
-QLabel* label(QWidget* parent, const LabelSpec& spec, const QFont& font);
+QLabel* label(QWidget* parent, const LabelLook& look, const QFont& font);
 
 } // namespace Look

@@ -15,8 +15,8 @@
 #include "platform/Services.h"
 #include "stats/FrmStatistics.h"
 
-#include "WindowSystemTitle.h"
 #include "TestFiles.h"
+#include "WindowSystemTitle.h"
 
 #include <QApplication>
 #include <QComboBox>
