@@ -28,11 +28,7 @@ const std::vector<qint32>& StoredLines::appendLoad(const TextLines& text, const 
     static const std::vector<qint32> none;
     if (lines.isEmpty())
         return none;
-    const auto lineAt = [&](qsizetype k) {
-        const qint32 line = lines.at(k);
-        return line < 0 ? QByteArrayView() : text.utf8(line);
-    };
-    m_loads.push_back({text, lines, m_count, Collation::sortedOrder(lines.size(), lineAt)});
+    m_loads.push_back({text, lines, m_count, Collation::sortedPositions(text, lines)});
     m_count += lines.size();
     return m_loads.back().sorted;
 }

@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <numeric>
+#include <utility>
 #include <unicode/ucol.h>
 #include <unicode/uiter.h>
 #include <unicode/uset.h>
@@ -30,7 +30,9 @@ UCollator* openCollator(const QString& locale)
     return c;
 }
 
-bool anyAsciiString(const USet* set)
+// Whether the set holds a string made only of ASCII characters or, with `characters`, a
+// single ASCII character.
+bool anyAscii(const USet* set, bool characters)
 {
     UErrorCode status = U_ZERO_ERROR;
     UChar buffer[64];
@@ -39,7 +41,7 @@ bool anyAsciiString(const USet* set)
         UChar32 start = 0, end = 0;
         const int32_t len = uset_getItem(set, i, &start, &end, buffer, 64, &status);
         if (len == 0) {
-            if (start < 0x80)
+            if (characters && start < 0x80)
                 return true; // a range of single characters
             continue;
         }
@@ -49,6 +51,17 @@ bool anyAsciiString(const USet* set)
             return true;
     }
     return false;
+}
+
+// Whether the collator's tailoring (what it changes from the root collation) names any
+// ASCII character or string of them.
+bool touchesAscii(const UCollator* collator)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    USet* tailored = ucol_getTailoredSet(collator, &status);
+    const bool touches = U_FAILURE(status) || anyAscii(tailored, true);
+    uset_close(tailored);
+    return touches;
 }
 
 bool isAscii(QByteArrayView text)
@@ -86,18 +99,25 @@ Collator::~Collator()
     ucol_close(m_collator);
 }
 
-void Collator::buildAsciiTable()
+bool Collator::hasNoAsciiContractions() const
 {
-    // Plain ASCII compares by a table of each character's place only when every ASCII
-    // character is one collation element: no contraction or expansion takes part.
     UErrorCode status = U_ZERO_ERROR;
     USet* contractions = uset_openEmpty();
     USet* expansions = uset_openEmpty();
     ucol_getContractionsAndExpansions(m_collator, contractions, expansions, true, &status);
-    const bool tailoredAscii = U_FAILURE(status) || anyAsciiString(contractions) || anyAsciiString(expansions);
+    const bool plain = !U_FAILURE(status) && !anyAscii(contractions, true) && !anyAscii(expansions, true);
     uset_close(contractions);
     uset_close(expansions);
-    if (tailoredAscii)
+    return plain;
+}
+
+void Collator::buildAsciiTable()
+{
+    // Plain ASCII compares by a table of each character's place only when every ASCII
+    // character is one collation element: no contraction or expansion takes part. The root
+    // collation has none; a locale can only bring them in by tailoring ASCII, and asking
+    // for the few characters it tailors is cheap where listing every contraction is not.
+    if (touchesAscii(m_collator) && !hasNoAsciiContractions())
         return;
 
     std::array<char, 128> chars;
@@ -220,17 +240,48 @@ quint64 Collator::asciiKey(QByteArrayView text, qint32* from) const
 namespace Collation
 {
 
-int compareLines(QByteArrayView a, QByteArrayView b, const Collator& collator)
-{
-    const QByteArrayView na = nameOf(a), nb = nameOf(b);
-    const int byName = collator.compare(na, nb);
-    return byName != 0 ? byName : collator.compare(a.sliced(na.size()), b.sliced(nb.size()));
-}
-
 namespace
 {
 
-// Any collation: a sort key prefix per line, the whole comparison where prefixes tie.
+// The lines to sort with each Name's end (the first "|") found once. `seen(i, name)` is
+// handed each Name while this and every Name before it are plain ASCII, so what is made
+// of the Name is made while its bytes are at hand.
+template <typename LineAt> class NamedLines
+{
+public:
+    template <typename Seen>
+    NamedLines(qsizetype count, const LineAt& lineAt, const Seen& seen)
+        : m_lineAt(lineAt), m_nameEnd(static_cast<size_t>(count))
+    {
+        for (qsizetype i = 0; i < count; ++i) {
+            const QByteArrayView line = lineAt(i);
+            const char* p = line.data();
+            qsizetype end = 0;
+            uchar high = 0;
+            while (end < line.size() && p[end] != '|')
+                high |= uchar(p[end++]);
+            m_nameEnd[size_t(i)] = qint32(end);
+            m_asciiNames = m_asciiNames && high < 0x80;
+            if (m_asciiNames)
+                seen(qint32(i), line.first(end));
+        }
+    }
+    qsizetype size() const { return qsizetype(m_nameEnd.size()); }
+    bool asciiNames() const { return m_asciiNames; }
+    QByteArrayView name(qint32 i) const { return m_lineAt(i).first(m_nameEnd[size_t(i)]); }
+    QByteArrayView rest(qint32 i) const { return m_lineAt(i).sliced(m_nameEnd[size_t(i)]); }
+    int compare(qint32 a, qint32 b, const Collator& collator) const
+    {
+        const int byName = collator.compare(name(a), name(b));
+        return byName != 0 ? byName : collator.compare(rest(a), rest(b));
+    }
+
+private:
+    const LineAt& m_lineAt;
+    std::vector<qint32> m_nameEnd;
+    bool m_asciiNames = true;
+};
+
 // The line positions of sorted items, in their order.
 template <typename Item> std::vector<qint32> positionsOf(const std::vector<Item>& items)
 {
@@ -240,67 +291,110 @@ template <typename Item> std::vector<qint32> positionsOf(const std::vector<Item>
     return order;
 }
 
-template <typename LineAt>
-std::vector<qint32> sortByPrefix(qsizetype count, const LineAt& lineAt, const Collator& collator)
+// Any collation: a sort key prefix per line, the whole comparison where prefixes tie.
+template <typename Lines> std::vector<qint32> sortByPrefix(const Lines& lines, const Collator& collator)
 {
     struct Item {
         quint64 prefix;
         qint32 pos;
         bool ascii;
     };
-    std::vector<Item> items(static_cast<size_t>(count));
-    for (qsizetype i = 0; i < count; ++i) {
-        const Collator::Prefix p = collator.prefix(nameOf(lineAt(i)));
-        items[size_t(i)] = {p.value, qint32(i), p.ascii};
+    std::vector<Item> items(static_cast<size_t>(lines.size()));
+    for (qint32 i = 0; i < qint32(items.size()); ++i) {
+        const Collator::Prefix p = collator.prefix(lines.name(i));
+        items[size_t(i)] = {p.value, i, p.ascii};
     }
     const auto less = [&](const Item& a, const Item& b) {
         if (a.ascii == b.ascii && a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        return compareLines(lineAt(a.pos), lineAt(b.pos), collator) < 0;
+        return lines.compare(a.pos, b.pos, collator) < 0;
     };
     std::stable_sort(items.begin(), items.end(), less);
     return positionsOf(items);
 }
 
-// Names of plain ASCII under a table collation: eight letter places of the Name at a time.
-// Lines sharing a long start (a family name, a numbered series) would tie on any fixed
-// prefix and each tie would walk both texts; instead a group that ties is keyed again on
-// its next eight places, so every byte of a Name is read about once. Names that tie to
-// their end are ordered by the rest of the line; line positions keep the order stable.
-template <typename LineAt>
-std::vector<qint32> sortAsciiNames(qsizetype count, const LineAt& lineAt, const Collator& collator)
-{
-    struct Item {
-        quint64 key;
-        qint32 pos;
-        qint32 next; // byte of the Name after the places in key
-    };
-    const auto keyOf = [&](Item& item) {
-        const QByteArrayView name = nameOf(lineAt(item.pos));
-        item.key = collator.asciiKey(name, &item.next);
-    };
-    std::vector<Item> items(static_cast<size_t>(count));
-    for (qsizetype i = 0; i < count; ++i) {
-        items[size_t(i)] = {0, qint32(i), 0};
-        keyOf(items[size_t(i)]);
+// A line with sixteen letter places of its plain-ASCII Name as a key.
+struct AsciiItem {
+    quint64 high;
+    quint64 low;
+    qint32 pos;
+    qint32 next; // byte of the Name after the places in the key
+
+    // The next sixteen places of the Name.
+    void key(QByteArrayView name, const Collator& collator)
+    {
+        high = collator.asciiKey(name, &next);
+        low = collator.asciiKey(name, &next);
     }
-    const auto byKey = [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.pos < b.pos; };
+    bool operator<(const AsciiItem& o) const
+    {
+        return high != o.high ? high < o.high : low != o.low ? low < o.low : pos < o.pos;
+    }
+    bool sameKey(const AsciiItem& o) const { return high == o.high && low == o.low; }
+};
+
+// Items by their sixteen-byte key (high, then low), equal keys in the order they come: most
+// significant byte first, each bucket on to the next byte, small buckets by comparison. A
+// byte that all items of a bucket share (a family name, a series) costs one counting pass
+// and moves nothing.
+template <typename Item> void radixSort(Item* items, Item* scratch, size_t n, int byte = 0)
+{
+    for (; n > 1 && byte < 16; ++byte) {
+        if (n <= 32) {
+            std::sort(items, items + n); // by key, then by position: the same order
+            return;
+        }
+        const auto digit = [byte](const Item& item) {
+            const quint64 word = byte < 8 ? item.high : item.low;
+            return size_t(word >> (56 - 8 * (byte % 8))) & 0xff;
+        };
+        std::array<size_t, 256> count{};
+        for (size_t i = 0; i < n; ++i)
+            ++count[digit(items[i])];
+        if (count[digit(items[0])] == n)
+            continue;
+        std::array<size_t, 257> start{};
+        for (size_t d = 0; d < 256; ++d)
+            start[d + 1] = start[d] + count[d];
+        std::array<size_t, 256> next;
+        std::copy(start.begin(), start.end() - 1, next.begin());
+        for (size_t i = 0; i < n; ++i)
+            scratch[next[digit(items[i])]++] = items[i];
+        std::copy(scratch, scratch + n, items);
+        for (size_t d = 0; d < 256; ++d)
+            if (count[d] > 1)
+                radixSort(items + start[d], scratch + start[d], count[d], byte + 1);
+        return;
+    }
+}
+
+// Names of plain ASCII under a table collation: sixteen letter places of the Name at a
+// time, taken while the lines are read in file order. Lines sharing a long start (a family
+// name, a numbered series) would tie on any fixed prefix and each tie would walk both
+// texts; instead a group that ties is keyed again on its next sixteen places, so every byte
+// of a Name is read about once. Names that tie to their end are ordered by the rest of the
+// line; line positions keep the order stable.
+template <typename Lines>
+std::vector<qint32> sortAsciiNames(const Lines& lines, const Collator& collator, std::vector<AsciiItem> items)
+{
+    using Item = AsciiItem;
+    const auto keyOf = [&](Item& item) { item.key(lines.name(item.pos), collator); };
     const auto byRest = [&](const Item& a, const Item& b) {
-        const QByteArrayView la = lineAt(a.pos), lb = lineAt(b.pos);
-        const int c = collator.compare(la.sliced(nameOf(la).size()), lb.sliced(nameOf(lb).size()));
+        const int c = collator.compare(lines.rest(a.pos), lines.rest(b.pos));
         return c != 0 ? c < 0 : a.pos < b.pos;
     };
+    std::vector<Item> scratch(items.size());
     std::vector<std::pair<size_t, size_t>> ranges{{0, items.size()}};
     while (!ranges.empty()) {
         const auto [from, to] = ranges.back();
         ranges.pop_back();
-        std::sort(items.begin() + qsizetype(from), items.begin() + qsizetype(to), byKey);
+        radixSort(items.data() + from, scratch.data() + from, to - from);
         for (size_t g = from; g < to;) {
             size_t end = g + 1;
-            while (end < to && items[end].key == items[g].key)
+            while (end < to && items[end].sameKey(items[g]))
                 ++end;
             if (end - g > 1) {
-                if ((items[g].key & 0xff) != 0) { // eight places taken: the Names may go on
+                if ((items[g].low & 0xff) != 0) { // sixteen places taken: the Names may go on
                     for (size_t k = g; k < end; ++k)
                         keyOf(items[k]);
                     ranges.emplace_back(g, end);
@@ -314,40 +408,31 @@ std::vector<qint32> sortAsciiNames(qsizetype count, const LineAt& lineAt, const 
     return positionsOf(items);
 }
 
-template <typename LineAt>
-std::vector<qint32> sortLines(qsizetype count, const LineAt& lineAt, const Collator& collator)
-{
-    bool asciiNames = collator.hasAsciiFastPath();
-    for (qsizetype i = 0; asciiNames && i < count; ++i)
-        asciiNames = isAscii(nameOf(lineAt(i)));
-    return asciiNames ? sortAsciiNames(count, lineAt, collator) : sortByPrefix(count, lineAt, collator);
-}
-
 } // namespace
 
-std::vector<qint32> sortedOrder(qsizetype count, const std::function<QByteArrayView(qsizetype)>& lineAt,
-                                const Collator& collator)
+int compareLines(QByteArrayView a, QByteArrayView b, const Collator& collator)
 {
-    return sortLines(count, lineAt, collator);
+    const QByteArrayView na = nameOf(a), nb = nameOf(b);
+    const int byName = collator.compare(na, nb);
+    return byName != 0 ? byName : collator.compare(a.sliced(na.size()), b.sliced(nb.size()));
 }
 
-std::vector<qint32> sortedOrder(const TextLines& text, std::vector<qint32> which, const Collator& collator)
+std::vector<qint32> sortedPositions(const TextLines& text, const QList<qint32>& lines, const Collator& collator)
 {
-    const std::vector<qint32> order = sortLines(
-        qsizetype(which.size()), [&](qsizetype i) { return text.utf8(which[size_t(i)]); }, collator);
-    std::vector<qint32> out(order.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        out[i] = which[size_t(order[i])];
-    return out;
-}
-
-std::vector<qsizetype> sortedOrder(const QStringList& items, const Collator& collator)
-{
-    const TextLines text = TextLines::fromStringList(items);
-    std::vector<qint32> all(size_t(items.size()));
-    std::iota(all.begin(), all.end(), 0);
-    const std::vector<qint32> order = sortedOrder(text, std::move(all), collator);
-    return std::vector<qsizetype>(order.begin(), order.end());
+    const auto lineAt = [&](qsizetype k) {
+        const qint32 line = lines.at(k);
+        return line < 0 ? QByteArrayView() : text.utf8(line);
+    };
+    const bool table = collator.hasAsciiFastPath();
+    std::vector<AsciiItem> items(table ? size_t(lines.size()) : 0);
+    const NamedLines<decltype(lineAt)> named(lines.size(), lineAt, [&](qint32 i, QByteArrayView name) {
+        if (table) {
+            items[size_t(i)] = {0, 0, i, 0};
+            items[size_t(i)].key(name, collator);
+        }
+    });
+    return table && named.asciiNames() ? sortAsciiNames(named, collator, std::move(items))
+                                       : sortByPrefix(named, collator);
 }
 
 } // namespace Collation

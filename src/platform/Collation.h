@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 struct UCollator;
@@ -34,6 +34,10 @@ public:
     // Whether this locale lets plain ASCII be compared by a table of its letters' places
     // (no contraction or expansion touches ASCII, as in Danish "aa").
     bool hasAsciiFastPath() const { return m_fast; }
+    // Lists every contraction and expansion (slow): true when none is made of ASCII
+    // characters alone. Asked of a locale only where it tailors ASCII; the root collation
+    // is taken to have none.
+    bool hasNoAsciiContractions() const;
 
     // The first bytes of a text's sort order as one number: where two prefixes of the same
     // kind differ, the texts compare the same way. ASCII text gets a table prefix, other
@@ -66,15 +70,11 @@ namespace Collation
 // "|") first, the rest of the lines only where the Names compare equal.
 int compareLines(QByteArrayView a, QByteArrayView b, const Collator& collator = Collator::system());
 
-// The lines `which` of `text` in sorted order: by Name (the text before the first "|")
-// first, the rest of the line only where the Names compare equal, and lines that still
-// compare equal in the order given. Sort keys are made once per line, then one stable sort.
-std::vector<qint32> sortedOrder(const TextLines& text, std::vector<qint32> which,
-                                const Collator& collator = Collator::system());
-// Lines 0 to count - 1, as lineAt gives them (UTF-8), in sorted order.
-std::vector<qint32> sortedOrder(qsizetype count, const std::function<QByteArrayView(qsizetype)>& lineAt,
-                                const Collator& collator = Collator::system());
-// The same for lines held as strings.
-std::vector<qsizetype> sortedOrder(const QStringList& items, const Collator& collator = Collator::system());
+// The lines `lines` of `text` (-1 stands for an empty line) in sorted order, as positions
+// in `lines`: by Name (the text before the first "|") first, the rest of the line only where
+// the Names compare equal, and lines that still compare equal in the order given. Sort keys
+// are made once per line, then one stable sort.
+std::vector<qint32> sortedPositions(const TextLines& text, const QList<qint32>& lines,
+                                    const Collator& collator = Collator::system());
 
 } // namespace Collation

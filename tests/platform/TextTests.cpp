@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <numeric>
 #include <sys/stat.h>
 
 namespace
@@ -275,10 +276,16 @@ QObject* makeTstText()
 void TstText::asciiShortcutAgreesWithIcu_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::newRow("root") << QString();
-    QTest::newRow("English") << QStringLiteral("en_US");
-    QTest::newRow("German") << QStringLiteral("de_DE");
-    QTest::newRow("Danish (aa is a letter of its own)") << QStringLiteral("da_DK");
+    QTest::addColumn<bool>("shortcut");
+    QTest::addColumn<bool>("contractions");
+    QTest::newRow("root") << QString() << true << false;
+    QTest::newRow("English") << QStringLiteral("en_US") << true << false;
+    QTest::newRow("German") << QStringLiteral("de_DE") << true << false;
+    QTest::newRow("Danish (aa is a letter of its own)") << QStringLiteral("da_DK") << false << true;
+    QTest::newRow("Hungarian (cs, dz, dzs are letters)") << QStringLiteral("hu_HU") << false << true;
+    QTest::newRow("Lithuanian (y apart from i at the second level only)") << QStringLiteral("lt_LT") << false
+                                                                            << false;
+    QTest::newRow("Turkish (tailors i)") << QStringLiteral("tr_TR") << true << false;
 }
 
 void TstText::asciiShortcutAgreesWithIcu()
@@ -309,10 +316,11 @@ void TstText::asciiShortcutAgreesWithIcu()
         }
     }
     QCOMPARE(disagreements, 0);
-    if (locale.startsWith(u"da"))
-        QVERIFY(!collator.hasAsciiFastPath());
-    else
-        QVERIFY(collator.hasAsciiFastPath());
+    // The shortcut is chosen from what the locale tailors, taking the root collation to have
+    // no contraction of ASCII characters: listing them all must agree.
+    QTEST(collator.hasAsciiFastPath(), "shortcut");
+    QFETCH(bool, contractions);
+    QCOMPARE(!collator.hasNoAsciiContractions(), contractions);
 }
 
 void TstText::sortedOrderAgreesWithPairwiseCompare_data()
@@ -337,7 +345,7 @@ void TstText::sortedOrderAgreesWithPairwiseCompare()
     const QByteArray starts[] = {"Cora Copperfield ", "cora copperfield", "Cora  Copperfield 1", "", "Al"};
     const QByteArray pieces[] = {"1", "2", "a", "A", " ", "-", "\x01", "zz", "Z"};
     TextLines text;
-    std::vector<qint32> which;
+    QList<qint32> which;
     for (int i = 0; i < 4000; ++i) {
         QByteArray line = starts[random.bounded(5)];
         for (int k = int(random.bounded(20)); k > 0; --k)
@@ -349,11 +357,15 @@ void TstText::sortedOrderAgreesWithPairwiseCompare()
         if (i % 5)
             which.push_back(qint32(i));
     }
-    std::vector<qint32> expected = which;
+    // An empty line stands among them, as at the end of every load.
+    which.insert(which.size() / 2, -1);
+    const auto lineAt = [&](qint32 k) { return which[k] < 0 ? QByteArrayView() : text.utf8(which[k]); };
+    std::vector<qint32> expected(size_t(which.size()));
+    std::iota(expected.begin(), expected.end(), 0);
     std::stable_sort(expected.begin(), expected.end(), [&](qint32 a, qint32 b) {
-        return Collation::compareLines(text.utf8(a), text.utf8(b), collator) < 0;
+        return Collation::compareLines(lineAt(a), lineAt(b), collator) < 0;
     });
-    QCOMPARE(Collation::sortedOrder(text, which, collator), expected);
+    QCOMPARE(Collation::sortedPositions(text, which, collator), expected);
 }
 
 #include "TextTests.moc"
