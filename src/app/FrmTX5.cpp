@@ -88,7 +88,7 @@ void FrmTX5::MakeLists(const Charset& charset1, const Charset& charset2)
     const auto outcome = m_engine.takeCharsets(charset1, charset2);
     for (int side = 0; side < 2; ++side) {
         const QString text =
-            QStringLiteral("Number of Set %1 characters: ").arg(side + 1) + numberText(m_engine.names(side).size());
+            QStringLiteral("Number of Set %1 characters: ").arg(side + 1) + numberText(m_engine.charset(side).size());
         m_view.lblChar[side]->setText(text);
         m_view.lblCharShadow[side]->setText(text);
     }
@@ -119,10 +119,9 @@ void FrmTX5::LblChar_DblClick(int side)
     if (!m_view.generate->isEnabled())
         return;
     const qsizetype pick = m_engine.pick(side);
-    const QStringList& names = m_engine.names(side);
-    if (pick < 0 || pick >= names.size())
+    if (pick < 0 || pick >= m_engine.charset(side).size())
         return;
-    selector()->showDrawnCharacter(side, pick, names.at(pick), m_engine.line(side, pick));
+    selector()->showDrawnCharacter(side, pick, m_engine.name(side, pick), m_engine.line(side, pick));
 }
 
 void FrmTX5::showCheatConsole()

@@ -1,9 +1,11 @@
 #include "match/CharsetCheck.h"
 
-CharsetCheck::Outcome CharsetCheck::outcome(const QStringList& names1, const QStringList& names2)
+#include "databank/CharsetBuilder.h"
+
+CharsetCheck::Outcome CharsetCheck::outcome(const Charset& charset1, const Charset& charset2)
 {
-    const qsizetype n1 = names1.size();
-    const qsizetype n2 = names2.size();
+    const qsizetype n1 = charset1.size();
+    const qsizetype n2 = charset2.size();
     if (n1 + n2 < 3)
         return Outcome::TooFew;
     if (n1 == 0)
@@ -12,8 +14,8 @@ CharsetCheck::Outcome CharsetCheck::outcome(const QStringList& names1, const QSt
         return Outcome::Charset2Empty;
     // A match is redrawn while both names are equal: with one name on both sides no match
     // could ever finish.
-    const QString one = onlyName(names1);
-    if (!one.isNull() && one == onlyName(names2))
+    const QString one = onlyName(charset1);
+    if (!one.isNull() && one == onlyName(charset2))
         return Outcome::NoTwoNames;
     return Outcome::Ready;
 }
@@ -35,13 +37,15 @@ QString CharsetCheck::statusText(Outcome outcome)
     return QStringLiteral("Ready to go!  Press 'GENERATE' now!");
 }
 
-QString CharsetCheck::onlyName(const QStringList& names)
+QString CharsetCheck::onlyName(const Charset& charset)
 {
-    if (names.isEmpty())
+    if (charset.isEmpty())
         return {};
-    const QString& first = names.constFirst();
-    for (const QString& n : names)
-        if (n != first)
+    // The text is valid UTF-8: equal bytes are equal names.
+    const QByteArrayView first = charset.utf8Name(0);
+    for (qsizetype k = 1; k < charset.size(); ++k)
+        if (charset.utf8Name(k) != first)
             return {};
-    return first.isNull() ? QStringLiteral("") : first;
+    const QString name = charset.name(0);
+    return name.isNull() ? QStringLiteral("") : name;
 }

@@ -15,16 +15,16 @@ constexpr int kRedrawLimit = 1'000'000;
 CharsetCheck::Outcome MatchEngine::takeCharsets(const Charset& charset1, const Charset& charset2)
 {
     m_charsets = {charset1, charset2};
-    m_names[0] = charset1.names();
-    // Select ALL on both sides hands over one list twice: decoded once, shared.
+    // Select ALL on both sides hands over one list twice: one name, one decoded copy.
     const bool same = charset1.size() == charset2.size() && charset1.lines.constData() == charset2.lines.constData() &&
                       (charset1.isEmpty() || charset1.utf8Line(0).data() == charset2.utf8Line(0).data());
-    m_names[1] = same ? m_names[0] : charset2.names();
-    m_set2OnlyName = CharsetCheck::onlyName(m_names[1]);
-    const auto outcome = CharsetCheck::outcome(m_names[0], m_names[1]);
+    m_decoded[0] = std::make_shared<QHash<qsizetype, QString>>();
+    m_decoded[1] = same ? m_decoded[0] : std::make_shared<QHash<qsizetype, QString>>();
+    m_set2OnlyName = CharsetCheck::onlyName(charset2);
+    const auto outcome = CharsetCheck::outcome(charset1, charset2);
     m_ready = outcome == CharsetCheck::Outcome::Ready;
     if (m_ready) {
-        m_statTable = StatTable(m_names[0], m_names[1]);
+        m_statTable = StatTable(charset1, charset2);
         m_drawTally = DrawTally(set1Count(), set2Count());
     }
     return outcome;
@@ -37,8 +37,8 @@ MatchOutcome MatchEngine::generate(RandomSource& random)
     QString shown1;
     for (int attempt = 0;; ++attempt) {
         d = MatchDraw::draw(random, set1Count(), set2Count());
-        shown1 = cheat.isNull() ? m_names[0].at(d.pick1) : cheat;
-        if (shown1 != m_names[1].at(d.pick2))
+        shown1 = cheat.isNull() ? name(0, d.pick1) : cheat;
+        if (shown1 != name(1, d.pick2))
             break;
         // A cheat text equal to every Charset 2 name can never differ: pair it as drawn.
         if (!cheat.isNull() && cheat == m_set2OnlyName)
@@ -51,8 +51,8 @@ MatchOutcome MatchEngine::generate(RandomSource& random)
     MatchOutcome out;
     out.pick1 = d.pick1;
     out.pick2 = d.pick2;
-    out.name1 = m_names[0].at(d.pick1);
-    out.name2 = m_names[1].at(d.pick2);
+    out.name1 = name(0, d.pick1);
+    out.name2 = name(1, d.pick2);
     // A name of megabytes would take the window seconds to lay out: it shows the start.
     out.shown1 = shownText(shown1);
     out.shown2 = shownText(out.name2);
@@ -72,6 +72,19 @@ MatchOutcome MatchEngine::generate(RandomSource& random)
     out.source1 = shownText(c1.Source);
     out.source2 = shownText(c2.Source);
     return out;
+}
+
+const QString& MatchEngine::name(int side, qsizetype k) const
+{
+    static const QString none;
+    const Charset& c = m_charsets[size_t(side)];
+    if (k < 0 || k >= c.size())
+        return none;
+    QHash<qsizetype, QString>& decoded = *m_decoded[size_t(side)];
+    auto it = decoded.find(k);
+    if (it == decoded.end())
+        it = decoded.insert(k, c.name(k));
+    return *it;
 }
 
 QString MatchEngine::line(int side, qsizetype k) const

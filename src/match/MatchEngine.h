@@ -9,8 +9,10 @@
 #include "match/MatchSession.h"
 #include "match/StatTable.h"
 
-#include <QStringList>
+#include <QHash>
+#include <QString>
 #include <array>
+#include <memory>
 
 class RandomSource;
 
@@ -47,9 +49,12 @@ public:
     // keeps every match of the session.
     void clearHistory();
 
-    qsizetype set1Count() const { return m_names[0].size(); }
-    qsizetype set2Count() const { return m_names[1].size(); }
-    const QStringList& names(int side) const { return m_names[side]; }
+    qsizetype set1Count() const { return m_charsets[0].size(); }
+    qsizetype set2Count() const { return m_charsets[1].size(); }
+    const Charset& charset(int side) const { return m_charsets[size_t(side)]; }
+    // The name of entry k of a side (empty outside it), decoded the first time it is asked
+    // for and shared from then on: the history keeps the same text however often it is drawn.
+    const QString& name(int side, qsizetype k) const;
     // The whole databank line of entry k of a side, or an empty string.
     QString line(int side, qsizetype k) const;
     // The index each side drew in the last match (0 before the first).
@@ -67,9 +72,11 @@ public:
     const CheatFlags& cheatFlags() const { return m_cheatFlags; }
 
 private:
-    std::array<QStringList, 2> m_names;
     std::array<Charset, 2> m_charsets; // the whole lines, shared with the selector's
-    QString m_set2OnlyName;            // set when Charset 2 holds one name only
+    // Names decoded so far, by entry; both sides share them when they share a charset.
+    std::array<std::shared_ptr<QHash<qsizetype, QString>>, 2> m_decoded{std::make_shared<QHash<qsizetype, QString>>(),
+                                                                        std::make_shared<QHash<qsizetype, QString>>()};
+    QString m_set2OnlyName; // set when Charset 2 holds one name only
     bool m_ready = false;
     StatTable m_statTable;
     DrawTally m_drawTally;

@@ -2,7 +2,12 @@
 
 #include "platform/NumberText.h"
 
-StatTable::StatTable(QStringList names1, QStringList names2) : m_names1(std::move(names1)), m_names2(std::move(names2))
+#include <algorithm>
+
+StatTable::StatTable(Charset charset1, Charset charset2) : m_charsets{std::move(charset1), std::move(charset2)} {}
+
+StatTable::StatTable(const QStringList& names1, const QStringList& names2)
+    : StatTable(Charset::fromLines(names1), Charset::fromLines(names2))
 {
 }
 
@@ -33,9 +38,9 @@ QString StatTable::cellText(qsizetype i, qsizetype j, Layer layer) const
     if (i == 0 && j == 0)
         return {};
     if (j == 0)
-        return m_names1.at(i - 1);
+        return name(CharsetSide::One, i);
     if (i == 0)
-        return m_names2.at(j - 1);
+        return name(CharsetSide::Two, j);
     const auto p = pair(i, j);
     if (!p)
         return {};
@@ -44,9 +49,14 @@ QString StatTable::cellText(qsizetype i, qsizetype j, Layer layer) const
 
 TextCodec::Encoding StatTable::fileEncoding() const
 {
-    for (const QStringList* names : {&m_names1, &m_names2})
-        for (const QString& name : *names)
-            if (!TextCodec::fitsWindows1252(name))
+    for (const Charset& charset : m_charsets) {
+        for (qsizetype k = 0; k < charset.size(); ++k) {
+            const QByteArrayView name = charset.utf8Name(k);
+            // Plain ASCII fits; anything else is decoded to be asked.
+            if (std::any_of(name.begin(), name.end(), [](char c) { return uchar(c) >= 0x80; }) &&
+                !TextCodec::fitsWindows1252(QString::fromUtf8(name)))
                 return TextCodec::Encoding::Utf8WithBom;
+        }
+    }
     return TextCodec::Encoding::Windows1252;
 }

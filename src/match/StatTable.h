@@ -1,16 +1,20 @@
 #pragma once
 
+#include "databank/CharsetBuilder.h"
 #include "platform/TextCodec.h"
 
 #include <QHash>
+#include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 // The per-pair table of the session. Row i (1..set1Count) is a Charset 1 character, column
 // j (1..set2Count) a Charset 2 character; row and column 0 hold the names. Layer 0 is the
 // pair's match count, layer 1 its running percentage. Only matched pairs are stored, so
 // the table grows with the matches made, not with the charset sizes; copies are cheap
-// (implicitly shared) and are what other windows read.
+// (implicitly shared) and are what other windows read. The names are read from the two
+// charsets, shared with the session's, and decoded where they are shown or written.
 class StatTable
 {
 public:
@@ -24,12 +28,15 @@ public:
     };
 
     StatTable() = default;
-    StatTable(QStringList names1, QStringList names2);
+    StatTable(Charset charset1, Charset charset2);
+    // A table of charsets holding exactly these names (tests and tools).
+    StatTable(const QStringList& names1, const QStringList& names2);
 
-    qsizetype set1Count() const { return m_names1.size(); }
-    qsizetype set2Count() const { return m_names2.size(); }
-    const QStringList& names1() const { return m_names1; }
-    const QStringList& names2() const { return m_names2; }
+    qsizetype set1Count() const { return m_charsets[0].size(); }
+    qsizetype set2Count() const { return m_charsets[1].size(); }
+    const Charset& charset(CharsetSide side) const { return m_charsets[size_t(side)]; }
+    // The name of row i (side One) or column j (side Two), from 1 as the table counts.
+    QString name(CharsetSide side, qsizetype k) const { return charset(side).name(k - 1); }
 
     // i and j from 1; std::nullopt for a pair never matched or outside the table.
     std::optional<Pair> pair(qsizetype i, qsizetype j) const;
@@ -55,7 +62,6 @@ public:
 private:
     static quint64 key(qsizetype i, qsizetype j) { return (quint64(i) << 32) | quint64(j); }
 
-    QStringList m_names1;
-    QStringList m_names2;
+    std::array<Charset, 2> m_charsets;
     QHash<quint64, Pair> m_pairs;
 };

@@ -48,13 +48,13 @@ void StatTableLines::build(qsizetype j, StatTable::Layer layer, QString& line)
     line.resize(0);
     if (j == 0) {
         line += QLatin1Char(',');
-        for (const QString& name : m_table.names1()) {
-            line += name;
+        for (qsizetype i = 1; i <= columns; ++i) {
+            line += m_table.name(CharsetSide::One, i);
             line += QLatin1Char(',');
         }
         return;
     }
-    line += m_table.names2().at(j - 1);
+    line += m_table.name(CharsetSide::Two, j);
     line += QLatin1Char(',');
     qsizetype done = 0; // cells 1..done are on the line
     for (qsizetype k = m_lineStart[size_t(j)]; k < m_lineStart[size_t(j) + 1]; ++k) {

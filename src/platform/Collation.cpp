@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
-#include <utility>
 #include <unicode/ucol.h>
 #include <unicode/uiter.h>
 #include <unicode/uset.h>
+#include <utility>
 
 namespace
 {

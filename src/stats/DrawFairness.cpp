@@ -15,15 +15,16 @@ namespace
 
 // How many characters of `other` each character of `own` can be paired with: all but
 // those of the same name, which the draw never pairs.
-QList<qint64> partnerCounts(const QStringList& own, const QStringList& other)
+QList<qint64> partnerCounts(const Charset& own, const Charset& other)
 {
-    QHash<QString, qsizetype> sameName;
+    // Equal names are equal UTF-8 bytes: counted without decoding them.
+    QHash<QByteArrayView, qsizetype> sameName;
     sameName.reserve(other.size());
-    for (const QString& name : other)
-        ++sameName[name];
+    for (qsizetype k = 0; k < other.size(); ++k)
+        ++sameName[other.utf8Name(k)];
     QList<qint64> partners(own.size());
     for (qsizetype i = 0; i < own.size(); ++i)
-        partners[i] = other.size() - sameName.value(own.at(i));
+        partners[i] = other.size() - sameName.value(own.utf8Name(i));
     return partners;
 }
 
@@ -31,8 +32,9 @@ QList<qint64> partnerCounts(const QStringList& own, const QStringList& other)
 
 DrawFairness::DrawFairness(const StatTable& table, const DrawTally& tally) : m_tally(tally)
 {
-    const std::array<QList<qint64>, 2> partners{partnerCounts(table.names1(), table.names2()),
-                                                partnerCounts(table.names2(), table.names1())};
+    const ::Charset& one = table.charset(CharsetSide::One);
+    const ::Charset& two = table.charset(CharsetSide::Two);
+    const std::array<QList<qint64>, 2> partners{partnerCounts(one, two), partnerCounts(two, one)};
     m_pairsPossible = std::accumulate(partners[0].cbegin(), partners[0].cend(), qint64(0));
 
     // Every possible pair is equally likely, so after M matches a pair is unseen with
@@ -60,11 +62,11 @@ DrawFairness::DrawFairness(const StatTable& table, const DrawTally& tally) : m_t
     m_percentTest = test(QStringLiteral("Percentages"), QStringLiteral("tenth"), observed, expected,
                          qint64(std::ceil(kMinExpected * DrawTally::kBins)));
 
-    buildCharset(0, table.names1(), partners[0]);
-    buildCharset(1, table.names2(), partners[1]);
+    buildCharset(0, one, partners[0]);
+    buildCharset(1, two, partners[1]);
 }
 
-void DrawFairness::buildCharset(int side, const QStringList& names, const QList<qint64>& partners)
+void DrawFairness::buildCharset(int side, const ::Charset& names, const QList<qint64>& partners)
 {
     QList<qint64> drawn = m_tally.drawn(side);
     drawn.resize(names.size());
@@ -84,7 +86,7 @@ void DrawFairness::buildCharset(int side, const QStringList& names, const QList<
         fewestPartners > 0 ? (qint64(kMinExpected) * m_pairsPossible + fewestPartners - 1) / fewestPartners : 0;
     c.test = test(QStringLiteral("Charset %1").arg(side + 1), QStringLiteral("character"), drawn, c.expected, needed);
 
-    const auto bar = [&](qsizetype i) { return Bar{names.at(i), double(drawn.at(i)), c.expected.at(i)}; };
+    const auto bar = [&](qsizetype i) { return Bar{names.name(i), double(drawn.at(i)), c.expected.at(i)}; };
     const qsizetype count = names.size();
     if (count <= 2 * kShownEach) {
         for (qsizetype i = 0; i < count; ++i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "databank/CharsetBuilder.h"
 #include "match/DrawTally.h"
 
 #include <QList>
@@ -89,7 +90,7 @@ public:
     static QString pText(double p);
 
 private:
-    void buildCharset(int side, const QStringList& names, const QList<qint64>& partners);
+    void buildCharset(int side, const ::Charset& names, const QList<qint64>& partners);
     Test test(const QString& subject, const QString& cell, const QList<qint64>& observed, const QList<double>& expected,
               qint64 matchesNeeded) const;
 

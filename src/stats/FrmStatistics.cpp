@@ -183,11 +183,11 @@ void FrmStatistics::fillList(CharsetSide charset)
     // One model reset, however long the charset: nothing is chosen until the user picks.
     const QSignalBlocker blocker(m_cmbTesting);
     // Names cut as every window shows them (short ones are shared, not copied).
-    const QStringList& names = charset == CharsetSide::Two ? m_statSnapshot.names2() : m_statSnapshot.names1();
+    const Charset& names = m_statSnapshot.charset(charset);
     QStringList shown;
     shown.reserve(names.size());
-    for (const QString& name : names)
-        shown.append(shownText(name));
+    for (qsizetype k = 0; k < names.size(); ++k)
+        shown.append(shownText(names.name(k)));
     m_names->setStringList(shown);
     m_cmbTesting->setCurrentIndex(-1);
 }

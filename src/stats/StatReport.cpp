@@ -12,15 +12,16 @@ QString build(const StatTable& table, CharsetSide charset, qsizetype k)
     const qsizetype own = bySet1 ? table.set1Count() : table.set2Count();
     if (k < 1 || k > own)
         return {};
-    const QString& name = bySet1 ? table.names1().at(k - 1) : table.names2().at(k - 1);
-    const QStringList& partners = bySet1 ? table.names2() : table.names1();
+    const QString name = table.name(charset, k);
+    const CharsetSide partnerSide = bySet1 ? CharsetSide::Two : CharsetSide::One;
+    const qsizetype partners = bySet1 ? table.set2Count() : table.set1Count();
 
     QString text;
-    for (qsizetype other = 1; other <= partners.size(); ++other) {
+    for (qsizetype other = 1; other <= partners; ++other) {
         const auto p = bySet1 ? table.pair(k, other) : table.pair(other, k);
         if (!p)
             continue;
-        text += name + QLatin1String(" has matched with ") + partners.at(other - 1) + QLatin1Char(' ') +
+        text += name + QLatin1String(" has matched with ") + table.name(partnerSide, other) + QLatin1Char(' ') +
                 numberText(p->count) + QLatin1String(" times for an average of ") + numberText(p->percent) +
                 QLatin1String("%\r\n");
     }

@@ -89,8 +89,8 @@ void TstBatch::init()
     sets1->selectionModel()->select(sets1->model()->index(0, 0), QItemSelectionModel::Select);
     sets2->selectionModel()->select(sets2->model()->index(1, 0), QItemSelectionModel::Select);
     selector->CmdClose_Click();
-    QCOMPARE(m_main->engine().names(0), QStringList({"Ann Archer", "Bob Baker"}));
-    QCOMPARE(m_main->engine().names(1), QStringList({"Cid Crane", "Dee Dunn"}));
+    QCOMPARE(m_main->engine().charset(0).names(), QStringList({"Ann Archer", "Bob Baker"}));
+    QCOMPARE(m_main->engine().charset(1).names(), QStringList({"Cid Crane", "Dee Dunn"}));
 
     m_batch = new FrmBatch(*m_main, m_main.get());
 }

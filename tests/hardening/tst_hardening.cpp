@@ -342,18 +342,18 @@ void TstHardening::hostileDatabanks()
     const frmSelektor& selector = *rig.window->selector();
     QCOMPARE(selector.databank().setNames(), QStringList{set});
     QCOMPARE(selector.databank().LstStor().size(), names.size() + 1);
-    QStringList sorted = rig.window->engine().names(0);
+    QStringList sorted = rig.window->engine().charset(0).names();
     QStringList expected = names;
     sorted.sort();
     expected.sort();
     QCOMPARE(sorted, expected);
-    QCOMPARE(rig.window->engine().names(1), rig.window->engine().names(0));
+    QCOMPARE(rig.window->engine().charset(1).names(), rig.window->engine().charset(0).names());
     QCOMPARE(rig.window->status(), kReady);
 
     // The names go through a match and back out to the history file byte for byte.
     rig.match(matchDraws(1, 2, 3, 0, 3, 1, 3));
-    const QString name1 = rig.window->engine().names(0).at(0);
-    const QString name2 = rig.window->engine().names(1).at(1);
+    const QString name1 = rig.window->engine().name(0, 0);
+    const QString name2 = rig.window->engine().name(1, 1);
     QCOMPARE(rig.text("LblChar1"), name1);
     QCOMPARE(rig.window->engine().history().lines(),
              QStringList{name1 + QStringLiteral(" × ") + name2 + QStringLiteral(" = 12.3%")});
@@ -440,7 +440,7 @@ void TstHardening::fiftyMegabyteLine()
     }
     rig.loadAndSelectAll(db);
     QVERIFY(rig.prompter.messages().isEmpty());
-    QCOMPARE(rig.window->engine().names(0), (QStringList{"Giant", "Small"}));
+    QCOMPARE(rig.window->engine().charset(0).names(), (QStringList{"Giant", "Small"}));
     QCOMPARE(rig.window->status(), kReady);
     QVERIFY(rig.window->engine().line(0, 0).size() > kBio);
 
@@ -482,8 +482,8 @@ void TstHardening::fiftyMegabyteName()
         f.flush();
     }
     rig.loadAndSelectAll(db);
-    QCOMPARE(rig.window->engine().names(0).at(0).size(), kName);
-    const QString giant = rig.window->engine().names(0).at(0);
+    QCOMPARE(rig.window->engine().name(0, 0).size(), kName);
+    const QString giant = rig.window->engine().name(0, 0);
 
     rig.match(matchDraws(1, 2, 3, 0, 2, 1, 2));
     // Every place that shows the name shows its start.
@@ -531,7 +531,7 @@ void TstHardening::fiftyMegabyteName()
         rig.match(matchDraws(k % 9 + 1, 2, 3, 0, 2, 1, 2));
     QCOMPARE(rig.window->engine().session().matchCount(), 11);
     QVERIFY2(residentMB() - before < 200, qPrintable(QString::number(residentMB() - before)));
-    QCOMPARE(rig.window->engine().names(0).at(0).constData(), giant.constData());
+    QCOMPARE(rig.window->engine().name(0, 0).constData(), giant.constData());
 }
 
 void TstHardening::boxesShowTextAsWritten()
@@ -610,7 +610,7 @@ void TstHardening::hundredThousandSets()
     rig.match(matchDraws(9, 9, 9, kSets - 1, kSets, 0, kSets));
     QCOMPARE(rig.window->engine().session().matchCount(), 1);
     QCOMPARE(rig.window->engine().history().lines().constFirst(),
-             rig.window->engine().names(0).constLast() + QStringLiteral(" × Loner 0 = 99.9%"));
+             rig.window->engine().charset(0).names().constLast() + QStringLiteral(" × Loner 0 = 99.9%"));
 }
 
 void TstHardening::millionLines()

@@ -125,7 +125,7 @@ void TstMatchEngine::oneMatch()
     const StatTable::Pair pair = *engine.statTable().pair(m.pick1 + 1, m.pick2 + 1);
     QCOMPARE(pair.count, 1);
     QCOMPARE(pair.percent, m.percent);
-    QCOMPARE(m.name1, engine.names(0).at(m.pick1));
+    QCOMPARE(m.name1, engine.name(0, m.pick1));
     QCOMPARE(m.gender1, m.pick1 == 0 ? QStringLiteral("FEMALE") : QStringLiteral("MALE"));
     QCOMPARE(m.source2, QStringLiteral("Source ") + m.name2);
     QCOMPARE(source.drawn(), 6);

@@ -398,8 +398,8 @@ void TstMatch::throughSelector()
     sel->CmdClose_Click();
     QVERIFY(!sel->isVisible());
     QCOMPARE(w.status(), QStringLiteral("Ready to go!  Press 'GENERATE' now!"));
-    QCOMPARE(w.engine().names(0), (QStringList{"Ann-Marie O'Neil", "Bob"}));
-    QCOMPARE(w.engine().names(1), (QStringList{"Cruella", "Dracula"}));
+    QCOMPARE(w.engine().charset(0).names(), (QStringList{"Ann-Marie O'Neil", "Bob"}));
+    QCOMPARE(w.engine().charset(1).names(), (QStringList{"Cruella", "Dracula"}));
 
     // Decided: the window keeps its own copy. Changing the sets in the selector without OK
     // leaves the drawn name with its own details.
@@ -431,7 +431,7 @@ void TstMatch::selectAllBeforeQueuedOk()
     QTRY_VERIFY(!sel->isVisible());
     // The main window took the charset the selector shows: all four names.
     QCOMPARE(sel->charset(0).size(), 4);
-    QCOMPARE(rig.window->engine().names(0), sel->charset(0).names());
+    QCOMPARE(rig.window->engine().charset(0).names(), sel->charset(0).names());
     QCOMPARE(rig.text("LblChar1"), QStringLiteral("Number of Set 1 characters: 4"));
 }
 

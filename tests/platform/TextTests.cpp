@@ -283,8 +283,7 @@ void TstText::asciiShortcutAgreesWithIcu_data()
     QTest::newRow("German") << QStringLiteral("de_DE") << true << false;
     QTest::newRow("Danish (aa is a letter of its own)") << QStringLiteral("da_DK") << false << true;
     QTest::newRow("Hungarian (cs, dz, dzs are letters)") << QStringLiteral("hu_HU") << false << true;
-    QTest::newRow("Lithuanian (y apart from i at the second level only)") << QStringLiteral("lt_LT") << false
-                                                                            << false;
+    QTest::newRow("Lithuanian (y apart from i at the second level only)") << QStringLiteral("lt_LT") << false << false;
     QTest::newRow("Turkish (tailors i)") << QStringLiteral("tr_TR") << true << false;
 }
 
@@ -362,9 +361,8 @@ void TstText::sortedOrderAgreesWithPairwiseCompare()
     const auto lineAt = [&](qint32 k) { return which[k] < 0 ? QByteArrayView() : text.utf8(which[k]); };
     std::vector<qint32> expected(size_t(which.size()));
     std::iota(expected.begin(), expected.end(), 0);
-    std::stable_sort(expected.begin(), expected.end(), [&](qint32 a, qint32 b) {
-        return Collation::compareLines(lineAt(a), lineAt(b), collator) < 0;
-    });
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](qint32 a, qint32 b) { return Collation::compareLines(lineAt(a), lineAt(b), collator) < 0; });
     QCOMPARE(Collation::sortedPositions(text, which, collator), expected);
 }
 
