@@ -102,6 +102,8 @@ void frmSelektor::buildControls()
         names->setObjectName(QStringLiteral("LstChars") + suffix);
         names->setGeometry(s.namesRect);
         names->setUniformItemSizes(true);
+        names->setLayoutMode(QListView::Batched);
+        names->setBatchSize(20000);
         names->setEditTriggers(QAbstractItemView::NoEditTriggers);
         names->setSelectionMode(QAbstractItemView::SingleSelection);
         names->setModel(m_nameModels[n]);

@@ -313,88 +313,95 @@ template <typename Lines> std::vector<qint32> sortByPrefix(const Lines& lines, c
     return positionsOf(items);
 }
 
-// A line with sixteen letter places of its plain-ASCII Name as a key.
+// A line with the first letter places of its plain-ASCII Name as a key: enough for most
+// Names whole, so few lines need their text read again once the sort has begun.
 struct AsciiItem {
-    quint64 high;
-    quint64 low;
+    static constexpr int kWords = 3;
+    static constexpr int kPlaces = 8 * kWords;
+    std::array<quint64, kWords> key;
     qint32 pos;
     qint32 next; // byte of the Name after the places in the key
 
-    // The next sixteen places of the Name.
-    void key(QByteArrayView name, const Collator& collator)
+    // The next kPlaces places of the Name.
+    void makeKey(QByteArrayView name, const Collator& collator)
     {
-        high = collator.asciiKey(name, &next);
-        low = collator.asciiKey(name, &next);
+        for (quint64& word : key)
+            word = collator.asciiKey(name, &next);
     }
-    bool operator<(const AsciiItem& o) const
-    {
-        return high != o.high ? high < o.high : low != o.low ? low < o.low : pos < o.pos;
-    }
-    bool sameKey(const AsciiItem& o) const { return high == o.high && low == o.low; }
+    bool operator<(const AsciiItem& o) const { return key != o.key ? key < o.key : pos < o.pos; }
+    bool sameKey(const AsciiItem& o) const { return key == o.key; }
+    // Whether the key holds its last place: the Name may go on past it.
+    bool full() const { return (key.back() & 0xff) != 0; }
+    // Byte b of the key, from the most significant.
+    size_t byte(int b) const { return size_t(key[size_t(b / 8)] >> (56 - 8 * (b % 8))) & 0xff; }
 };
 
-// Items by their sixteen-byte key (high, then low), equal keys in the order they come: most
-// significant byte first, each bucket on to the next byte, small buckets by comparison. A
-// byte that all items of a bucket share (a family name, a series) costs one counting pass
-// and moves nothing.
-template <typename Item> void radixSort(Item* items, Item* scratch, size_t n, int byte = 0)
+// Items by their key, then by position: most significant byte first, in place, each bucket
+// on to the next byte, small buckets by comparison. A byte that all items of a bucket share
+// (a family name, a series) costs one counting pass and moves nothing.
+template <typename Item> void radixSort(Item* items, size_t n, int byte = 0)
 {
-    for (; n > 1 && byte < 16; ++byte) {
-        if (n <= 32) {
+    for (; n > 1 && byte < Item::kPlaces; ++byte) {
+        if (n <= 64) {
             std::sort(items, items + n); // by key, then by position: the same order
             return;
         }
-        const auto digit = [byte](const Item& item) {
-            const quint64 word = byte < 8 ? item.high : item.low;
-            return size_t(word >> (56 - 8 * (byte % 8))) & 0xff;
-        };
         std::array<size_t, 256> count{};
         for (size_t i = 0; i < n; ++i)
-            ++count[digit(items[i])];
-        if (count[digit(items[0])] == n)
+            ++count[items[i].byte(byte)];
+        if (count[items[0].byte(byte)] == n)
             continue;
         std::array<size_t, 257> start{};
         for (size_t d = 0; d < 256; ++d)
             start[d + 1] = start[d] + count[d];
+        // Each item is swapped straight into the next free place of its bucket.
         std::array<size_t, 256> next;
         std::copy(start.begin(), start.end() - 1, next.begin());
-        for (size_t i = 0; i < n; ++i)
-            scratch[next[digit(items[i])]++] = items[i];
-        std::copy(scratch, scratch + n, items);
+        for (size_t d = 0; d < 256; ++d) {
+            while (next[d] < start[d + 1]) {
+                const size_t to = items[next[d]].byte(byte);
+                if (to == d)
+                    ++next[d];
+                else
+                    std::swap(items[next[d]], items[next[to]++]);
+            }
+        }
+        // Swapping lost the order of equal keys; the comparison at the end restores it.
         for (size_t d = 0; d < 256; ++d)
             if (count[d] > 1)
-                radixSort(items + start[d], scratch + start[d], count[d], byte + 1);
+                radixSort(items + start[d], count[d], byte + 1);
         return;
     }
+    if (n > 1)
+        std::sort(items, items + n); // equal keys: by position
 }
 
-// Names of plain ASCII under a table collation: sixteen letter places of the Name at a
+// Names of plain ASCII under a table collation: the key's letter places of the Name at a
 // time, taken while the lines are read in file order. Lines sharing a long start (a family
 // name, a numbered series) would tie on any fixed prefix and each tie would walk both
-// texts; instead a group that ties is keyed again on its next sixteen places, so every byte
+// texts; instead a group that ties is keyed again on the Name's next places, so every byte
 // of a Name is read about once. Names that tie to their end are ordered by the rest of the
 // line; line positions keep the order stable.
 template <typename Lines>
 std::vector<qint32> sortAsciiNames(const Lines& lines, const Collator& collator, std::vector<AsciiItem> items)
 {
     using Item = AsciiItem;
-    const auto keyOf = [&](Item& item) { item.key(lines.name(item.pos), collator); };
+    const auto keyOf = [&](Item& item) { item.makeKey(lines.name(item.pos), collator); };
     const auto byRest = [&](const Item& a, const Item& b) {
         const int c = collator.compare(lines.rest(a.pos), lines.rest(b.pos));
         return c != 0 ? c < 0 : a.pos < b.pos;
     };
-    std::vector<Item> scratch(items.size());
     std::vector<std::pair<size_t, size_t>> ranges{{0, items.size()}};
     while (!ranges.empty()) {
         const auto [from, to] = ranges.back();
         ranges.pop_back();
-        radixSort(items.data() + from, scratch.data() + from, to - from);
+        radixSort(items.data() + from, to - from);
         for (size_t g = from; g < to;) {
             size_t end = g + 1;
             while (end < to && items[end].sameKey(items[g]))
                 ++end;
             if (end - g > 1) {
-                if ((items[g].low & 0xff) != 0) { // sixteen places taken: the Names may go on
+                if (items[g].full()) { // every place taken: the Names may go on
                     for (size_t k = g; k < end; ++k)
                         keyOf(items[k]);
                     ranges.emplace_back(g, end);
@@ -427,8 +434,8 @@ std::vector<qint32> sortedPositions(const TextLines& text, const QList<qint32>& 
     std::vector<AsciiItem> items(table ? size_t(lines.size()) : 0);
     const NamedLines<decltype(lineAt)> named(lines.size(), lineAt, [&](qint32 i, QByteArrayView name) {
         if (table) {
-            items[size_t(i)] = {0, 0, i, 0};
-            items[size_t(i)].key(name, collator);
+            items[size_t(i)] = {{}, i, 0};
+            items[size_t(i)].makeKey(name, collator);
         }
     });
     return table && named.asciiNames() ? sortAsciiNames(named, collator, std::move(items))
