@@ -476,6 +476,16 @@ void TstSelector::hugeLineAndManyLines()
     click("CmdAll2");
     QCOMPARE(w().charset(1).size(), 40000);
     QCOMPARE(countText(1), QStringLiteral("Total Characters: 40000"));
+    // A list this long is laid out a part at a time: its top shows at once, and its last
+    // name can be scrolled to once the rest is laid out.
+    QListView* list = w().nameList(1);
+    QTRY_COMPARE(list->indexAt(QPoint(2, 2)).data().toString(), QStringLiteral("Name 0"));
+    const QModelIndex last = list->model()->index(39999, 0);
+    QTRY_VERIFY([&] {
+        list->scrollTo(last);
+        return list->indexAt(list->visualRect(last).center()) == last;
+    }());
+    QCOMPARE(last.data().toString(), QStringLiteral("Name 9999"));
     QTest::mouseClick(w().findChild<QRadioButton*>("OptFemale1"), Qt::LeftButton);
     QCOMPARE(w().charset(1).size(), 20000);
 }
