@@ -74,12 +74,11 @@ MatchOutcome MatchEngine::generate(RandomSource& random)
     return out;
 }
 
-const QString& MatchEngine::name(int side, qsizetype k) const
+QString MatchEngine::name(int side, qsizetype k) const
 {
-    static const QString none;
     const Charset& c = m_charsets[size_t(side)];
     if (k < 0 || k >= c.size())
-        return none;
+        return {};
     QHash<qsizetype, QString>& decoded = *m_decoded[size_t(side)];
     auto it = decoded.find(k);
     if (it == decoded.end())

@@ -54,7 +54,7 @@ public:
     const Charset& charset(int side) const { return m_charsets[size_t(side)]; }
     // The name of entry k of a side (empty outside it), decoded the first time it is asked
     // for and shared from then on: the history keeps the same text however often it is drawn.
-    const QString& name(int side, qsizetype k) const;
+    QString name(int side, qsizetype k) const;
     // The whole databank line of entry k of a side, or an empty string.
     QString line(int side, qsizetype k) const;
     // The index each side drew in the last match (0 before the first).
