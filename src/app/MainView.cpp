@@ -448,7 +448,13 @@ void MainView::showNames(const QString& name1, const QString& name2)
 
 void MainView::setStatus(const QString& text)
 {
+    // A label that takes the focus lays its text out as a text document, and the status
+    // changes with every match (a batch ran a quarter slower for it): set while the label
+    // takes no focus, the text is drawn as plain text until the label next gets the focus.
+    const Qt::FocusPolicy policy = lblStatus->focusPolicy();
+    lblStatus->setFocusPolicy(Qt::NoFocus);
     lblStatus->setText(text);
+    lblStatus->setFocusPolicy(policy);
     lblStatus2->setText(text);
 }
 
