@@ -29,7 +29,7 @@ public:
 
     StatTable() = default;
     StatTable(Charset charset1, Charset charset2);
-    // A table of charsets holding exactly these names (tests and tools).
+    // A table of charsets holding exactly these names, none with a "|" (tests and tools).
     StatTable(const QStringList& names1, const QStringList& names2);
 
     qsizetype set1Count() const { return m_charsets[0].size(); }

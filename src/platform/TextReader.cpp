@@ -13,7 +13,6 @@
 namespace
 {
 
-constexpr qint64 kChunk = 1 << 20;
 // What is looked at to tell text from other files.
 constexpr qint64 kFirstBlock = 4096;
 
@@ -119,12 +118,12 @@ private:
 void readAll(QIODevice& device, std::optional<QStringDecoder> utf16, TextReader::Keep keep, TextReader::Result& result)
 {
     LineSplitter splitter(keep, result);
-    QByteArray chunk(kChunk, Qt::Uninitialized);
+    QByteArray chunk(TextReader::kChunkBytes, Qt::Uninitialized);
     // The decoder hands out the two halves of a surrogate pair split by a chunk border
     // separately: the first half waits for the next chunk.
     QString pendingHalf;
     for (;;) {
-        const qint64 got = device.read(chunk.data(), kChunk);
+        const qint64 got = device.read(chunk.data(), TextReader::kChunkBytes);
         if (got < 0) {
             result.ok = false;
             result.error = device.errorString();

@@ -13,6 +13,10 @@ class QIODevice;
 namespace TextReader
 {
 
+// The device is read this many bytes at a time: small enough to stay in the processor's
+// cache and to cost a load few fresh pages, as the lines are copied out straight away.
+constexpr qint64 kChunkBytes = 1 << 16;
+
 struct Result {
     TextLines lines; // UTF-8, whatever the file's encoding
     bool ok = true;

@@ -64,8 +64,10 @@ void TstText::readsLines_data()
     QTest::addColumn<bool>("nonBlank");
     QTest::addColumn<QStringList>("lines");
 
-    const QByteArray chunkMinusOne(kMiB - 1, 'x');
-    const QString xs(kMiB - 1, u'x');
+    // Past sixteen of the reader's chunks, one byte short of the next border.
+    const qsizetype border = 16 * TextReader::kChunkBytes;
+    const QByteArray chunkMinusOne(border - 1, 'x');
+    const QString xs(border - 1, u'x');
 
     QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << false << QStringList{"a", "b"};
     QTest::newRow("lone CR") << QByteArray("a\rb") << false << QStringList{"a", "b"};
@@ -105,8 +107,8 @@ void TstText::readsLines_data()
     QTest::newRow("UTF-16 BE with its mark") << be << false << wideLines;
     // The chunk ends between the two halves of a surrogate pair.
     QTest::newRow("UTF-16 across the chunk border")
-        << QByteArray("\xFF\xFE") + QByteArray("x\0", 2).repeated(kMiB / 2 - 1) + QByteArray("\x3D\xD8\x00\xDE", 4)
-        << false << QStringList{QString(kMiB / 2 - 1, u'x') + QStringLiteral("😀")};
+        << QByteArray("\xFF\xFE") + QByteArray("x\0", 2).repeated(border / 2 - 1) + QByteArray("\x3D\xD8\x00\xDE", 4)
+        << false << QStringList{QString(border / 2 - 1, u'x') + QStringLiteral("😀")};
     QTest::newRow("the odd control character is text")
         << QByteArray("a\x01b\x1B[0m\x7F|x|y|M") << false << QStringList{QStringLiteral("a\x01b\x1B[0m\x7F|x|y|M")};
     QTest::newRow("UTF-8 cut off at the end") << QByteArray("ab\xC3") << false << QStringList{QStringLiteral("abÃ")};
