@@ -72,8 +72,8 @@ int compareLines(QByteArrayView a, QByteArrayView b, const Collator& collator = 
 
 // The lines `lines` of `text` (-1 stands for an empty line) in sorted order, as positions
 // in `lines`: by Name (the text before the first "|") first, the rest of the line only where
-// the Names compare equal, and lines that still compare equal in the order given. Sort keys
-// are made once per line, then one stable sort.
+// the Names compare equal, and lines that still compare equal in the order given. Each line
+// is read once for its key, in file order; only lines whose keys tie are read again.
 std::vector<qint32> sortedPositions(const TextLines& text, const QList<qint32>& lines,
                                     const Collator& collator = Collator::system());
 
