@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 #include <unicode/ucol.h>
 #include <unicode/uiter.h>
@@ -62,14 +63,6 @@ bool touchesAscii(const UCollator* collator)
     const bool touches = U_FAILURE(status) || anyAscii(tailored, true);
     uset_close(tailored);
     return touches;
-}
-
-bool isAscii(QByteArrayView text)
-{
-    for (char c : text)
-        if (uchar(c) >= 0x80)
-            return false;
-    return true;
 }
 
 QByteArrayView nameOf(QByteArrayView line)
@@ -201,24 +194,13 @@ int Collator::compare(QStringView a, QStringView b) const
     return compare(QByteArrayView(a.toUtf8()), QByteArrayView(b.toUtf8()));
 }
 
-Collator::Prefix Collator::prefix(QByteArrayView text) const
+int Collator::sortKeyPart(QByteArrayView text, uint32_t state[2], uint8_t* bytes, int count) const
 {
-    Prefix p;
-    if (m_fast && isAscii(text)) {
-        p.ascii = true;
-        qint32 from = 0;
-        p.value = asciiKey(text, &from);
-        return p;
-    }
     UCharIterator iter;
     uiter_setUTF8(&iter, text.data(), int32_t(text.size()));
-    uint32_t state[2] = {0, 0};
-    uint8_t key[8] = {};
     UErrorCode status = U_ZERO_ERROR;
-    ucol_nextSortKeyPart(m_collator, &iter, state, key, 8, &status);
-    for (uint8_t byte : key)
-        p.value = (p.value << 8) | byte;
-    return p;
+    const int32_t written = ucol_nextSortKeyPart(m_collator, &iter, state, bytes, count, &status);
+    return U_FAILURE(status) ? 0 : written;
 }
 
 quint64 Collator::asciiKey(QByteArrayView text, qint32* from) const
@@ -243,9 +225,9 @@ namespace Collation
 namespace
 {
 
-// The lines to sort with each Name's end (the first "|") found once. `seen(i, name)` is
-// handed each Name while this and every Name before it are plain ASCII, so what is made
-// of the Name is made while its bytes are at hand.
+// The lines to sort with each Name's end (the first "|") found once. `seen(i, name, ascii)`
+// is handed each Name as it is found, with whether it is plain ASCII, so what is made of it
+// is made while its bytes are at hand.
 template <typename LineAt> class NamedLines
 {
 public:
@@ -261,13 +243,9 @@ public:
             while (end < line.size() && p[end] != '|')
                 high |= uchar(p[end++]);
             m_nameEnd[size_t(i)] = qint32(end);
-            m_asciiNames = m_asciiNames && high < 0x80;
-            if (m_asciiNames)
-                seen(qint32(i), line.first(end));
+            seen(qint32(i), line.first(end), high < 0x80);
         }
     }
-    qsizetype size() const { return qsizetype(m_nameEnd.size()); }
-    bool asciiNames() const { return m_asciiNames; }
     QByteArrayView name(qint32 i) const { return m_lineAt(i).first(m_nameEnd[size_t(i)]); }
     QByteArrayView rest(qint32 i) const { return m_lineAt(i).sliced(m_nameEnd[size_t(i)]); }
     int compare(qint32 a, qint32 b, const Collator& collator) const
@@ -275,11 +253,16 @@ public:
         const int byName = collator.compare(name(a), name(b));
         return byName != 0 ? byName : collator.compare(rest(a), rest(b));
     }
+    // Whether line a comes before line b: equal lines in the order given.
+    bool before(qint32 a, qint32 b, const Collator& collator) const
+    {
+        const int c = compare(a, b, collator);
+        return c != 0 ? c < 0 : a < b;
+    }
 
 private:
     const LineAt& m_lineAt;
     std::vector<qint32> m_nameEnd;
-    bool m_asciiNames = true;
 };
 
 // The line positions of sorted items, in their order.
@@ -291,49 +274,80 @@ template <typename Item> std::vector<qint32> positionsOf(const std::vector<Item>
     return order;
 }
 
-// Any collation: a sort key prefix per line, the whole comparison where prefixes tie.
-template <typename Lines> std::vector<qint32> sortByPrefix(const Lines& lines, const Collator& collator)
+// Two sorted lists of lines as one: each line of the short list is put in place by a
+// search of the long one that gallops from where the last one went, so lines that cluster
+// (every Name starting with "É") cost a few comparisons each, and scattered ones a binary
+// search.
+template <typename Lines>
+std::vector<qint32> mergeSorted(const Lines& lines, const Collator& collator, const std::vector<qint32>& many,
+                                const std::vector<qint32>& few)
 {
-    struct Item {
-        quint64 prefix;
-        qint32 pos;
-        bool ascii;
-    };
-    std::vector<Item> items(static_cast<size_t>(lines.size()));
-    for (qint32 i = 0; i < qint32(items.size()); ++i) {
-        const Collator::Prefix p = collator.prefix(lines.name(i));
-        items[size_t(i)] = {p.value, i, p.ascii};
+    const auto before = [&](qint32 a, qint32 b) { return lines.before(a, b, collator); };
+    std::vector<qint32> out;
+    out.reserve(many.size() + few.size());
+    auto from = many.begin();
+    for (qint32 line : few) {
+        // The first line of the long list that comes after this one lies in [low, high].
+        auto low = from, high = from;
+        for (std::ptrdiff_t step = 1; high != many.end() && !before(line, *high); step *= 2) {
+            low = high + 1;
+            high = many.end() - high > step ? high + step : many.end();
+        }
+        const auto at = std::upper_bound(low, high, line, before);
+        out.insert(out.end(), from, at);
+        out.push_back(line);
+        from = at;
     }
-    const auto less = [&](const Item& a, const Item& b) {
-        if (a.ascii == b.ascii && a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        return lines.compare(a.pos, b.pos, collator) < 0;
-    };
-    std::stable_sort(items.begin(), items.end(), less);
-    return positionsOf(items);
+    out.insert(out.end(), from, many.end());
+    return out;
 }
 
-// A line with the first letter places of its plain-ASCII Name as a key: enough for most
+// A line with the start of its Name's sort order as a key of 24 bytes: enough for most
 // Names whole, so few lines need their text read again once the sort has begun.
-struct AsciiItem {
+struct KeyedItem {
     static constexpr int kWords = 3;
     static constexpr int kPlaces = 8 * kWords;
     std::array<quint64, kWords> key;
     qint32 pos;
-    qint32 next; // byte of the Name after the places in the key
 
+    bool operator<(const KeyedItem& o) const { return key != o.key ? key < o.key : pos < o.pos; }
+    bool sameKey(const KeyedItem& o) const { return key == o.key; }
+    // Byte b of the key, from the most significant.
+    size_t byte(int b) const { return size_t(key[size_t(b / 8)] >> (56 - 8 * (b % 8))) & 0xff; }
+};
+
+// Plain ASCII under a table collation: a byte per letter place.
+struct AsciiItem : KeyedItem {
+    qint32 next = 0; // byte of the Name after the places in the key
+
+    AsciiItem(qint32 at) : KeyedItem{{}, at} {}
     // The next kPlaces places of the Name.
     void makeKey(QByteArrayView name, const Collator& collator)
     {
         for (quint64& word : key)
             word = collator.asciiKey(name, &next);
     }
-    bool operator<(const AsciiItem& o) const { return key != o.key ? key < o.key : pos < o.pos; }
-    bool sameKey(const AsciiItem& o) const { return key == o.key; }
     // Whether the key holds its last place: the Name may go on past it.
-    bool full() const { return (key.back() & 0xff) != 0; }
-    // Byte b of the key, from the most significant.
-    size_t byte(int b) const { return size_t(key[size_t(b / 8)] >> (56 - 8 * (b % 8))) & 0xff; }
+    bool more() const { return (key.back() & 0xff) != 0; }
+};
+
+// Any text: the next bytes of its ICU sort key, which compare as the texts do.
+struct IcuItem : KeyedItem {
+    std::array<uint32_t, 2> state{};
+    bool keyGoesOn = false;
+
+    IcuItem(qint32 at) : KeyedItem{{}, at} {}
+    void makeKey(QByteArrayView name, const Collator& collator)
+    {
+        std::array<uint8_t, kPlaces> bytes{};
+        keyGoesOn = collator.sortKeyPart(name, state.data(), bytes.data(), kPlaces) == kPlaces;
+        for (size_t w = 0; w < key.size(); ++w) {
+            key[w] = 0;
+            for (size_t b = 0; b < 8; ++b)
+                key[w] = (key[w] << 8) | bytes[8 * w + b];
+        }
+    }
+    bool more() const { return keyGoesOn; }
 };
 
 // Items by their key, then by position: most significant byte first, in place, each bucket
@@ -376,17 +390,13 @@ template <typename Item> void radixSort(Item* items, size_t n, int byte = 0)
         std::sort(items, items + n); // equal keys: by position
 }
 
-// Names of plain ASCII under a table collation: the key's letter places of the Name at a
-// time, taken while the lines are read in file order. Lines sharing a long start (a family
-// name, a numbered series) would tie on any fixed prefix and each tie would walk both
-// texts; instead a group that ties is keyed again on the Name's next places, so every byte
-// of a Name is read about once. Names that tie to their end are ordered by the rest of the
-// line; line positions keep the order stable.
-template <typename Lines>
-std::vector<qint32> sortAsciiNames(const Lines& lines, const Collator& collator, std::vector<AsciiItem> items)
+// Lines by their keys: the keys' bytes by counting, and where keys tie to their last byte,
+// those lines keyed again on the next part of their Names, so every byte of a Name is read
+// about once however long the starts that Names share. Names that tie to their end are
+// ordered by the rest of the line; line positions keep the order stable.
+template <typename Lines, typename Item>
+std::vector<qint32> sortKeyed(const Lines& lines, const Collator& collator, std::vector<Item> items)
 {
-    using Item = AsciiItem;
-    const auto keyOf = [&](Item& item) { item.makeKey(lines.name(item.pos), collator); };
     const auto byRest = [&](const Item& a, const Item& b) {
         const int c = collator.compare(lines.rest(a.pos), lines.rest(b.pos));
         return c != 0 ? c < 0 : a.pos < b.pos;
@@ -398,12 +408,13 @@ std::vector<qint32> sortAsciiNames(const Lines& lines, const Collator& collator,
         radixSort(items.data() + from, to - from);
         for (size_t g = from; g < to;) {
             size_t end = g + 1;
+            bool more = items[g].more();
             while (end < to && items[end].sameKey(items[g]))
-                ++end;
+                more = items[end++].more() || more;
             if (end - g > 1) {
-                if (items[g].full()) { // every place taken: the Names may go on
+                if (more) { // the Names may go on past the key
                     for (size_t k = g; k < end; ++k)
-                        keyOf(items[k]);
+                        items[k].makeKey(lines.name(items[k].pos), collator);
                     ranges.emplace_back(g, end);
                 } else {
                     std::sort(items.begin() + qsizetype(g), items.begin() + qsizetype(end), byRest);
@@ -430,16 +441,29 @@ std::vector<qint32> sortedPositions(const TextLines& text, const QList<qint32>& 
         const qint32 line = lines.at(k);
         return line < 0 ? QByteArrayView() : text.utf8(line);
     };
+    // Plain-ASCII Names are keyed by the table; the others (an accented name, a name in
+    // another script) by ICU, sorted on their own and merged in, so a few of them do not
+    // slow the whole load down.
     const bool table = collator.hasAsciiFastPath();
-    std::vector<AsciiItem> items(table ? size_t(lines.size()) : 0);
-    const NamedLines<decltype(lineAt)> named(lines.size(), lineAt, [&](qint32 i, QByteArrayView name) {
-        if (table) {
-            items[size_t(i)] = {{}, i, 0};
-            items[size_t(i)].makeKey(name, collator);
+    std::vector<AsciiItem> ascii;
+    std::vector<IcuItem> others;
+    if (table)
+        ascii.reserve(size_t(lines.size()));
+    const NamedLines<decltype(lineAt)> named(lines.size(), lineAt, [&](qint32 i, QByteArrayView name, bool plain) {
+        if (table && plain) {
+            ascii.emplace_back(i);
+            ascii.back().makeKey(name, collator);
+        } else {
+            others.emplace_back(i);
+            others.back().makeKey(name, collator);
         }
     });
-    return table && named.asciiNames() ? sortAsciiNames(named, collator, std::move(items))
-                                       : sortByPrefix(named, collator);
+    if (others.empty())
+        return sortKeyed(named, collator, std::move(ascii));
+    const std::vector<qint32> sortedOthers = sortKeyed(named, collator, std::move(others));
+    if (ascii.empty())
+        return sortedOthers;
+    return mergeSorted(named, collator, sortKeyed(named, collator, std::move(ascii)), sortedOthers);
 }
 
 } // namespace Collation

@@ -39,14 +39,10 @@ public:
     // is taken to have none.
     bool hasNoAsciiContractions() const;
 
-    // The first bytes of a text's sort order as one number: where two prefixes of the same
-    // kind differ, the texts compare the same way. ASCII text gets a table prefix, other
-    // text the start of its ICU sort key; prefixes of different kinds are not comparable.
-    struct Prefix {
-        quint64 value = 0;
-        bool ascii = false;
-    };
-    Prefix prefix(QByteArrayView text) const;
+    // The next `count` bytes of the text's ICU sort key into `bytes`, carrying on from
+    // `state` (two zeros for the start): keys compare byte by byte as the texts do, and a key
+    // that ends gives fewer bytes than asked for. The text must be the same on every call.
+    int sortKeyPart(QByteArrayView text, uint32_t state[2], uint8_t* bytes, int count) const;
     // With the ASCII table only: the places of the next eight characters counted from byte
     // *from of plain ASCII text, ignored ones skipped, 0 for each past the end; *from moves
     // past them. Keys taken one after another compare as the text does.

@@ -326,12 +326,17 @@ void TstText::asciiShortcutAgreesWithIcu()
 
 void TstText::sortedOrderAgreesWithPairwiseCompare_data()
 {
+    // Every n-th line (0: none) gets a non-ASCII letter or an ignorable character that makes
+    // its Name equal to a plain one: those lines are sorted apart and merged in, by binary
+    // search when few, in one walk when many.
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<bool>("accented");
-    QTest::newRow("root, plain ASCII") << QString() << false;
-    QTest::newRow("English, plain ASCII") << QStringLiteral("en_US") << false;
-    QTest::newRow("English, some accented") << QStringLiteral("en_US") << true;
-    QTest::newRow("Danish, plain ASCII") << QStringLiteral("da_DK") << false;
+    QTest::addColumn<int>("otherEvery");
+    QTest::newRow("root, plain ASCII") << QString() << 0;
+    QTest::newRow("English, plain ASCII") << QStringLiteral("en_US") << 0;
+    QTest::newRow("English, a few not ASCII") << QStringLiteral("en_US") << 50;
+    QTest::newRow("English, many not ASCII") << QStringLiteral("en_US") << 3;
+    QTest::newRow("Danish, plain ASCII") << QStringLiteral("da_DK") << 0;
+    QTest::newRow("Danish, many not ASCII") << QStringLiteral("da_DK") << 3;
 }
 
 void TstText::sortedOrderAgreesWithPairwiseCompare()
@@ -340,7 +345,7 @@ void TstText::sortedOrderAgreesWithPairwiseCompare()
     // so ties reach far into the Names and on into the rest of the lines: the sort must give
     // exactly what one stable sort by the line comparison gives.
     QFETCH(QString, locale);
-    QFETCH(bool, accented);
+    QFETCH(int, otherEvery);
     const Collator collator(locale);
     QRandomGenerator random(7031);
     const QByteArray starts[] = {"Cora Copperfield ", "cora copperfield", "Cora  Copperfield 1", "", "Al"};
@@ -351,8 +356,9 @@ void TstText::sortedOrderAgreesWithPairwiseCompare()
         QByteArray line = starts[random.bounded(5)];
         for (int k = int(random.bounded(20)); k > 0; --k)
             line += pieces[random.bounded(9)];
-        if (accented && random.bounded(50) == 0)
-            line += "\xc3\xa9";
+        if (otherEvery > 0 && random.bounded(otherEvery) == 0)
+            line.insert(int(random.bounded(int(line.size()) + 1)),
+                        random.bounded(2) ? "\xc3\xa9" : "\xe2\x80\x8b"); // é, or a zero-width space
         line += '|' + QByteArray::number(random.bounded(3)) + (random.bounded(2) ? "|M" : "|m");
         text.append(QByteArrayView(line));
         if (i % 5)
