@@ -19,7 +19,7 @@ RegisterFigure::RegisterFigure(const QString& name, std::function<FigureResult(c
 namespace BenchUtil
 {
 
-void writeSyntheticDatabank(const QString& path, qsizetype lines, qsizetype sets)
+void writeSyntheticDatabank(const QString& path, qsizetype lines, qsizetype sets, qsizetype otherEvery)
 {
     static const char* const first[] = {"Ada", "Bram", "Cora", "Dov", "Elin", "Fitz", "Gus",  "Hana", "Ivo", "Juno",
                                         "Kai", "Lena", "Milo", "Nia", "Otto", "Pia",  "Quin", "Rhea", "Sol", "Tess"};
@@ -50,7 +50,10 @@ void writeSyntheticDatabank(const QString& path, qsizetype lines, qsizetype sets
             ++written;
             continue;
         }
-        QByteArray line = QByteArray(first[rnd(20)]) + ' ' + last[rnd(12)] + ' ' + QByteArray::number(written);
+        static const char* const accented[] = {"\xC3\x89mile", "Zo\xC3\xAB", "\xC3\x85sa", "\xC5\x81ucja",
+                                               "\xC3\x91ico"};
+        const char* given = otherEvery > 0 && written % otherEvery == 0 ? accented[rnd(5)] : first[rnd(20)];
+        QByteArray line = QByteArray(given) + ' ' + last[rnd(12)] + ' ' + QByteArray::number(written);
         line += '|';
         QByteArray bio;
         while (bio.size() < 150)

@@ -38,7 +38,9 @@ namespace BenchUtil
 
 // Writes a deterministic databank of `lines` kept lines: about one set header per 30
 // lines, names of a few words, bios of about 150 characters, a gender letter at the end.
-void writeSyntheticDatabank(const QString& path, qsizetype lines, qsizetype sets = -1);
+// With otherEvery > 0, every otherEvery-th character has a first name that is not plain
+// ASCII (Émile, Zoë, Łucja...).
+void writeSyntheticDatabank(const QString& path, qsizetype lines, qsizetype sets = -1, qsizetype otherEvery = 0);
 // Peak resident memory in MB since the last resetPeak().
 double peakMB();
 void resetPeak();

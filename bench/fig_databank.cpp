@@ -122,8 +122,23 @@ FigureResult checkFigure(const BenchOptions& options)
     return r;
 }
 
+// The same with every tenth first name accented, as in most real databanks: those Names
+// take ICU's sort keys instead of the table's, and must not slow the rest down.
+FigureResult selectAllAccentedFigure(const BenchOptions& options)
+{
+    const QString file = options.workDir + QStringLiteral("/accented.db");
+    BenchUtil::writeSyntheticDatabank(file, options.lines, options.sets, 10);
+    BenchOptions accented = options;
+    accented.databankFile = file;
+    FigureResult r = selectAllFigure(accented);
+    r.note.replace(QStringLiteral("load + Select ALL (both)"),
+                   QStringLiteral("every tenth name accented: load + Select ALL (both)"));
+    return r;
+}
+
 const RegisterFigure registerLoad(QStringLiteral("load"), loadFigure);
 const RegisterFigure registerSelectAll(QStringLiteral("select-all"), selectAllFigure);
+const RegisterFigure registerSelectAllAccented(QStringLiteral("select-all-accented"), selectAllAccentedFigure);
 const RegisterFigure registerCheck(QStringLiteral("check"), checkFigure);
 
 } // namespace
