@@ -392,32 +392,44 @@ template <typename Item> void radixSort(Item* items, size_t n, int byte = 0)
 
 // Lines by their keys: the keys' bytes by counting, and where keys tie to their last byte,
 // those lines keyed again on the next part of their Names, so every byte of a Name is read
-// about once however long the starts that Names share. Names that tie to their end are
-// ordered by the rest of the line; line positions keep the order stable.
+// about once however long the starts that Names share. A few lines that tie, or lines still
+// tied after some rounds (the same long Name many times), are compared whole instead. Names
+// that tie to their end are ordered by the rest of the line; line positions keep the order
+// stable.
 template <typename Lines, typename Item>
 std::vector<qint32> sortKeyed(const Lines& lines, const Collator& collator, std::vector<Item> items)
 {
+    constexpr size_t kCompareUpTo = 16;
+    constexpr int kRounds = 4;
     const auto byRest = [&](const Item& a, const Item& b) {
         const int c = collator.compare(lines.rest(a.pos), lines.rest(b.pos));
         return c != 0 ? c < 0 : a.pos < b.pos;
     };
-    std::vector<std::pair<size_t, size_t>> ranges{{0, items.size()}};
+    const auto byLine = [&](const Item& a, const Item& b) { return lines.before(a.pos, b.pos, collator); };
+    struct Range {
+        size_t from, to;
+        int round;
+    };
+    std::vector<Range> ranges{{0, items.size(), 0}};
     while (!ranges.empty()) {
-        const auto [from, to] = ranges.back();
+        const Range r = ranges.back();
         ranges.pop_back();
-        radixSort(items.data() + from, to - from);
-        for (size_t g = from; g < to;) {
+        radixSort(items.data() + r.from, r.to - r.from);
+        for (size_t g = r.from; g < r.to;) {
             size_t end = g + 1;
             bool more = items[g].more();
-            while (end < to && items[end].sameKey(items[g]))
+            while (end < r.to && items[end].sameKey(items[g]))
                 more = items[end++].more() || more;
+            const auto first = items.begin() + qsizetype(g), last = items.begin() + qsizetype(end);
             if (end - g > 1) {
-                if (more) { // the Names may go on past the key
-                    for (size_t k = g; k < end; ++k)
-                        items[k].makeKey(lines.name(items[k].pos), collator);
-                    ranges.emplace_back(g, end);
-                } else {
-                    std::sort(items.begin() + qsizetype(g), items.begin() + qsizetype(end), byRest);
+                if (!more) {
+                    std::sort(first, last, byRest);
+                } else if (end - g <= kCompareUpTo || r.round >= kRounds) {
+                    std::sort(first, last, byLine);
+                } else { // the Names go on past the key
+                    for (auto it = first; it != last; ++it)
+                        it->makeKey(lines.name(it->pos), collator);
+                    ranges.push_back({g, end, r.round + 1});
                 }
             }
             g = end;

@@ -348,12 +348,14 @@ void TstText::sortedOrderAgreesWithPairwiseCompare()
     QFETCH(int, otherEvery);
     const Collator collator(locale);
     QRandomGenerator random(7031);
-    const QByteArray starts[] = {"Cora Copperfield ", "cora copperfield", "Cora  Copperfield 1", "", "Al"};
+    // The last start is longer than a few rounds of keys: those ties are compared whole.
+    const QByteArray starts[] = {
+        "Cora Copperfield ", "cora copperfield", "Cora  Copperfield 1", "", "Al", QByteArray("Long ").repeated(40)};
     const QByteArray pieces[] = {"1", "2", "a", "A", " ", "-", "\x01", "zz", "Z"};
     TextLines text;
     QList<qint32> which;
     for (int i = 0; i < 4000; ++i) {
-        QByteArray line = starts[random.bounded(5)];
+        QByteArray line = starts[random.bounded(6)];
         for (int k = int(random.bounded(20)); k > 0; --k)
             line += pieces[random.bounded(9)];
         if (otherEvery > 0 && random.bounded(otherEvery) == 0)
