@@ -310,6 +310,9 @@ struct KeyedItem {
     std::array<quint64, kWords> key;
     qint32 pos;
 
+    // A constructor of its own lets a derived item keep its fields in this one's padding.
+    explicit KeyedItem(qint32 at) : key{}, pos(at) {}
+
     bool operator<(const KeyedItem& o) const { return key != o.key ? key < o.key : pos < o.pos; }
     bool sameKey(const KeyedItem& o) const { return key == o.key; }
     // Byte b of the key, from the most significant.
@@ -320,7 +323,7 @@ struct KeyedItem {
 struct AsciiItem : KeyedItem {
     qint32 next = 0; // byte of the Name after the places in the key
 
-    AsciiItem(qint32 at) : KeyedItem{{}, at} {}
+    explicit AsciiItem(qint32 at) : KeyedItem(at) {}
     // The next kPlaces places of the Name.
     void makeKey(QByteArrayView name, const Collator& collator)
     {
@@ -331,12 +334,15 @@ struct AsciiItem : KeyedItem {
     bool more() const { return (key.back() & 0xff) != 0; }
 };
 
+// A million lines sorted cost 32 MB for their keys, no more.
+static_assert(sizeof(AsciiItem) == 32);
+
 // Any text: the next bytes of its ICU sort key, which compare as the texts do.
 struct IcuItem : KeyedItem {
     std::array<uint32_t, 2> state{};
     bool keyGoesOn = false;
 
-    IcuItem(qint32 at) : KeyedItem{{}, at} {}
+    explicit IcuItem(qint32 at) : KeyedItem(at) {}
     void makeKey(QByteArrayView name, const Collator& collator)
     {
         std::array<uint8_t, kPlaces> bytes{};
