@@ -54,15 +54,40 @@ bool anyAscii(const USet* set, bool characters)
     return false;
 }
 
-// Whether the collator's tailoring (what it changes from the root collation) names any
-// ASCII character or string of them.
-bool touchesAscii(const UCollator* collator)
+// Marks every two neighbouring characters of the set's strings made only of ASCII (its
+// contractions of ASCII letters, such as Danish "aa"). False where the set cannot be read.
+bool markJoinedPairs(const USet* set, std::bitset<128 * 128>& joined)
 {
     UErrorCode status = U_ZERO_ERROR;
-    USet* tailored = ucol_getTailoredSet(collator, &status);
-    const bool touches = U_FAILURE(status) || anyAscii(tailored, true);
-    uset_close(tailored);
-    return touches;
+    UChar buffer[64];
+    const int32_t items = uset_getItemCount(set);
+    for (int32_t i = 0; i < items; ++i) {
+        UChar32 start = 0, end = 0;
+        const int32_t len = uset_getItem(set, i, &start, &end, buffer, 64, &status);
+        if (len == 0)
+            continue; // single characters
+        if (len < 0 || len > 64 || U_FAILURE(status))
+            return false;
+        if (!std::all_of(buffer, buffer + len, [](UChar u) { return u < 0x80; }))
+            continue;
+        for (int32_t k = 0; k + 1 < len; ++k)
+            joined.set(size_t(buffer[k]) * 128 + buffer[k + 1]);
+    }
+    return true;
+}
+
+// Whether the set holds a single ASCII character.
+bool anyAsciiCharacter(const USet* set)
+{
+    const int32_t ranges = uset_getRangeCount(set); // ranges come before strings
+    for (int32_t i = 0; i < ranges; ++i) {
+        UErrorCode status = U_ZERO_ERROR;
+        UChar32 start = 0, end = 0;
+        uset_getItem(set, i, &start, &end, nullptr, 0, &status);
+        if (start < 0x80)
+            return true;
+    }
+    return false;
 }
 
 QByteArrayView nameOf(QByteArrayView line)
@@ -104,14 +129,33 @@ bool Collator::hasNoAsciiContractions() const
     return plain;
 }
 
+bool Collator::listsNoAsciiExpansion()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    USet* contractions = uset_openEmpty();
+    USet* expansions = uset_openEmpty();
+    ucol_getContractionsAndExpansions(m_collator, contractions, expansions, true, &status);
+    const bool none = !U_FAILURE(status) && markJoinedPairs(contractions, m_joined) && !anyAscii(expansions, true);
+    uset_close(contractions);
+    uset_close(expansions);
+    return none;
+}
+
 void Collator::buildAsciiTable()
 {
-    // Plain ASCII compares by a table of each character's place only when every ASCII
-    // character is one collation element: no contraction or expansion takes part. The root
-    // collation has none; a locale can only bring them in by tailoring ASCII, and asking
-    // for the few characters it tailors is cheap where listing every contraction is not.
-    if (touchesAscii(m_collator) && !hasNoAsciiContractions())
+    // Plain ASCII compares by a table of each character's place where every ASCII character
+    // is one collation element. The root collation joins no ASCII letters; a locale can
+    // only do so by tailoring them, and asking what it tailors is cheap where listing every
+    // contraction is not. Text holding a joined pair is left to ICU.
+    UErrorCode status = U_ZERO_ERROR;
+    USet* tailored = ucol_getTailoredSet(m_collator, &status);
+    const bool readable = !U_FAILURE(status) && markJoinedPairs(tailored, m_joined);
+    const bool tailorsLetters = readable && anyAsciiCharacter(tailored);
+    uset_close(tailored);
+    // A tailored letter could expand into several elements: only the whole list tells.
+    if (!readable || (tailorsLetters && !listsNoAsciiExpansion()))
         return;
+    m_anyJoined = m_joined.any();
 
     std::array<char, 128> chars;
     std::iota(chars.begin(), chars.end(), char(0));
@@ -151,15 +195,34 @@ int Collator::compareByIcu(QByteArrayView a, QByteArrayView b) const
     return ucol_strcollUTF8(m_collator, a.data(), int32_t(a.size()), b.data(), int32_t(b.size()), &status);
 }
 
+bool Collator::needsIcu(const uchar* text, qsizetype size, qsizetype from) const
+{
+    for (qsizetype k = from > 0 ? from - 1 : 0; k < size; ++k) {
+        if (text[k] >= 0x80)
+            return true;
+        if (m_anyJoined && k + 1 < size && text[k + 1] < 0x80 && joined(text[k], text[k + 1]))
+            return true;
+    }
+    return false;
+}
+
+bool Collator::coversAscii(QByteArrayView text) const
+{
+    return m_fast && !needsIcu(reinterpret_cast<const uchar*>(text.data()), text.size(), 0);
+}
+
 int Collator::fastCompare(QByteArrayView a, QByteArrayView b) const
 {
     const auto* pa = reinterpret_cast<const uchar*>(a.data());
     const auto* pb = reinterpret_cast<const uchar*>(b.data());
     const qsizetype na = a.size(), nb = b.size();
     qsizetype i = 0, j = 0;
-    // Equal bytes are equal weights: skip the shared start at once.
+    // Equal bytes are equal weights: skip the shared start at once. Where the locale joins
+    // letters, a joined pair from the last shared byte on hands both texts to ICU.
     while (i < na && i < nb && pa[i] == pb[i] && pa[i] < 0x80)
         ++i;
+    if (m_anyJoined && (needsIcu(pa, na, i) || needsIcu(pb, nb, i)))
+        return compareByIcu(a, b);
     j = i;
     for (;;) {
         int ra = 0, rb = 0;
@@ -467,8 +530,9 @@ std::vector<qint32> sortedPositions(const TextLines& text, const QList<qint32>& 
     std::vector<IcuItem> others;
     if (table)
         ascii.reserve(size_t(lines.size()));
+    const bool joins = collator.joinsAscii();
     const NamedLines<decltype(lineAt)> named(lines.size(), lineAt, [&](qint32 i, QByteArrayView name, bool plain) {
-        if (table && plain) {
+        if (table && plain && (!joins || collator.coversAscii(name))) {
             ascii.emplace_back(i);
             ascii.back().makeKey(name, collator);
         } else {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -31,9 +32,17 @@ public:
     int compare(QStringView a, QStringView b) const;
     // Always through ICU: what the plain-ASCII shortcut of compare() must agree with.
     int compareByIcu(QByteArrayView a, QByteArrayView b) const;
-    // Whether this locale lets plain ASCII be compared by a table of its letters' places
-    // (no contraction or expansion touches ASCII, as in Danish "aa").
+    // Whether this locale lets plain ASCII be compared by a table of its letters' places:
+    // no ASCII letter expands into several, and their second-level differences follow the
+    // first. Text holding a pair of letters that the locale joins (Danish "aa") still goes
+    // through ICU; see coversAscii().
     bool hasAsciiFastPath() const { return m_fast; }
+    // Whether the table orders this text: plain ASCII with no pair of letters that one of
+    // the locale's contractions holds.
+    bool coversAscii(QByteArrayView text) const;
+    // Whether any pair of ASCII letters is joined in this locale: without, plain ASCII is
+    // all coversAscii() asks.
+    bool joinsAscii() const { return m_anyJoined; }
     // Lists every contraction and expansion (slow): true when none is made of ASCII
     // characters alone. Asked of a locale only where it tailors ASCII; the root collation
     // is taken to have none.
@@ -54,9 +63,21 @@ private:
     int fastCompare(QByteArrayView a, QByteArrayView b) const;
     void buildAsciiTable();
 
+    // Lists every contraction and expansion: true when no ASCII character expands; the
+    // pairs of its ASCII contractions are marked joined.
+    bool listsNoAsciiExpansion();
+    bool joined(uchar a, uchar b) const { return m_joined[size_t(a) * 128 + b]; }
+    // Where text must go to ICU: a non-ASCII byte, or a joined pair at or after byte `from`
+    // (the pair ending there included).
+    bool needsIcu(const uchar* text, qsizetype size, qsizetype from) const;
+
     UCollator* m_collator = nullptr;
     std::array<quint8, 128> m_rank{};
     bool m_fast = false;
+    // Pairs of ASCII characters that stand next to each other in a contraction of the
+    // locale (none in most): text holding one is compared by ICU.
+    std::bitset<128 * 128> m_joined;
+    bool m_anyJoined = false;
 };
 
 namespace Collation

@@ -277,14 +277,18 @@ QObject* makeTstText()
 
 void TstText::asciiShortcutAgreesWithIcu_data()
 {
+    // Where a locale joins ASCII letters (Danish "aa", Hungarian "cs", Czech "ch"), the table
+    // still orders text without such a pair and hands text with one to ICU.
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("shortcut");
     QTest::addColumn<bool>("contractions");
     QTest::newRow("root") << QString() << true << false;
     QTest::newRow("English") << QStringLiteral("en_US") << true << false;
     QTest::newRow("German") << QStringLiteral("de_DE") << true << false;
-    QTest::newRow("Danish (aa is a letter of its own)") << QStringLiteral("da_DK") << false << true;
-    QTest::newRow("Hungarian (cs, dz, dzs are letters)") << QStringLiteral("hu_HU") << false << true;
+    QTest::newRow("Danish (aa is a letter of its own)") << QStringLiteral("da_DK") << true << true;
+    QTest::newRow("Hungarian (cs, dz, dzs are letters)") << QStringLiteral("hu_HU") << true << true;
+    QTest::newRow("Czech (ch is a letter)") << QStringLiteral("cs_CZ") << true << true;
+    QTest::newRow("traditional Spanish (ch, ll)") << QStringLiteral("es@collation=traditional") << true << true;
     QTest::newRow("Lithuanian (y apart from i at the second level only)") << QStringLiteral("lt_LT") << false << false;
     QTest::newRow("Turkish (tailors i)") << QStringLiteral("tr_TR") << true << false;
 }
@@ -296,7 +300,7 @@ void TstText::asciiShortcutAgreesWithIcu()
     QFETCH(QString, locale);
     const Collator collator(locale);
     QRandomGenerator random(20240601);
-    const QByteArray alphabet = "aAbBzZ   09-_.,'|!~^`@[]{}\\t\x01\x7f";
+    const QByteArray alphabet = "aAbBzZcChHsSdDlLyY   09-_.,'|!~^`@[]{}\\t\x01\x7f";
     std::vector<QByteArray> lines;
     for (int i = 0; i < 3000; ++i) {
         QByteArray line = i % 3 ? QByteArray("Al") : QByteArray();
@@ -317,11 +321,12 @@ void TstText::asciiShortcutAgreesWithIcu()
         }
     }
     QCOMPARE(disagreements, 0);
-    // The shortcut is chosen from what the locale tailors, taking the root collation to have
+    // The joined pairs come from what the locale tailors, taking the root collation to have
     // no contraction of ASCII characters: listing them all must agree.
     QTEST(collator.hasAsciiFastPath(), "shortcut");
     QFETCH(bool, contractions);
     QCOMPARE(!collator.hasNoAsciiContractions(), contractions);
+    QCOMPARE(collator.joinsAscii(), contractions);
 }
 
 void TstText::sortedOrderAgreesWithPairwiseCompare_data()
