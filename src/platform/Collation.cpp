@@ -176,8 +176,8 @@ void Collator::buildAsciiTable()
             ++rank;
         m_rank[size_t(c)] = quint8(rank);
     }
-    // Characters apart at the second level only (none in the locales known) would be
-    // ordered by their first difference instead of after every first-level weight.
+    // Characters apart at the second level only (Lithuanian "y" and "i") would be ordered by
+    // their first difference instead of after every first-level weight: no table then.
     ucol_setStrength(m_collator, UCOL_PRIMARY);
     bool secondaryOnly = false;
     for (size_t i = 1; i < chars.size(); ++i) {
