@@ -31,63 +31,56 @@ UCollator* openCollator(const QString& locale)
     return c;
 }
 
-// Whether the set holds a string made only of ASCII characters or, with `characters`, a
-// single ASCII character.
-bool anyAscii(const USet* set, bool characters)
+// What a set of characters and strings holds of ASCII: single characters, strings made only
+// of ASCII (contractions such as Danish "aa"), and those strings' neighbouring pairs.
+struct AsciiInSet {
+    bool readable = true;
+    bool character = false;
+    bool string = false;
+    std::bitset<128 * 128> pairs;
+
+    bool any() const { return !readable || character || string; }
+};
+
+AsciiInSet asciiIn(const USet* set)
 {
-    UErrorCode status = U_ZERO_ERROR;
+    AsciiInSet found;
     UChar buffer[64];
     const int32_t items = uset_getItemCount(set);
     for (int32_t i = 0; i < items; ++i) {
-        UChar32 start = 0, end = 0;
-        const int32_t len = uset_getItem(set, i, &start, &end, buffer, 64, &status);
-        if (len == 0) {
-            if (characters && start < 0x80)
-                return true; // a range of single characters
-            continue;
-        }
-        if (len < 0 || len > 64 || U_FAILURE(status))
-            return true; // cannot tell: no shortcut
-        if (std::all_of(buffer, buffer + len, [](UChar u) { return u < 0x80; }))
-            return true;
-    }
-    return false;
-}
-
-// Marks every two neighbouring characters of the set's strings made only of ASCII (its
-// contractions of ASCII letters, such as Danish "aa"). False where the set cannot be read.
-bool markJoinedPairs(const USet* set, std::bitset<128 * 128>& joined)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    UChar buffer[64];
-    const int32_t items = uset_getItemCount(set);
-    for (int32_t i = 0; i < items; ++i) {
-        UChar32 start = 0, end = 0;
-        const int32_t len = uset_getItem(set, i, &start, &end, buffer, 64, &status);
-        if (len == 0)
-            continue; // single characters
-        if (len < 0 || len > 64 || U_FAILURE(status))
-            return false;
-        if (!std::all_of(buffer, buffer + len, [](UChar u) { return u < 0x80; }))
-            continue;
-        for (int32_t k = 0; k + 1 < len; ++k)
-            joined.set(size_t(buffer[k]) * 128 + buffer[k + 1]);
-    }
-    return true;
-}
-
-// Whether the set holds a single ASCII character.
-bool anyAsciiCharacter(const USet* set)
-{
-    const int32_t ranges = uset_getRangeCount(set); // ranges come before strings
-    for (int32_t i = 0; i < ranges; ++i) {
         UErrorCode status = U_ZERO_ERROR;
         UChar32 start = 0, end = 0;
-        uset_getItem(set, i, &start, &end, nullptr, 0, &status);
-        if (start < 0x80)
-            return true;
+        const int32_t len = uset_getItem(set, i, &start, &end, buffer, 64, &status);
+        if (len == 0) { // a range of single characters
+            found.character = found.character || start < 0x80;
+            continue;
+        }
+        if (len < 0 || len > 64 || U_FAILURE(status)) {
+            found.readable = false;
+            return found;
+        }
+        if (!std::all_of(buffer, buffer + len, [](UChar u) { return u < 0x80; }))
+            continue;
+        found.string = true;
+        for (int32_t k = 0; k + 1 < len; ++k)
+            found.pairs.set(size_t(buffer[k]) * 128 + buffer[k + 1]);
     }
-    return false;
+    return found;
+}
+
+// What every contraction and every expansion of the collator holds of ASCII (slow).
+std::pair<AsciiInSet, AsciiInSet> listContractionsAndExpansions(const UCollator* collator)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    USet* contractions = uset_openEmpty();
+    USet* expansions = uset_openEmpty();
+    ucol_getContractionsAndExpansions(collator, contractions, expansions, true, &status);
+    std::pair<AsciiInSet, AsciiInSet> found{asciiIn(contractions), asciiIn(expansions)};
+    if (U_FAILURE(status))
+        found.first.readable = false;
+    uset_close(contractions);
+    uset_close(expansions);
+    return found;
 }
 
 QByteArrayView nameOf(QByteArrayView line)
@@ -119,26 +112,8 @@ Collator::~Collator()
 
 bool Collator::hasNoAsciiContractions() const
 {
-    UErrorCode status = U_ZERO_ERROR;
-    USet* contractions = uset_openEmpty();
-    USet* expansions = uset_openEmpty();
-    ucol_getContractionsAndExpansions(m_collator, contractions, expansions, true, &status);
-    const bool plain = !U_FAILURE(status) && !anyAscii(contractions, true) && !anyAscii(expansions, true);
-    uset_close(contractions);
-    uset_close(expansions);
-    return plain;
-}
-
-bool Collator::listsNoAsciiExpansion()
-{
-    UErrorCode status = U_ZERO_ERROR;
-    USet* contractions = uset_openEmpty();
-    USet* expansions = uset_openEmpty();
-    ucol_getContractionsAndExpansions(m_collator, contractions, expansions, true, &status);
-    const bool none = !U_FAILURE(status) && markJoinedPairs(contractions, m_joined) && !anyAscii(expansions, true);
-    uset_close(contractions);
-    uset_close(expansions);
-    return none;
+    const auto [contractions, expansions] = listContractionsAndExpansions(m_collator);
+    return !contractions.any() && !expansions.any();
 }
 
 void Collator::buildAsciiTable()
@@ -149,12 +124,18 @@ void Collator::buildAsciiTable()
     // contraction is not. Text holding a joined pair is left to ICU.
     UErrorCode status = U_ZERO_ERROR;
     USet* tailored = ucol_getTailoredSet(m_collator, &status);
-    const bool readable = !U_FAILURE(status) && markJoinedPairs(tailored, m_joined);
-    const bool tailorsLetters = readable && anyAsciiCharacter(tailored);
+    const AsciiInSet tailoredAscii = asciiIn(tailored);
     uset_close(tailored);
-    // A tailored letter could expand into several elements: only the whole list tells.
-    if (!readable || (tailorsLetters && !listsNoAsciiExpansion()))
+    if (U_FAILURE(status) || !tailoredAscii.readable)
         return;
+    m_joined = tailoredAscii.pairs;
+    // A tailored letter could expand into several elements: only the whole list tells.
+    if (tailoredAscii.character) {
+        const auto [contractions, expansions] = listContractionsAndExpansions(m_collator);
+        if (!contractions.readable || expansions.any())
+            return;
+        m_joined |= contractions.pairs;
+    }
     m_anyJoined = m_joined.any();
 
     std::array<char, 128> chars;

@@ -63,9 +63,6 @@ private:
     int fastCompare(QByteArrayView a, QByteArrayView b) const;
     void buildAsciiTable();
 
-    // Lists every contraction and expansion: true when no ASCII character expands; the
-    // pairs of its ASCII contractions are marked joined.
-    bool listsNoAsciiExpansion();
     bool joined(uchar a, uchar b) const { return m_joined[size_t(a) * 128 + b]; }
     // Where text must go to ICU: a non-ASCII byte, or a joined pair at or after byte `from`
     // (the pair ending there included).
