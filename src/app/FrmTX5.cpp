@@ -268,8 +268,12 @@ void FrmTX5::activateByKey(QObject* watched, int key)
         LblChar_DblClick(1);
     else if (watched == m_view.lblStatus)
         LblStatus_Click();
-    else if (watched == m_view.lstHistory && m_view.lstHistory->currentIndex().isValid())
+    else if (watched == m_view.lstHistory && m_view.lstHistory->currentIndex().isValid()) {
+        // The line under the keyboard's cursor, which Tab into the list does not select.
+        m_view.lstHistory->selectionModel()->select(m_view.lstHistory->currentIndex(),
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         LstHistory_DblClick();
+    }
 }
 
 bool FrmTX5::eventFilter(QObject* watched, QEvent* event)

@@ -262,6 +262,8 @@ void TstAccess::keysPressWhatTheMouseClicks_data()
     QTest::newRow("Enter on a portrait") << "imgChar11" << int(Qt::Key_Return) << "bio";
     QTest::newRow("Enter on the status display") << "LblStatus" << int(Qt::Key_Return) << "console";
     QTest::newRow("Enter on the history") << "LstHistory" << int(Qt::Key_Return) << "line";
+    // Tab into the list puts the cursor on a line without selecting it: Enter means that line.
+    QTest::newRow("Enter on the history's cursor line") << "LstHistory" << int(Qt::Key_Return) << "cursor line";
 }
 
 void TstAccess::keysPressWhatTheMouseClicks()
@@ -275,12 +277,12 @@ void TstAccess::keysPressWhatTheMouseClicks()
     rig.match(draws(1, 2, 3));
     activate(&w);
     QWidget* target = rig.control(control);
-    target->setFocus(Qt::TabFocusReason);
-    if (control == QLatin1String("LstHistory")) {
-        // New lines reach the list a moment after the match.
+    // New lines reach the history a moment after the match.
+    if (control == QLatin1String("LstHistory"))
         QTRY_COMPARE(rig.control<QAbstractItemView>(control)->model()->rowCount(), 1);
+    target->setFocus(Qt::TabFocusReason);
+    if (effect == QLatin1String("line"))
         QTest::keyClick(target, Qt::Key_Down);
-    }
     queue(rig.random, draws(4, 5, 6));
     QTest::keyClick(target, Qt::Key(key));
 
@@ -294,7 +296,7 @@ void TstAccess::keysPressWhatTheMouseClicks()
     }
     if (effect == QLatin1String("console"))
         QVERIFY(w.cheatConsole().passcodeMode());
-    if (effect == QLatin1String("line")) {
+    if (effect.endsWith(QLatin1String("line"))) {
         QCOMPARE(rig.prompter.messages().size(), 1);
         QCOMPARE(rig.prompter.messages().constFirst().text, QStringLiteral("Ann × Cruella = 12.3%"));
     }
