@@ -133,6 +133,8 @@ QTableView* historyList(QWidget* window)
     view->setWordWrap(false);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab moves on to the next control; the arrows move between lines.
+    view->setTabKeyNavigation(false);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     Look::setTextColour(view, Look::magenta);

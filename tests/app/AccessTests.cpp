@@ -211,6 +211,9 @@ void TstAccess::tabOrderAndFocusMark()
     FrmTX5& w = *rig.window;
     rig.standardCharsets();
     rig.match(draws(1, 2, 3));
+    rig.match(draws(4, 5, 6));
+    // Lines in the history: Tab must leave the list, not walk its lines.
+    QTRY_COMPARE(rig.control<QAbstractItemView>("LstHistory")->model()->rowCount(), 2);
     rig.click(QStringLiteral("LblStatus")); // shows CmdCheatEnable
     activate(&w);
     QWidget* mark = w.findChild<QWidget*>(QStringLiteral("focusMark"));
@@ -234,6 +237,10 @@ void TstAccess::tabOrderAndFocusMark()
         forward << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(forward, enabled);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), enabled.constFirst());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("LstHistory"));
 
     // Shift+Tab walks back the same way, and the mark follows, drawn around the control.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
