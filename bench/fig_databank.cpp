@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QListView>
@@ -109,7 +110,7 @@ FigureResult checkFigure(const BenchOptions& options)
         qFatal("cannot open /dev/null");
     QElapsedTimer t;
     t.start();
-    const int status = CheckCommand::run({options.databankFile}, nowhere, stderr);
+    const int status = CheckCommand::run({QFile::encodeName(options.databankFile)}, nowhere, stderr);
     FigureResult r;
     r.milliseconds = elapsedMs(t);
     std::fclose(nowhere);

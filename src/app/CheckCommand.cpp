@@ -3,8 +3,12 @@
 #include "databank/DatabankCheck.h"
 #include "platform/PictureFolders.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <cerrno>
+#include <cstring>
+#include <new>
 
 namespace CheckCommand
 {
@@ -15,54 +19,135 @@ namespace
 // Findings are written in blocks: a million of them is a million lines.
 constexpr qsizetype kFlushAt = 1 << 20;
 
-void write(std::FILE* to, QByteArray& buffer)
+// The report's output: a write that fails, or writes less than it was given, is kept with
+// its reason, and nothing more is written after it.
+class Output
 {
-    std::fwrite(buffer.constData(), 1, size_t(buffer.size()), to);
-    buffer.resize(0); // keeps its room for the next block
+public:
+    explicit Output(std::FILE* to) : m_to(to) { m_buffer.reserve(kFlushAt + 4096); }
+
+    QByteArray& buffer() { return m_buffer; }
+    void flushIfFull()
+    {
+        if (m_buffer.size() >= kFlushAt)
+            flush();
+    }
+    void flush()
+    {
+        if (m_failed == 0 && !m_buffer.isEmpty()) {
+            errno = 0;
+            const size_t wrote = std::fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), m_to);
+            if (wrote != size_t(m_buffer.size()))
+                m_failed = errno ? errno : EIO;
+        }
+        m_buffer.resize(0); // keeps its room for the next block
+        if (m_failed == 0 && std::fflush(m_to) != 0)
+            m_failed = errno ? errno : EIO;
+    }
+    // 0 when everything was written; otherwise the error number of the first failure.
+    int failure() const { return m_failed; }
+
+private:
+    std::FILE* m_to;
+    QByteArray m_buffer;
+    int m_failed = 0;
+};
+
+void say(std::FILE* err, const QByteArray& line)
+{
+    std::fwrite(line.constData(), 1, size_t(line.size()), err);
+    std::fflush(err);
 }
 
 } // namespace
 
-int run(const QStringList& files, std::FILE* out, std::FILE* err)
+QByteArray shownName(const QByteArray& nativeName)
+{
+    QByteArray out;
+    out.reserve(nativeName.size());
+    for (const char c : nativeName) {
+        const auto byte = uchar(c);
+        switch (c) {
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            if (byte < 0x20 || byte == 0x7F) {
+                char escaped[5];
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(byte));
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out;
+}
+
+int run(const QByteArrayList& files, std::FILE* out, std::FILE* err)
 {
     int status = 0;
-    QByteArray buffer;
-    buffer.reserve(kFlushAt + 4096);
-    for (const QString& file : files) {
-        // The pictures are looked for where the program would look after loading this file.
-        const QStringList folders = PictureFolders::search(QFileInfo(file).absolutePath());
-        const DatabankCheck::Report report = DatabankCheck::checkFile(file, folders);
-        if (!report.readable) {
-            write(out, buffer);
-            std::fflush(out);
-            const QString reason = report.error.endsWith(u'.') ? report.error.chopped(1) : report.error;
-            const QByteArray line = (file + QStringLiteral(": cannot be read: ") + reason + u'\n').toLocal8Bit();
-            std::fwrite(line.constData(), 1, size_t(line.size()), err);
-            std::fflush(err);
-            status = 2;
-            continue;
-        }
+    Output output(out);
+    for (const QByteArray& file : files) {
+        const QByteArray shown = shownName(file);
         // One line string and one encoder for all findings, encoding straight into the block.
         QString line;
         QStringEncoder utf8(QStringEncoder::Utf8);
-        for (const DatabankCheck::Finding& finding : report.findings) {
+        const auto write = [&](const DatabankCheck::Finding& finding) {
+            if (output.failure() != 0)
+                return;
+            QByteArray& buffer = output.buffer();
+            buffer += shown;
+            buffer += ':';
+            buffer += QByteArray::number(finding.line);
+            buffer += ": warning: ";
             line.resize(0);
-            report.appendFindingLine(line, finding);
+            finding.appendMessage(line);
             line.append(u'\n');
             const qsizetype at = buffer.size();
             buffer.resize(at + utf8.requiredSpace(line.size()));
             char* end = utf8.appendToBuffer(buffer.data() + at, line);
             buffer.resize(end - buffer.constData());
-            if (buffer.size() >= kFlushAt)
-                write(out, buffer);
+            output.flushIfFull();
+        };
+        // The pictures are looked for where the program would look after loading this file.
+        const QStringList folders = PictureFolders::search(QFileInfo(QFile::decodeName(file)).absolutePath());
+        DatabankCheck::Report report;
+        try {
+            // Stops early once the output has failed: nothing more can be told.
+            report = DatabankCheck::checkFile(
+                file, folders, write, [&](DatabankCheck::Stage, qint64, qint64) { return output.failure() == 0; });
+        } catch (const std::bad_alloc&) {
+            report.readable = false;
+            report.error = QStringLiteral("there is not enough memory to check it");
         }
-        buffer += report.summary().toUtf8();
-        buffer += '\n';
-        if (!report.findings.empty())
+        if (output.failure() != 0)
+            break;
+        if (!report.readable) {
+            output.flush();
+            const QString reason = report.error.endsWith(u'.') ? report.error.chopped(1) : report.error;
+            say(err, shown + ": cannot be read: " + reason.toLocal8Bit() + '\n');
+            status = 2;
+            continue;
+        }
+        output.buffer() += shown + ": " + report.counts().toUtf8() + '\n';
+        if (report.findingCount > 0)
             status = std::max(status, 1);
     }
-    write(out, buffer);
-    std::fflush(out);
+    output.flush();
+    if (const int failure = output.failure()) {
+        say(err, "tandemix: the report could not be written whole: " + QByteArray(std::strerror(failure)) + '\n');
+        return 2;
+    }
     return status;
 }
 

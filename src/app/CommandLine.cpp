@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <memory>
 
@@ -25,7 +26,7 @@ void setUp(QCommandLineParser& parser)
     parser.addOption({kCheck, QStringLiteral("Check the databank files given and print what in them will surprise "
                                              "their author, as FILE:LINE: warning: MESSAGE, without opening a "
                                              "window. Exit status 0: nothing found, 1: findings, 2: a file could "
-                                             "not be read.")});
+                                             "not be read or the report not written.")});
     parser.addOption(SeedOption::option());
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Databank file to check (with --check)."),
                                  QStringLiteral("[FILE...]"));
@@ -35,6 +36,27 @@ void print(std::FILE* to, const QString& text)
 {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
+}
+
+// The files as the user gave them, byte for byte: decoding a name that is not UTF-8 loses
+// bytes, and the file could no longer be opened. Each file is the next argument that decodes
+// to it.
+QByteArrayList nativeFiles(const QStringList& files, int argc, char** argv)
+{
+    QByteArrayList out;
+    int next = 1;
+    for (const QString& file : files) {
+        int i = next;
+        while (i < argc && QString::fromLocal8Bit(argv[i]) != file)
+            ++i;
+        if (i < argc) {
+            out << QByteArray(argv[i]);
+            next = i + 1;
+        } else {
+            out << QFile::encodeName(file);
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -105,7 +127,7 @@ int CommandLine::runWithoutWindows(const CommandLine& command, int argc, char** 
         print(stdout, QStringLiteral("tandemix %1\n").arg(AppInfo::versionText()));
         return 0;
     case Action::Check:
-        return CheckCommand::run(command.files, stdout, stderr);
+        return CheckCommand::run(nativeFiles(command.files, argc, argv), stdout, stderr);
     case Action::Error:
         print(stderr, QStringLiteral("tandemix: %1\nTry 'tandemix --help' for more.\n").arg(command.error));
         return 2;

@@ -20,6 +20,11 @@
 class Databank
 {
 public:
+    // What a load holds for each kept line beyond its text and offset, with both charsets
+    // of every character selected (indices, sort items, the lists' entries): what the reader
+    // counts to refuse a file that would not fit before it is half read.
+    static constexpr qint64 kBytesPerLine = 64;
+
     // Steps after the file has been read: replace the set lists and the table, append to
     // LstStor. Character lines before the first header belong to no set: they are kept in
     // LstStor and left out of the table.

@@ -6,6 +6,8 @@
 #include "platform/PictureName.h"
 #include "platform/TextReader.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 
@@ -43,13 +45,18 @@ bool isGenderLetter(QChar c)
     return c == u'M' || c == u'm' || c == u'F' || c == u'f';
 }
 
-// The walk over the lines, one set at a time.
+// The walk over the lines, one set at a time. Findings are handed on in line order as
+// they are made; the only one that waits is what follows a set header until the set is
+// known to hold a character (at most the one finding of bytes that are not UTF-8, on a
+// comment line), since an empty set's finding stands on its header line.
 class Checker
 {
 public:
-    Checker(Report& report, const PictureLookup& hasPicture) : m_report(report), m_hasPicture(hasPicture) {}
+    Checker(Report& report, const PictureLookup& hasPicture, const FindingSink& sink, const Progress& progress)
+        : m_report(report), m_hasPicture(hasPicture), m_sink(sink), m_progress(progress)
+    {
+    }
 
-    // Findings come out in line order as they are made: no sort afterwards.
     // The lines are decoded one at a time: the read's buffer is the only copy of the text.
     void run(const TextReader::Result& read, bool anyHeader)
     {
@@ -58,11 +65,18 @@ public:
             add(1, Kind::NoSet);
         qsizetype invalidLine = read.firstWindows1252Line;
         QString line;
-        for (qsizetype i = 0; i < read.lines.size(); ++i) {
+        const qsizetype lines = read.lines.size();
+        for (qsizetype i = 0; i < lines; ++i) {
+            if ((i & 0xFFFF) == 0 && m_progress && !m_progress(Stage::Checking, i, lines)) {
+                m_report.cancelled = true;
+                return;
+            }
             const QByteArrayView bytes = read.lines.utf8(i);
             const qsizetype number = i + 1;
             if (number == invalidLine) {
-                add(number, Kind::NotUtf8).number = read.windows1252Lines - 1;
+                Finding f = make(number, Kind::NotUtf8);
+                f.number = read.windows1252Lines - 1;
+                add(f);
                 invalidLine = 0;
             }
             line = QString::fromUtf8(bytes);
@@ -78,35 +92,55 @@ public:
     }
 
 private:
-    Finding& add(qsizetype line, Kind kind)
+    static Finding make(qsizetype line, Kind kind)
     {
-        Finding& f = m_report.findings.emplace_back();
+        Finding f;
         f.line = line;
         f.kind = kind;
         return f;
     }
 
+    void add(qsizetype line, Kind kind) { add(make(line, kind)); }
+
+    void add(const Finding& f)
+    {
+        if (m_setLine > 0 && m_setCharacters == 0 && f.line > m_setLine) {
+            m_waiting.push_back(f);
+            m_waiting.back().name = {}; // only findings without a name wait
+            return;
+        }
+        ++m_report.findingCount;
+        m_sink(f);
+    }
+
+    void handOnWaiting()
+    {
+        std::vector<Finding> waiting;
+        waiting.swap(m_waiting);
+        for (const Finding& f : waiting) {
+            ++m_report.findingCount;
+            m_sink(f);
+        }
+    }
+
     void checkLength(const QString& line, qsizetype number)
     {
-        if (line.size() > kLongestShownText)
-            add(number, Kind::LongLine).number = line.size();
+        if (line.size() > kLongestShownText) {
+            Finding f = make(number, Kind::LongLine);
+            f.number = line.size();
+            add(f);
+        }
     }
 
     void closeSet()
     {
-        if (m_setLine == 0 || m_setCharacters > 0)
-            return;
-        // Behind any finding of a later comment line (bytes that are not UTF-8), so the
-        // findings stay in line order.
-        auto& findings = m_report.findings;
-        auto at = findings.end();
-        while (at != findings.begin() && (at - 1)->line > m_setLine)
-            --at;
-        Finding f;
-        f.line = m_setLine;
-        f.kind = Kind::EmptySet;
-        f.text = m_setHeader;
-        findings.insert(at, f);
+        if (m_setLine > 0 && m_setCharacters == 0) {
+            Finding f = make(m_setLine, Kind::EmptySet);
+            f.text = m_setHeader;
+            m_setLine = 0; // so that the finding itself does not wait
+            add(f);
+        }
+        handOnWaiting();
     }
 
     void header(const QString& line, QByteArrayView bytes, qsizetype number)
@@ -120,9 +154,10 @@ private:
         checkLength(line, number);
         const auto first = m_headers.constFind(bytes);
         if (first != m_headers.cend()) {
-            Finding& f = add(number, Kind::RepeatedSet);
+            Finding f = make(number, Kind::RepeatedSet);
             f.text = line;
             f.number = *first;
+            add(f);
         } else {
             m_headers.insert(bytes, number);
         }
@@ -131,7 +166,8 @@ private:
     void character(const QString& line, QByteArrayView bytes, qsizetype number)
     {
         ++m_report.characters;
-        ++m_setCharacters;
+        if (m_setCharacters++ == 0)
+            handOnWaiting();
         checkLength(line, number);
         if (m_setLine == 0 && m_anyHeader)
             add(number, Kind::BeforeFirstSet);
@@ -142,9 +178,10 @@ private:
             const QByteArrayView nameBytes = bar < 0 ? bytes : bytes.first(bar);
             const auto first = m_names.constFind(nameBytes);
             if (first != m_names.cend()) {
-                Finding& f = add(number, Kind::RepeatedName);
-                f.name = keep(name);
+                Finding f = make(number, Kind::RepeatedName);
+                f.name = name;
                 f.number = *first;
+                add(f);
             } else {
                 m_names.insert(nameBytes, number);
             }
@@ -156,8 +193,11 @@ private:
             m_pictureKey.resize(0);
             appendStripAlpha(name, m_pictureKey);
             m_pictureKey.append(u".JPG");
-            if (!m_hasPicture(m_pictureKey))
-                add(number, Kind::NoPicture).name = keep(name);
+            if (!m_hasPicture(m_pictureKey)) {
+                Finding f = make(number, Kind::NoPicture);
+                f.name = name;
+                add(f);
+            }
         }
     }
 
@@ -176,12 +216,15 @@ private:
                 fourthEnd = i;
         }
         if (bars > 3) {
-            Finding& f = add(number, Kind::ExtraFields);
+            Finding f = make(number, Kind::ExtraFields);
             f.number = bars + 1;
             f.text = line.right(1);
+            add(f);
         }
         if (bars < 3) {
-            add(number, Kind::NoGender).number = bars + 1;
+            Finding f = make(number, Kind::NoGender);
+            f.number = bars + 1;
+            add(f);
             return;
         }
         QStringView field = QStringView(line).sliced(fourthStart, fourthEnd - fourthStart);
@@ -192,10 +235,12 @@ private:
         while (begin < end && field[begin] == u' ')
             ++begin;
         const QStringView core = field.sliced(begin, end - begin);
+        Finding f;
         if (core.isEmpty()) {
-            add(number, Kind::NoGender).number = bars + 1;
+            f = make(number, Kind::NoGender);
+            f.number = bars + 1;
         } else if (core.size() > 1) {
-            Finding& f = add(number, Kind::GenderWord);
+            f = make(number, Kind::GenderWord);
             f.text = core.toString();
             // What the parser keeps: the field's last character that is not a space.
             qsizetype last = field.size();
@@ -203,29 +248,22 @@ private:
                 --last;
             f.detail = field.sliced(last - 1, 1).toString();
         } else if (!isGenderLetter(core[0])) {
-            add(number, Kind::GenderLetter).text = core.toString();
+            f = make(number, Kind::GenderLetter);
+            f.text = core.toString();
         } else if (bars == 3 && end < field.size()) {
-            add(number, Kind::GenderBlanks).text = core.toString();
+            f = make(number, Kind::GenderBlanks);
+            f.text = core.toString();
+        } else {
+            return;
         }
-    }
-
-    // A copy of a finding's name in the report's blocks.
-    QStringView keep(QStringView name)
-    {
-        constexpr qsizetype kBlock = 1 << 16;
-        auto& blocks = m_report.names;
-        if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < name.size()) {
-            blocks.emplace_back();
-            blocks.back().reserve(std::max(kBlock, name.size()));
-        }
-        QString& block = blocks.back();
-        const qsizetype at = block.size();
-        block.append(name);
-        return QStringView(block).sliced(at, name.size());
+        add(f);
     }
 
     Report& m_report;
     const PictureLookup& m_hasPicture;
+    const FindingSink& m_sink;
+    const Progress& m_progress;
+    std::vector<Finding> m_waiting;
     bool m_anyHeader = false;
     // Views into the read's buffer, which outlives the walk.
     QHash<QByteArrayView, qsizetype> m_headers; // header → its first line
@@ -346,40 +384,103 @@ void Report::appendFindingLine(QString& out, const Finding& finding) const
 
 QString Report::summary() const
 {
-    return file + QStringLiteral(": ") + counted(sets, "set", "sets") + QStringLiteral(", ") +
-           counted(characters, "character", "characters") + QStringLiteral(", ") +
-           counted(qsizetype(findings.size()), "finding", "findings");
+    return file + QStringLiteral(": ") + counts();
 }
 
+QString Report::counts() const
+{
+    return counted(sets, "set", "sets") + QStringLiteral(", ") + counted(characters, "character", "characters") +
+           QStringLiteral(", ") + counted(findingCount, "finding", "findings");
+}
+
+namespace
+{
+
+// A sink that keeps every finding, its name copied into the report's blocks.
+FindingSink collector(Report& report)
+{
+    return [&report](const Finding& finding) {
+        Finding& kept = report.findings.emplace_back(finding);
+        if (finding.name.isEmpty())
+            return;
+        constexpr qsizetype kBlock = 1 << 16;
+        auto& blocks = report.names;
+        const qsizetype size = finding.name.size();
+        if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < size) {
+            blocks.emplace_back();
+            blocks.back().reserve(std::max(kBlock, size));
+        }
+        QString& block = blocks.back();
+        const qsizetype at = block.size();
+        block.append(finding.name);
+        kept.name = QStringView(block).sliced(at, size);
+    };
+}
+
+} // namespace
+
 Report checkRead(const TextReader::Result& read, const PictureLookup& hasPicture)
+{
+    Report report;
+    Report collected = checkRead(read, hasPicture, collector(report));
+    collected.findings = std::move(report.findings);
+    collected.names = std::move(report.names);
+    return collected;
+}
+
+Report checkRead(const TextReader::Result& read, const PictureLookup& hasPicture, const FindingSink& sink,
+                 const Progress& progress)
 {
     Report report;
     // Not read, or not text at all (an SQLite file, binary data): nothing to check.
     if (!read.ok) {
         report.readable = false;
+        report.cancelled = read.cancelled;
         report.error = read.error;
         return report;
     }
     bool anyHeader = false;
     for (qsizetype i = 0; i < read.lines.size() && !anyHeader; ++i)
         anyHeader = read.lines.utf8(i).startsWith('[');
-    Checker(report, hasPicture).run(read, anyHeader);
+    Checker(report, hasPicture, sink, progress).run(read, anyHeader);
     return report;
 }
 
 Report checkFile(const QString& path, const QStringList& pictureFolders)
 {
-    const TextReader::Result read = TextReader::readFile(path, TextReader::Keep::AllLines);
-    if (!read.ok) {
-        Report report = checkRead(read, {});
-        report.file = path;
-        return report;
+    Report report;
+    Report collected = checkFile(QFile::encodeName(path), pictureFolders, collector(report));
+    collected.file = path;
+    collected.findings = std::move(report.findings);
+    collected.names = std::move(report.names);
+    return collected;
+}
+
+Report checkFile(const QByteArray& nativePath, const QStringList& pictureFolders, const FindingSink& sink,
+                 const Progress& progress)
+{
+    TextReader::Options options;
+    options.keep = TextReader::Keep::AllLines;
+    // The check holds the text and its offsets, and for each line at most a place in the
+    // hashes of names and headers.
+    options.bytesPerLine = 24;
+    qint64 total = 0;
+    if (progress) {
+        const QFileInfo info(QFile::decodeName(nativePath));
+        total = info.size();
+        options.progress = [&](qint64 done) { return progress(Stage::Reading, done, total); };
     }
-    // One listing of the folders, then a hash look-up per character.
-    const QSet<QString> pictures = PictureFolders::upperCaseFileNames(pictureFolders);
-    const PictureLookup lookup = [&](const QString& file) { return pictures.contains(file); };
-    Report report = checkRead(read, lookup);
-    report.file = path;
+    const TextReader::Result read = TextReader::readFile(nativePath, options);
+    Report report;
+    if (!read.ok) {
+        report = checkRead(read, {}, sink, progress);
+    } else {
+        // One listing of the folders, then a hash look-up per character.
+        const QSet<QString> pictures = PictureFolders::upperCaseFileNames(pictureFolders);
+        const PictureLookup lookup = [&](const QString& file) { return pictures.contains(file); };
+        report = checkRead(read, lookup, sink, progress);
+    }
+    report.file = QFile::decodeName(nativePath);
     return report;
 }
 

@@ -50,8 +50,12 @@ struct Report {
     QString file;
     bool readable = true;
     QString error; // why the file could not be read
+    bool cancelled = false;
     qsizetype sets = 0;
     qsizetype characters = 0;
+    qsizetype findingCount = 0;
+    // Filled only by the checks that collect (checkRead, checkFile without a sink): the
+    // streaming check hands each finding on instead and keeps none.
     std::vector<Finding> findings; // by line
     // The findings' names, decoded one after another into blocks that never grow past
     // their first size, so the views stay valid.
@@ -62,16 +66,34 @@ struct Report {
     void appendFindingLine(QString& out, const Finding& finding) const;
     // "FILE: 3 sets, 120 characters, 2 findings"
     QString summary() const;
+    // The same without the file: "3 sets, 120 characters, 2 findings"
+    QString counts() const;
 };
 
 // True when a picture of that file name (PictureName's rule, upper-cased: "ALICE.JPG")
 // would be found. Null: no picture check.
 using PictureLookup = std::function<bool(const QString& upperCasePictureFile)>;
 
+// Each finding as it is made, in line order. Its name is a view that is valid only during
+// the call: a sink that keeps findings copies what it needs.
+using FindingSink = std::function<void(const Finding&)>;
+
+enum class Stage { Reading, Checking };
+// Told how far the check is (bytes of the file while reading, lines while checking) about
+// every few milliseconds' work; returning false stops the check (the report says cancelled).
+using Progress = std::function<bool(Stage stage, qint64 done, qint64 total)>;
+
 // The file as the selector reads it; pictures are looked for in the given folders. A file
 // that cannot be read (missing, a folder, a FIFO, a read error) gives readable = false.
+// Collects every finding in the report.
 Report checkFile(const QString& path, const QStringList& pictureFolders);
-// The lines of a read that kept every line, blank ones included.
+// The same for a name given byte for byte (it need not be UTF-8), handing each finding to
+// the sink instead of keeping it: memory does not grow with the number of findings.
+Report checkFile(const QByteArray& nativePath, const QStringList& pictureFolders, const FindingSink& sink,
+                 const Progress& progress = {});
+// The lines of a read that kept every line, blank ones included. Collects every finding.
 Report checkRead(const TextReader::Result& read, const PictureLookup& hasPicture);
+Report checkRead(const TextReader::Result& read, const PictureLookup& hasPicture, const FindingSink& sink,
+                 const Progress& progress = {});
 
 } // namespace DatabankCheck

@@ -1,6 +1,5 @@
 #include "databank/frmSelektor.h"
 
-#include "databank/DatabankCheck.h"
 #include "databank/FrmBioBank.h"
 #include "databank/FrmDatabankCheck.h"
 #include "databank/NameListModel.h"
@@ -210,13 +209,17 @@ void frmSelektor::CmdLoadDb_Click()
 bool frmSelektor::LoadListFromFile(TextLines& cListBox, const QString& sCurrentFile)
 {
     cListBox = {};
-    TextReader::Result read = TextReader::readFile(sCurrentFile, TextReader::Keep::NonBlankLines);
+    TextReader::Options options;
+    options.keep = TextReader::Keep::NonBlankLines;
+    options.bytesPerLine = Databank::kBytesPerLine;
+    TextReader::Result read = TextReader::readFile(sCurrentFile, options);
     if (!read.ok && m_services.prompter) {
         // A database or a binary file would load as junk: say what it is instead.
-        const QString text =
-            read.notText.isEmpty()
-                ? QStringLiteral("An Error occurred loading File:") + u'\n' + sCurrentFile
-                : sCurrentFile + QStringLiteral(" is not a character databank (") + read.notText + QStringLiteral(").");
+        QString text = read.notText.isEmpty() ? QStringLiteral("An Error occurred loading File:") + u'\n' + sCurrentFile
+                                              : sCurrentFile + QStringLiteral(" is not a character databank (") +
+                                                    read.notText + QStringLiteral(").");
+        if (read.tooLarge)
+            text += u'\n' + read.error;
         m_services.prompter->message(QStringLiteral("Unable to Continue"), text, Prompter::Icon::Warning);
     }
     // A read that failed part-way still hands over the lines it got.
@@ -419,12 +422,11 @@ void frmSelektor::CheckDatabank_Click()
     // Where the picture loader looks now that this databank is loaded.
     const QStringList folders = m_services.pictures ? m_services.pictures->imageFolders()
                                                     : PictureFolders::search(QFileInfo(m_loadedFile).absolutePath());
-    const DatabankCheck::Report report = DatabankCheck::checkFile(m_loadedFile, folders);
     if (!m_check) {
         m_check = new FrmDatabankCheck;
         m_check->setAttribute(Qt::WA_DeleteOnClose);
     }
-    m_check->showReport(report);
+    m_check->check(m_loadedFile, folders);
     m_check->show();
     m_check->raise();
     m_check->activateWindow();

@@ -3,11 +3,14 @@
 #include "platform/TextCodec.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -84,6 +87,8 @@ private:
     void push(QByteArrayView bytes)
     {
         ++m_lineNo;
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
         if (m_keep == TextReader::Keep::NonBlankLines) {
             bool blank = true;
             for (char c : bytes) {
@@ -115,13 +120,19 @@ private:
 
 // Reads the device to its end. UTF-16 (after a byte-order mark) is turned into UTF-8 on
 // the way, so the same splitter handles both.
-void readAll(QIODevice& device, std::optional<QStringDecoder> utf16, TextReader::Keep keep, TextReader::Result& result)
+void readAll(QIODevice& device, std::optional<QStringDecoder> utf16, const TextReader::Options& options,
+             TextReader::Result& result)
 {
-    LineSplitter splitter(keep, result);
+    LineSplitter splitter(options.keep, result);
     QByteArray chunk(TextReader::kChunkBytes, Qt::Uninitialized);
     // The decoder hands out the two halves of a surrogate pair split by a chunk border
     // separately: the first half waits for the next chunk.
     QString pendingHalf;
+    // Half of what is free when the read starts: the caller's own structures and the
+    // windows' need the rest.
+    const qint64 budget = TextReader::availableMemory() / 2;
+    const qint64 perLine = qint64(sizeof(qsizetype)) + options.bytesPerLine;
+    qint64 bytesRead = 0;
     for (;;) {
         const qint64 got = device.read(chunk.data(), TextReader::kChunkBytes);
         if (got < 0) {
@@ -131,18 +142,27 @@ void readAll(QIODevice& device, std::optional<QStringDecoder> utf16, TextReader:
         }
         if (got == 0)
             break;
+        bytesRead += got;
         const QByteArrayView bytes(chunk.constData(), got);
         if (!utf16) {
             splitter.feed(bytes);
-            continue;
+        } else {
+            QString text = pendingHalf + utf16->decode(bytes);
+            pendingHalf.clear();
+            if (!text.isEmpty() && text.back().isHighSurrogate()) {
+                pendingHalf = text.back();
+                text.chop(1);
+            }
+            splitter.feed(text.toUtf8());
         }
-        QString text = pendingHalf + utf16->decode(bytes);
-        pendingHalf.clear();
-        if (!text.isEmpty() && text.back().isHighSurrogate()) {
-            pendingHalf = text.back();
-            text.chop(1);
+        if (result.lines.byteSize() + result.lines.size() * perLine > budget) {
+            result.tooLarge = true;
+            return;
         }
-        splitter.feed(text.toUtf8());
+        if (options.progress && !options.progress(bytesRead)) {
+            result.cancelled = true;
+            return;
+        }
     }
     if (!pendingHalf.isEmpty())
         splitter.feed(pendingHalf.toUtf8());
@@ -150,29 +170,46 @@ void readAll(QIODevice& device, std::optional<QStringDecoder> utf16, TextReader:
     splitter.finish();
 }
 
-// Bytes free for a file's text: what the kernel calls available, page cache included.
+} // namespace
+
+namespace TextReader
+{
+
 qint64 availableMemory()
 {
+    qint64 available = std::numeric_limits<qint64>::max();
+    bool known = false;
     QFile meminfo(QStringLiteral("/proc/meminfo"));
     if (meminfo.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : meminfo.readAll().split('\n')) {
             if (line.startsWith("MemAvailable:")) {
                 bool ok = false;
                 const qint64 kb = line.mid(13).trimmed().split(' ').value(0).toLongLong(&ok);
-                if (ok)
-                    return kb * 1024;
+                if (ok) {
+                    available = kb * 1024;
+                    known = true;
+                }
             }
         }
     }
-    const long pages = sysconf(_SC_AVPHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
-    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : std::numeric_limits<qint64>::max();
+    if (!known) {
+        const long pages = sysconf(_SC_AVPHYS_PAGES);
+        if (pages > 0 && pageSize > 0)
+            available = qint64(pages) * pageSize;
+    }
+    // Under an address-space limit (ulimit -v) an allocation fails long before the machine
+    // runs out: what the limit leaves beyond what the process has mapped already.
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        qint64 mapped = 0;
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (statm.open(QIODevice::ReadOnly) && pageSize > 0)
+            mapped = statm.readAll().split(' ').value(0).toLongLong() * pageSize;
+        available = std::min(available, std::max<qint64>(0, qint64(limit.rlim_cur) - mapped));
+    }
+    return available;
 }
-
-} // namespace
-
-namespace TextReader
-{
 
 bool isBlank(QStringView line)
 {
@@ -195,6 +232,13 @@ QString notTextReason(QByteArrayView firstBlock)
 }
 
 Result read(QIODevice& device, Keep keep)
+{
+    Options options;
+    options.keep = keep;
+    return read(device, options);
+}
+
+Result read(QIODevice& device, const Options& options)
 {
     Result result;
     const QByteArray head = device.peek(kFirstBlock);
@@ -219,40 +263,76 @@ Result read(QIODevice& device, Keep keep)
     // The text is held once, as UTF-8 without line ends: about the file's size.
     if (!device.isSequential() && device.size() > 0)
         result.lines.reserve(device.size() / 64, device.size());
-    readAll(device, std::move(utf16), keep, result);
+    readAll(device, std::move(utf16), options, result);
+    if (result.tooLarge || result.cancelled) {
+        result.ok = false;
+        result.opened = false;
+        result.lines = {};
+        result.error =
+            result.tooLarge ? QStringLiteral("There is not enough memory for it.") : QStringLiteral("Cancelled.");
+        return result;
+    }
     result.lines.squeeze();
     return result;
 }
 
 Result readFile(const QString& path, Keep keep)
 {
-    Result result;
-    result.opened = false;
-    const QFileInfo info(path);
+    Options options;
+    options.keep = keep;
+    return readFile(path, options);
+}
+
+Result readFile(const QString& path, const Options& options)
+{
     if (path.isEmpty()) {
+        Result result;
+        result.opened = false;
         result.ok = false;
         result.error = QStringLiteral("No file name was given.");
         return result;
     }
-    if (info.isDir() || (info.exists() && !info.isFile())) {
-        result.ok = false;
+    return readFile(QFile::encodeName(path), options);
+}
+
+Result readFile(const QByteArray& nativePath, const Options& options)
+{
+    Result result;
+    result.opened = false;
+    result.ok = false;
+    if (nativePath.isEmpty()) {
+        result.error = QStringLiteral("No file name was given.");
+        return result;
+    }
+    // Opened without waiting, then asked what it is: a FIFO or a device is refused before
+    // anything blocks on it, and nothing can swap the file between the question and the read.
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        result.error = QString::fromLocal8Bit(std::strerror(errno));
+        return result;
+    }
+    struct stat info {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
         result.error = QStringLiteral("Not a regular file.");
         return result;
     }
     // The text is held once as UTF-8 (about the file's size, three halves of it for UTF-16
     // turned into UTF-8), with its line offsets: refuse before reading what could never be held.
-    if (info.size() > availableMemory() / 2) {
-        result.ok = false;
-        result.error = QStringLiteral("The file is too large to load.");
+    if (qint64(info.st_size) > availableMemory() / 2) {
+        ::close(fd);
+        result.tooLarge = true;
+        result.error = QStringLiteral("There is not enough memory for it.");
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.ok = false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         result.error = file.errorString();
         return result;
     }
-    return read(file, keep);
+    return read(file, options);
 }
 
 } // namespace TextReader

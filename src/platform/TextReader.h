@@ -4,12 +4,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QIODevice;
 
 // Reads a text file by lines. A UTF-16 byte-order mark means UTF-16; otherwise each line is
-// UTF-8 when it is valid UTF-8 and Windows-1252 when not (a UTF-8 mark is skipped). A line
-// ends at CR LF, a lone CR or a lone LF. A file that is plainly not text is refused.
+// UTF-8 when it is valid UTF-8 and Windows-1252 when not. A byte-order mark is never
+// content: the one that opens the file, and one at the start of any later line (two files
+// saved by Notepad and joined), are skipped. A line ends at CR LF, a lone CR or a lone LF.
+// A file that is plainly not text is refused.
 namespace TextReader
 {
 
@@ -27,14 +30,34 @@ struct Result {
     // the first of them (from 1, blank lines counted); 0 when there are none.
     qsizetype windows1252Lines = 0;
     qsizetype firstWindows1252Line = 0;
+    bool tooLarge = false;  // refused for memory: nothing is kept
+    bool cancelled = false; // stopped by the progress function: nothing is kept
 };
 
 enum class Keep { AllLines, NonBlankLines };
 
+struct Options {
+    Keep keep = Keep::AllLines;
+    // What the caller will hold for each kept line beyond its text and offset: the read
+    // stops with tooLarge as soon as the lines read so far would not fit in the memory
+    // there is. A file of ten million one-letter lines is small on disk and large loaded.
+    qint64 bytesPerLine = 0;
+    // Told the bytes read so far, about every chunk; returning false stops the read (cancelled).
+    std::function<bool(qint64 bytesRead)> progress;
+};
+
 // NonBlankLines drops lines that are empty or hold only spaces (a tab is not a blank).
 Result read(QIODevice& device, Keep keep = Keep::AllLines);
+Result read(QIODevice& device, const Options& options);
 // Refuses folders and anything that is not a regular file (a FIFO would block the read).
 Result readFile(const QString& path, Keep keep = Keep::AllLines);
+Result readFile(const QString& path, const Options& options);
+// The name as the system has it, byte for byte: a name that is not valid UTF-8 opens too.
+Result readFile(const QByteArray& nativePath, const Options& options);
+
+// Bytes this process may still take: the smaller of what the system has available and
+// what its address-space limit leaves.
+qint64 availableMemory();
 
 bool isBlank(QStringView line);
 // Empty for text; otherwise why the first block of a file shows it is no text file: an

@@ -1,12 +1,14 @@
 // The application shell's tests in one program: splash, about window and window titles;
-// replaying a draw from its seed; keyboard and screen reader.
+// replaying a draw from its seed; keyboard and screen reader; the databank check on the
+// command line.
 #include "TestSuites.h"
 
 QObject* makeTstApp();
 QObject* makeTstReplay();
 QObject* makeTstAccess();
+QObject* makeTstCheckCommand();
 
 int main(int argc, char** argv)
 {
-    return TestSuites::run(argc, argv, {&makeTstApp, &makeTstReplay, &makeTstAccess});
+    return TestSuites::run(argc, argv, {&makeTstApp, &makeTstReplay, &makeTstAccess, &makeTstCheckCommand});
 }

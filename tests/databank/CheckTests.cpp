@@ -52,6 +52,7 @@ private slots:
     void rules();
     void unreadableFiles_data();
     void unreadableFiles();
+    void streamsFindingsInLineOrder();
 };
 
 void TstCheck::everyFindingOnItsLine_data()
@@ -134,6 +135,9 @@ void TstCheck::rules_data()
     QTest::newRow("header case differs") << QByteArray("[S]\r\nA|b|c|F\r\n[s]\r\nB|b|c|F\r\n") << Found{};
     QTest::newRow("empty gender field") << QByteArray("[S]\r\nA|b|c|  \r\n") << Found{{2, Kind::NoGender}};
     QTest::newRow("empty file") << QByteArray() << Found{{1, Kind::NoSet}};
+    // As the load reads it: a mark at the start of a later line is not part of the header.
+    QTest::newRow("byte-order mark on a later line")
+        << QByteArray("\xEF\xBB\xBF[S]\r\nA|b|c|F\r\n\xEF\xBB\xBF[S]\r\nB|b|c|F\r\n") << Found{{3, Kind::RepeatedSet}};
     // The empty set is known only at the next header, after the comment's finding.
     QTest::newRow("bad byte in a comment of an empty set")
         << QByteArray("[A]\r\n;caf\xE9\r\n[B]\r\nX|b|c|F\r\n") << Found{{1, Kind::EmptySet}, {2, Kind::NotUtf8}};
@@ -175,6 +179,33 @@ void TstCheck::unreadableFiles()
     QVERIFY(!report.readable);
     QVERIFY(!report.error.isEmpty());
     QVERIFY(report.findings.empty());
+}
+
+// The check that keeps nothing hands on the same findings, in the same order, as the one
+// that collects them; its names are valid while each finding is handed on.
+void TstCheck::streamsFindingsInLineOrder()
+{
+    const QString file = kFixtures + QStringLiteral("findings.db");
+    const DatabankCheck::Report collected = DatabankCheck::checkFile(file, kSampleImages);
+    QStringList handedOn;
+    const DatabankCheck::Report streamed =
+        DatabankCheck::checkFile(QFile::encodeName(file), kSampleImages,
+                                 [&](const DatabankCheck::Finding& f) { handedOn << collected.findingLine(f); });
+    QVERIFY(streamed.findings.empty());
+    QCOMPARE(streamed.findingCount, qsizetype(collected.findings.size()));
+    QCOMPARE(streamed.summary(), collected.summary());
+    QStringList expected;
+    for (const auto& f : collected.findings)
+        expected << collected.findingLine(f);
+    QCOMPARE(handedOn, expected);
+
+    // Stopped by its progress function, it says so and hands on nothing more.
+    int calls = 0;
+    const DatabankCheck::Report stopped = DatabankCheck::checkFile(
+        QFile::encodeName(file), kSampleImages, [&](const DatabankCheck::Finding&) { ++calls; },
+        [](DatabankCheck::Stage stage, qint64, qint64) { return stage == DatabankCheck::Stage::Reading; });
+    QVERIFY(stopped.cancelled);
+    QCOMPARE(calls, 0);
 }
 
 QObject* makeTstCheck()

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -22,9 +23,31 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <sys/resource.h>
 
 namespace
 {
+
+// A databank of one-letter lines: small on disk, large once loaded.
+QString writeShortLines(const QTemporaryDir& dir, int lines)
+{
+    const QString path = dir.filePath(QStringLiteral("short.db"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    QByteArray bytes = "[Letters]\n";
+    bytes.reserve(lines * 2 + 16);
+    for (int i = 0; i < lines; ++i)
+        bytes += "x\n";
+    f.write(bytes);
+    return path;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 QString fixture(const QString& name)
 {
@@ -66,8 +89,10 @@ private slots:
     void badInput_data();
     void badInput();
     void hugeLineAndManyLines();
+    void linesThatWouldNotFitAreRefused();
     void closeBoxHidesAndKeepsEverything();
     void checkDatabankFromMenu();
+    void longCheckShowsProgressAndCancels();
 
 private:
     frmSelektor& w() { return *m_window; }
@@ -411,6 +436,9 @@ void TstSelector::badInput_data()
         << "before_header.db" << QStringList{"[Late Set]"}
         << QStringList{"Stray|Before any set.|Nowhere|M", "Lost|Also stray.|Nowhere|F", "Found|In a set.|Somewhere|M"};
     // A lone LF ends a line like CR LF and a lone CR.
+    // Two files saved by Notepad and joined with cat: the second mark opens a line, not a name.
+    QTest::newRow("byte-order mark on a later line")
+        << "joined_by_cat.db" << QStringList{"[Set A]", "[Set B]"} << QStringList{"One|x|y|M", "Two|x|y|F"};
     QTest::newRow("LF line ends") << "lf_only.db" << QStringList{"[Set A]"} << QStringList{"One|x|y|M", "Two|x|y|F"};
     QTest::newRow("mixed line ends") << "mixed_ends.db" << QStringList{"[Set A]"}
                                      << QStringList{"One|x|y|M", "Two|x|y|F", "Three|x|y|M"};
@@ -490,6 +518,39 @@ void TstSelector::hugeLineAndManyLines()
     QCOMPARE(w().charset(1).size(), 20000);
 }
 
+// The size of the file is no guide for short lines: the reader counts what the load will
+// hold per line and refuses, with the usual message, before memory runs out; the databank
+// that was loaded stays.
+void TstSelector::linesThatWouldNotFitAreRefused()
+{
+    if (kAddressSanitizer)
+        QSKIP("AddressSanitizer reserves its shadow memory outside any address-space limit");
+    load(fixture(QStringLiteral("lf_only.db")));
+    QCOMPARE(w().databank().setNames(), QStringList{QStringLiteral("[Set A]")});
+    QTemporaryDir dir;
+    // Three million lines are 6 MB of file and over 200 MB loaded: more than half of what
+    // the limit below leaves.
+    const QString path = writeShortLines(dir, 3000000);
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_AS, &old), 0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    const rlim_t mapped = rlim_t(statm.readAll().split(' ').value(0).toLongLong() * sysconf(_SC_PAGESIZE));
+    rlimit limit = old;
+    limit.rlim_cur = mapped + 300u * 1024 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_AS, &limit), 0);
+    load(path);
+    setrlimit(RLIMIT_AS, &old);
+
+    const QList<ScriptedPrompter::Question> said = m_prompter.messages();
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().title, QStringLiteral("Unable to Continue"));
+    QCOMPARE(said.first().text, QStringLiteral("An Error occurred loading File:\n") + path +
+                                    QStringLiteral("\nThere is not enough memory for it."));
+    QCOMPARE(w().databank().setNames(), QStringList{QStringLiteral("[Set A]")});
+    QCOMPARE(w().databank().lstTemp().size(), 3);
+}
+
 void TstSelector::closeBoxHidesAndKeepsEverything()
 {
     load(fixture("twosets.db"));
@@ -540,6 +601,7 @@ void TstSelector::checkDatabankFromMenu()
     FrmDatabankCheck* window = w().checkWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
+    QTRY_VERIFY(!window->isChecking());
     const QStringList lines = window->shownLines();
     QCOMPARE(lines.size(), 12);
     QVERIFY2(lines.first().startsWith(QStringLiteral("Line 2: character line before the first set header")),
@@ -549,11 +611,36 @@ void TstSelector::checkDatabankFromMenu()
     // Checking again shows each line once, in the same window.
     check->trigger();
     QCOMPARE(w().checkWindow(), window);
+    QTRY_VERIFY(!window->isChecking());
     QCOMPARE(window->shownLines(), lines);
 
     load(QStringLiteral(TANDEMIX_FIXTURES "/../../samples/classics.db"));
     check->trigger();
+    QTRY_VERIFY(!window->isChecking());
     QCOMPARE(window->shownLines(), QStringList{QStringLiteral("No problems found.")});
+}
+
+// A check that takes a while shows how far it is with Cancel, while the windows go on
+// answering; Cancel stops it and says so.
+void TstSelector::longCheckShowsProgressAndCancels()
+{
+    QTemporaryDir dir;
+    const QString path = writeShortLines(dir, 8000000);
+    FrmDatabankCheck window;
+    window.show();
+    window.check(path, {dir.path()});
+    auto* cancel = window.findChild<QPushButton*>(QStringLiteral("CmdCancelCheck"));
+    auto* progress = window.findChild<QProgressBar*>(QStringLiteral("PrgCheck"));
+    QVERIFY(cancel && progress);
+    QVERIFY(window.isChecking());
+    QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible() && progress->value() > 0, 20000);
+    // The findings found so far are listed already.
+    QTRY_VERIFY(!window.shownLines().isEmpty());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTRY_VERIFY(!window.isChecking());
+    QVERIFY(!cancel->isVisible());
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("LblCheckSummary"))->text(),
+             path + QStringLiteral(": check cancelled"));
 }
 
 QObject* makeTstSelector()

@@ -41,6 +41,7 @@ private slots:
     void readsLines_data();
     void readsLines();
     void readErrorKeepsLinesRead();
+    void readStopsForMemoryOrWhenCancelled();
     void refusesWhatIsNotText_data();
     void refusesWhatIsNotText();
     void unreadableFiles_data();
@@ -86,6 +87,9 @@ void TstText::readsLines_data()
         << chunkMinusOne + "\xC3\xA9!" << false << QStringList{xs + QStringLiteral("é!")};
     QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << false << QStringList{QStringLiteral("café €")};
     QTest::newRow("BOM dropped") << QByteArray("\xEF\xBB\xBF[Set]\r\nx") << false << QStringList{"[Set]", "x"};
+    QTest::newRow("BOM opening a later line dropped")
+        << QByteArray("[A]\r\n\xEF\xBB\xBF[B]\r\n\xEF\xBB\xBF  \r\nb\xEF\xBB\xBF") << true
+        << QStringList{"[A]", "[B]", QStringLiteral("b\uFEFF")};
     // Each line decides for itself, a UTF-8 mark or not: one old editor's line must not
     // turn the rest of the file into mojibake.
     QTest::newRow("BOM, then a line that is not UTF-8") << QByteArray("\xEF\xBB\xBF\xC3\xA9\r\n\xC3\xA9\xFF") << false
@@ -131,6 +135,43 @@ void TstText::readErrorKeepsLinesRead()
     QVERIFY(result.opened);
     QCOMPARE(result.error, QStringLiteral("disk on fire"));
     QCOMPARE(result.lines.toStringList(), (QStringList{"one", "two"}));
+}
+
+// Short lines cost more held than on disk: told what each line will cost, the read stops
+// as soon as the lines would not fit, keeping nothing; the progress function can stop it too.
+void TstText::readStopsForMemoryOrWhenCancelled()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes += "x\n";
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TextReader::Options options;
+    options.bytesPerLine = TextReader::availableMemory() / 500;
+    TextReader::Result result = TextReader::read(buffer, options);
+    QVERIFY(result.tooLarge);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.opened);
+    QVERIFY(result.lines.isEmpty());
+
+    buffer.seek(0);
+    options.bytesPerLine = 64;
+    qint64 told = 0;
+    options.progress = [&](qint64 done) {
+        told = done;
+        return true;
+    };
+    result = TextReader::read(buffer, options);
+    QVERIFY(result.ok);
+    QCOMPARE(result.lines.size(), 1000);
+    QCOMPARE(told, bytes.size());
+
+    buffer.seek(0);
+    options.progress = [](qint64) { return false; };
+    result = TextReader::read(buffer, options);
+    QVERIFY(result.cancelled);
+    QVERIFY(!result.ok);
+    QVERIFY(result.lines.isEmpty());
 }
 
 void TstText::refusesWhatIsNotText_data()
