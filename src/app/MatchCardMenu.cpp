@@ -2,6 +2,8 @@
 
 #include "match/MatchCard.h"
 #include "platform/AppInfo.h"
+#include "platform/DataPaths.h"
+#include "platform/PictureStore.h"
 #include "platform/Prompter.h"
 
 #include <QClipboard>
@@ -49,7 +51,10 @@ void MatchCardMenu::SaveMatchCard_Click()
     request.title = QStringLiteral("Save Match Card");
     request.filter = QStringLiteral("(*.png) PNG picture | *.png");
     request.initialName = MatchCard::fileNameFor(m_lastMatch->name1, m_lastMatch->name2);
-    request.directory = m_lastFolder;
+    request.directory =
+        m_lastFolder.isEmpty()
+            ? DataPaths::saveFolder(m_services.pictures ? m_services.pictures->databankFolder() : QString())
+            : m_lastFolder;
     request.defaultSuffix = QStringLiteral("png");
     const std::optional<QString> path = m_services.prompter->saveFile(request);
     if (!path)

@@ -5,6 +5,7 @@
 #include "match/MatchEngine.h"
 #include "match/StatTableDump.h"
 #include "platform/AppInfo.h"
+#include "platform/PictureStore.h"
 #include "platform/TextWriter.h"
 
 #include <QItemSelectionModel>
@@ -15,7 +16,8 @@
 SessionFiles::SessionFiles(const Services& services, MatchEngine& engine, MainView& view)
     : m_services(services), m_engine(engine), m_view(view),
       m_cdbSaveOut(services.prompter,
-                   {QStringLiteral("Save CharTable"), {}, QStringLiteral("tandemix5.out"), {}, QStringLiteral("out")})
+                   {QStringLiteral("Save CharTable"), {}, QStringLiteral("tandemix5.out"), {}, QStringLiteral("out")},
+                   [pictures = services.pictures] { return pictures ? pictures->databankFolder() : QString(); })
 {
 }
 

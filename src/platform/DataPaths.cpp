@@ -52,4 +52,21 @@ QString samplesFolder()
     return {};
 }
 
+QString saveFolder(const QString& databankFolder)
+{
+    if (!databankFolder.isEmpty()) {
+        const QFileInfo folder(databankFolder);
+        const QString path = QDir::cleanPath(folder.absoluteFilePath());
+        bool programData = false;
+        for (const QString& data : dataFolders())
+            programData = programData || path == data || path.startsWith(data + u'/');
+        if (folder.isDir() && folder.isWritable() && !programData)
+            return path;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 } // namespace DataPaths

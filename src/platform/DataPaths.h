@@ -11,5 +11,9 @@ namespace DataPaths
 QStringList dataFolders();
 // The folder with the sample databank, or an empty string.
 QString samplesFolder();
+// Where a save dialog starts: the databank's folder when the user can write there and it is
+// not the program's own data (the installed sample's folder is no place for a history);
+// otherwise the user's Documents folder, or the home folder when there is none.
+QString saveFolder(const QString& databankFolder);
 
 } // namespace DataPaths

@@ -28,6 +28,8 @@ public:
     PictureStore();
 
     void setDatabankFolder(const QString& folder);
+    // The folder of the last databank loaded; empty before the first.
+    QString databankFolder() const { return m_databankFolder; }
     // The folders searched, in order.
     QStringList imageFolders() const;
     // Searches only these folders, in order, in place of the standard ones (a picture set

@@ -4,6 +4,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/Look.h"
+#include "platform/PictureStore.h"
 #include "platform/Prompter.h"
 #include "platform/TextWriter.h"
 #include "platform/Twips.h"
@@ -43,11 +44,13 @@ FrmStatistics::FrmStatistics(const Services& services, std::function<StatTable()
                              std::function<DrawTally()> drawTally, QWidget* parent)
     : QDialog(parent), m_services(services), m_publishedTable(std::move(publishedTable)),
       m_drawTally(std::move(drawTally)),
-      m_cdbSaveOut(services.prompter, {QStringLiteral("Save CharTable"),
-                                       QStringLiteral("Comma Seperated Value (*.csv) | *.csv"),
-                                       QStringLiteral("sessionStats.csv"),
-                                       {},
-                                       QStringLiteral("out")})
+      m_cdbSaveOut(services.prompter,
+                   {QStringLiteral("Save CharTable"),
+                    QStringLiteral("Comma Seperated Value (*.csv) | *.csv"),
+                    QStringLiteral("sessionStats.csv"),
+                    {},
+                    QStringLiteral("out")},
+                   [pictures = services.pictures] { return pictures ? pictures->databankFolder() : QString(); })
 {
     setWindowTitle(QStringLiteral("Session Statistics!"));
     buildControls();

@@ -11,6 +11,7 @@
 #include "match/MatchCard.h"
 #include "match/MatchEngine.h"
 #include "match/MatchSession.h"
+#include "platform/DataPaths.h"
 #include "platform/PictureName.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
@@ -204,6 +205,8 @@ private slots:
     void cardMenuBeforeAndAfterMatch();
     void cardSaveAndCopy();
     void cardSaveFailureNamesFile();
+    void saveDialogsStartWhereUserCanWrite_data();
+    void saveDialogsStartWhereUserCanWrite();
 
     void cheatConsoleThroughWindow();
     void keysReachFocusedControl();
@@ -1248,6 +1251,43 @@ void TstMatch::cardMenuBeforeAndAfterMatch()
     // Clearing the history keeps the match on screen, and so its card.
     rig.control<QAbstractButton>("CmdClear")->click();
     QVERIFY(actions[0]->isEnabled());
+}
+
+void TstMatch::saveDialogsStartWhereUserCanWrite_data()
+{
+    QTest::addColumn<bool>("sample");
+    QTest::newRow("a databank in a folder of the user's") << false;
+    QTest::newRow("the program's own sample") << true;
+}
+
+// The first save of a session proposes the usual name in the databank's folder, unless that
+// is the program's own data, which is no place for a user's files: then in Documents.
+void TstMatch::saveDialogsStartWhereUserCanWrite()
+{
+    QFETCH(bool, sample);
+    Rig rig;
+    QString path = DataPaths::samplesFolder() + QStringLiteral("/classics.db");
+    QString expected = DataPaths::saveFolder(QString());
+    if (!sample) {
+        path = rig.work.filePath(QStringLiteral("mine.db"));
+        TestFiles::writeBytes(path, "[Mine]\r\nAnn|a|s|F\r\nBob|b|s|M\r\n");
+        expected = rig.work.path();
+    }
+    QVERIFY(expected != DataPaths::samplesFolder());
+    rig.loadAndSelectAll(path);
+    const qsizetype n1 = rig.window->existingSelector()->charset(0).size();
+    const qsizetype n2 = rig.window->existingSelector()->charset(1).size();
+    rig.match(matchDraws(3, 6, 10, 0, n1, 1, n2));
+    rig.prompter.clearAsked();
+    rig.prompter.cancel();
+    rig.control<QAbstractButton>("ChkWrite")->click();
+    rig.prompter.cancel();
+    rig.window->findChild<QAction*>(QStringLiteral("MnuSaveMatchCard"))->trigger();
+    const auto& asked = rig.prompter.asked();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[0].request.initialName, QStringLiteral("tandemix5.out"));
+    for (const auto& question : asked)
+        QCOMPARE(question.request.directory, expected);
 }
 
 void TstMatch::cardSaveAndCopy()
