@@ -1,5 +1,6 @@
 #include "databank/FrmDatabankCheck.h"
 
+#include "platform/DataText.h"
 #include "platform/Fonts.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
@@ -87,7 +88,7 @@ FrmDatabankCheck::FrmDatabankCheck(QWidget* parent)
 
 void FrmDatabankCheck::showReport(const DatabankCheck::Report& report)
 {
-    m_summary->setText(report.readable ? report.summary() : report.file);
+    DataText::setText(m_summary, report.readable ? report.summary() : report.file);
     static_cast<FindingsModel*>(m_list->model())->setReport(report);
     m_list->scrollToTop();
 }
