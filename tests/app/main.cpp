@@ -1,12 +1,13 @@
 // The application shell's tests in one program: splash, about window and window titles;
-// replaying a draw from its seed; keyboard and screen reader.
+// replaying a draw from its seed; keyboard and screen reader; markup in names through every window.
 #include "TestSuites.h"
 
 QObject* makeTstApp();
 QObject* makeTstReplay();
 QObject* makeTstAccess();
+QObject* makeTstMarkup();
 
 int main(int argc, char** argv)
 {
-    return TestSuites::run(argc, argv, {&makeTstApp, &makeTstReplay, &makeTstAccess});
+    return TestSuites::run(argc, argv, {&makeTstApp, &makeTstReplay, &makeTstAccess, &makeTstMarkup});
 }
