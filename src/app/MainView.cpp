@@ -3,6 +3,7 @@
 #include "app/AppPicture.h"
 #include "match/HistoryModel.h"
 #include "match/MatchEngine.h"
+#include "platform/DataText.h"
 #include "platform/FocusMark.h"
 #include "platform/Fonts.h"
 #include "platform/Look.h"
@@ -427,25 +428,25 @@ void MainView::showMatch(const MatchOutcome& m, PictureStore* pictures)
     // append cheap however long the history has grown.
     if (!m_historyTimer->isActive())
         m_historyTimer->start();
-    lblChar[0]->setText(m.shown1);
-    lblChar[1]->setText(m.shown2);
+    DataText::setText(lblChar[0], m.shown1);
+    DataText::setText(lblChar[1], m.shown2);
     showDigits(m.digitPictures);
-    lblCharShadow[0]->setText(m.shown1);
-    lblCharShadow[1]->setText(m.shown2);
-    lblGender[0]->setText(m.gender1);
+    DataText::setText(lblCharShadow[0], m.shown1);
+    DataText::setText(lblCharShadow[1], m.shown2);
+    DataText::setText(lblGender[0], m.gender1);
     setSource(0, m.source1);
     showPicture(0, m.name1, pictures);
     showPicture(1, m.name2, pictures);
-    lblGender[1]->setText(m.gender2);
+    DataText::setText(lblGender[1], m.gender2);
     setSource(1, m.source2);
 }
 
 void MainView::showNames(const QString& name1, const QString& name2)
 {
-    lblChar[0]->setText(name1);
-    lblCharShadow[0]->setText(name1);
-    lblChar[1]->setText(name2);
-    lblCharShadow[1]->setText(name2);
+    DataText::setText(lblChar[0], name1);
+    DataText::setText(lblCharShadow[0], name1);
+    DataText::setText(lblChar[1], name2);
+    DataText::setText(lblCharShadow[1], name2);
 }
 
 void MainView::setStatus(const QString& text)
@@ -455,9 +456,9 @@ void MainView::setStatus(const QString& text)
     // takes no focus, the text is drawn as plain text until the label next gets the focus.
     const Qt::FocusPolicy policy = lblStatus->focusPolicy();
     lblStatus->setFocusPolicy(Qt::NoFocus);
-    lblStatus->setText(text);
+    DataText::setText(lblStatus, text);
     lblStatus->setFocusPolicy(policy);
-    lblStatus2->setText(text);
+    DataText::setText(lblStatus2, text);
 }
 
 void MainView::showPercent(const QString& text)
@@ -497,7 +498,7 @@ void MainView::setSource(int side, const QString& text)
 {
     QLabel* label = lblSrc[side];
     const int width = kSourceWidth[side];
-    label->setText(text);
+    DataText::setText(label, text);
     const QFontMetrics fm(label->font());
     const int flags = int(label->alignment()) | Qt::TextWordWrap;
     const QRect area(0, 0, width, 1 << 20);

@@ -4,6 +4,7 @@
 #include "browser/SearchResultsModel.h"
 #include "databank/CharacterRecord.h"
 #include "platform/AppInfo.h"
+#include "platform/DataText.h"
 #include "platform/FocusMark.h"
 #include "platform/Fonts.h"
 #include "platform/Look.h"
@@ -252,8 +253,9 @@ void frmTX5Databank::display(qsizetype p)
     // With no entries the window still reads "Entry #1: " with empty texts.
     const bool real = p >= 1 && p <= n;
     const QString name = real ? m_entries.name(p - 1).toString() : QString();
-    m_name->setText(QStringLiteral("Entry #") + numberText(qint64(p)) + QStringLiteral(": ") + shownText(name));
-    m_appear->setText(real ? shownText(m_entries.source(p - 1)) : QString());
+    DataText::setText(m_name,
+                      QStringLiteral("Entry #") + numberText(qint64(p)) + QStringLiteral(": ") + shownText(name));
+    DataText::setText(m_appear, real ? shownText(m_entries.source(p - 1)) : QString());
     m_bio->setPlainText(real ? shownText(m_entries.bio(p - 1)) : QString());
 
     // A missing picture gives the fallback; any other failure keeps the one on show.
@@ -309,7 +311,7 @@ void frmTX5Databank::CmdSearch_Click()
     if (fragment.isEmpty())
         return;
     m_results->setResults(BrowserSearch::run(m_entries, fragment));
-    m_frame->setTitle(BrowserSearch::caption(m_results->rowCount(), fragment));
+    DataText::setTitle(m_frame, BrowserSearch::caption(m_results->rowCount(), fragment));
 }
 
 void frmTX5Databank::LstResults_Click(int row)

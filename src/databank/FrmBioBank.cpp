@@ -2,6 +2,7 @@
 
 #include "databank/CharacterRecord.h"
 
+#include "platform/DataText.h"
 #include "platform/Fonts.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"
@@ -38,18 +39,16 @@ FrmBioBank::FrmBioBank(const QString& name, const QString& line, QWidget* parent
 
     // Title and frame lay the name out like any label: its start, never megabytes.
     const QString caption = QStringLiteral("All about ") + shownText(name);
-    setWindowTitle(caption);
+    DataText::setWindowTitle(this, caption);
     m_frame->setObjectName(QStringLiteral("FraFrame"));
-    // A group box reads "&" as a shortcut marker; the caption shows it as written.
-    m_frame->setTitle(QString(caption).replace(u'&', QStringLiteral("&&")));
+    DataText::setTitle(m_frame, caption);
     m_frame->setFont(Fonts::arial(14.25, true, true));
 
     m_bio->setObjectName(QStringLiteral("LblBio"));
     m_bio->setFont(Fonts::arial(12, true, true));
-    m_bio->setTextFormat(Qt::PlainText);
     m_bio->setWordWrap(true);
     m_bio->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_bio->setText(bioText(line));
+    DataText::setText(m_bio, bioText(line));
 
     setMinimumWidth(kMinimumWidth);
     resize(kDesignedWidth, height());

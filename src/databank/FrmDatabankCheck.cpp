@@ -1,6 +1,7 @@
 #include "databank/FrmDatabankCheck.h"
 
 #include "databank/DatabankCheck.h"
+#include "platform/DataText.h"
 #include "platform/Fonts.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
@@ -193,7 +194,7 @@ void FrmDatabankCheck::check(const QString& path, const QStringList& pictureFold
     stop();
     auto* model = static_cast<FindingsModel*>(m_list->model());
     model->reset();
-    m_summary->setText(QStringLiteral("Checking ") + path + QStringLiteral("\u2026"));
+    DataText::setText(m_summary, QStringLiteral("Checking ") + path + QStringLiteral("\u2026"));
     m_progress->setValue(0);
     m_progress->hide();
     m_cancel->hide();
@@ -271,15 +272,15 @@ void FrmDatabankCheck::done()
     auto* model = static_cast<FindingsModel*>(m_list->model());
     const DatabankCheck::Report& report = job->report;
     if (job->outOfMemory) {
-        m_summary->setText(QString());
+        DataText::setText(m_summary, QString());
         model->close(QStringLiteral("There is not enough memory to check the file."));
     } else if (report.cancelled) {
-        m_summary->setText(report.file + QStringLiteral(": check cancelled"));
+        DataText::setText(m_summary, report.file + QStringLiteral(": check cancelled"));
     } else if (!report.readable) {
-        m_summary->setText(report.file);
+        DataText::setText(m_summary, report.file);
         model->close(QStringLiteral("The file could not be read: ") + report.error);
     } else {
-        m_summary->setText(report.summary());
+        DataText::setText(m_summary, report.summary());
         if (report.findingCount == 0)
             model->close(QStringLiteral("No problems found."));
         else if (report.findingCount > kShownFindings)

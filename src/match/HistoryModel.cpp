@@ -2,6 +2,7 @@
 
 #include "databank/CharacterRecord.h"
 #include "match/MatchSession.h"
+#include "platform/DataText.h"
 
 #include <QSet>
 #include <limits>
@@ -20,9 +21,8 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return shownLine(index.row());
-    // Tool tips read "<...>" as markup: escaped, a name shows as written.
     if (role == Qt::ToolTipRole)
-        return QString(QStringLiteral("<qt>") + shownLine(index.row()).toHtmlEscaped());
+        return DataText::toolTip(shownLine(index.row()));
     return {};
 }
 

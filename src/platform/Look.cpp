@@ -1,5 +1,7 @@
 #include "platform/Look.h"
 
+#include "platform/DataText.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
@@ -54,8 +56,7 @@ void setFill(QWidget* widget, const QColor& colour)
 QLabel* label(QWidget* parent, const LabelLook& look, const QFont& font)
 {
     auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(look.text);
+    DataText::setText(l, look.text);
     l->setObjectName(look.name);
     l->setGeometry(look.place);
     l->setFont(font);

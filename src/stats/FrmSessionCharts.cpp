@@ -1,5 +1,6 @@
 #include "stats/FrmSessionCharts.h"
 
+#include "platform/DataText.h"
 #include "platform/Fonts.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
@@ -46,7 +47,8 @@ QStringList distinctLabels(const QStringList& labels)
     return out;
 }
 
-// Bars per category, with the fair expectation as a line over them.
+// Bars per category, with the fair expectation as a line over them. Titles, legends and
+// labels are rich text to Qt Charts: every text goes in escaped.
 QChartView* barChart(QWidget* parent, const char* name, const QString& title, const QStringList& categories,
                      const QList<Series>& bars, const Series& expected, bool steepLabels)
 {
@@ -55,7 +57,7 @@ QChartView* barChart(QWidget* parent, const char* name, const QString& title, co
     chart->setBackgroundBrush(Qt::black);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->setTitle(title);
+    chart->setTitle(DataText::forRichText(title));
     chart->setTitleBrush(Look::yellow);
     chart->setTitleFont(Fonts::arial(10));
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -63,7 +65,7 @@ QChartView* barChart(QWidget* parent, const char* name, const QString& title, co
     auto* series = new QBarSeries;
     double top = 0;
     for (const Series& s : bars) {
-        auto* set = new QBarSet(s.name);
+        auto* set = new QBarSet(DataText::forRichText(s.name));
         set->setColor(s.colour);
         set->setBorderColor(s.colour);
         for (double v : s.values) {
@@ -75,7 +77,7 @@ QChartView* barChart(QWidget* parent, const char* name, const QString& title, co
     chart->addSeries(series);
 
     auto* line = new QLineSeries;
-    line->setName(expected.name);
+    line->setName(DataText::forRichText(expected.name));
     QPen pen(expected.colour);
     pen.setWidth(2);
     line->setPen(pen);
@@ -86,7 +88,8 @@ QChartView* barChart(QWidget* parent, const char* name, const QString& title, co
     chart->addSeries(line);
 
     auto* axisX = new QBarCategoryAxis;
-    axisX->append(categories);
+    for (const QString& category : categories)
+        axisX->append(DataText::forRichText(category));
     axisX->setLabelsBrush(Look::lightGrey);
     axisX->setLabelsFont(Fonts::arial(7, false));
     if (steepLabels)
@@ -183,9 +186,9 @@ FrmSessionCharts::FrmSessionCharts(const DrawFairness& fairness, QWidget* parent
 
     grid->addWidget(percentChart(this, fairness), 1, 0);
 
-    m_fairness = new QLabel(fairness.sentences().join(QLatin1Char('\n')), this);
+    m_fairness = new QLabel(this);
+    DataText::setText(m_fairness, fairness.sentences().join(QLatin1Char('\n')));
     m_fairness->setObjectName(QStringLiteral("LblFairness"));
-    m_fairness->setTextFormat(Qt::PlainText);
     m_fairness->setWordWrap(true);
     m_fairness->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fairness->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -1,14 +1,16 @@
 // The application shell's tests in one program: splash, about window and window titles;
-// replaying a draw from its seed; keyboard and screen reader; the databank check on the
-// command line.
+// replaying a draw from its seed; keyboard and screen reader; markup in names through every
+// window; the databank check on the command line.
 #include "TestSuites.h"
 
 QObject* makeTstApp();
 QObject* makeTstReplay();
 QObject* makeTstAccess();
+QObject* makeTstMarkup();
 QObject* makeTstCheckCommand();
 
 int main(int argc, char** argv)
 {
-    return TestSuites::run(argc, argv, {&makeTstApp, &makeTstReplay, &makeTstAccess, &makeTstCheckCommand});
+    return TestSuites::run(argc, argv,
+                           {&makeTstApp, &makeTstReplay, &makeTstAccess, &makeTstMarkup, &makeTstCheckCommand});
 }

@@ -15,6 +15,7 @@
 
 #include "MainWindowRig.h"
 #include "TestFiles.h"
+#include "WhenModalOpens.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -130,20 +131,6 @@ double residentMB()
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
     return statm.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-// Runs check on the modal window of type T once its exec() has started, then closes it.
-template <typename T> void whenModalOpens(QWidget& owner, std::function<void(T&)> check)
-{
-    QTimer::singleShot(0, &owner, [&owner, check] {
-        T* dialog = owner.findChild<T*>();
-        if (!dialog || !dialog->isVisible()) {
-            whenModalOpens<T>(owner, check);
-            return;
-        }
-        check(*dialog);
-        dialog->reject();
-    });
 }
 
 // Writes a databank of generated lines straight to disk, a few megabytes at a time.
