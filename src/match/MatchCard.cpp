@@ -1,5 +1,6 @@
 #include "match/MatchCard.h"
 
+#include "databank/CharacterRecord.h"
 #include "match/MatchEngine.h"
 #include "platform/AppInfo.h"
 #include "platform/Look.h"
@@ -28,6 +29,9 @@ constexpr int kColumnWidth = 520;
 constexpr int kColumnLeft[2] = {40, 640};
 // A long name shortened for a file name keeps this many characters.
 constexpr qsizetype kFileNameChars = 60;
+// A line of the card is 520 pixels wide: a few hundred characters fill it in any face, and
+// laying out more costs seconds when they are combining marks stacked on one letter.
+constexpr qsizetype kLongestCardText = 500;
 
 // The program's faces, in pixels so the card looks the same on any screen, with fallbacks
 // for names in scripts that Liberation Sans lacks.
@@ -133,8 +137,9 @@ MatchCard::Texts MatchCard::texts(const MatchOutcome& match)
     const QString shownNames[2] = {match.shown1, match.shown2};
     const QString shownSources[2] = {match.source1, match.source2};
     for (int side = 0; side < 2; ++side) {
-        t.names[side] = elided(shownNames[side].trimmed(), names, nameRect(side).width());
-        t.sources[side] = elided(shownSources[side].trimmed(), sources, sourceRect(side).width());
+        t.names[side] = elided(shownText(shownNames[side].trimmed(), kLongestCardText), names, nameRect(side).width());
+        t.sources[side] =
+            elided(shownText(shownSources[side].trimmed(), kLongestCardText), sources, sourceRect(side).width());
     }
     return t;
 }

@@ -25,7 +25,8 @@ public:
 
     QImage render(const MatchOutcome& match);
 
-    // The texts as drawn: names and sources too wide for their place end in "…".
+    // The texts as drawn: names and sources too wide for their place (or too long to lay out
+    // quickly) end in "…".
     struct Texts {
         std::array<QString, 2> names;
         std::array<QString, 2> sources;

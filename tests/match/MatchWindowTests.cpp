@@ -199,6 +199,7 @@ private slots:
     void cardLayout();
     void cardFallbackPicture();
     void cardElidesLongNames();
+    void cardCutsNamesOfMarks();
     void cardFileName_data();
     void cardFileName();
     void cardMenuBeforeAndAfterMatch();
@@ -1180,6 +1181,29 @@ void TstMatch::cardElidesLongNames()
     QCOMPARE(litPixels(image, gap), 0);
     QVERIFY(litPixels(image, QRect(name.right() - 40, name.top(), 40, name.height())) > 0);
     QVERIFY(litPixels(image, MatchCard::nameRect(1)) > 200);
+}
+
+// A Name or Source of 32,000 combining marks stacks them all on one letter: the card lays out
+// only its start, as the texts it reports, and draws just that.
+void TstMatch::cardCutsNamesOfMarks()
+{
+    Rig rig;
+    const QString marks = QStringLiteral("a") + QString(32000, QChar(0x0301));
+    MatchOutcome m = cardMatch(marks, QStringLiteral("Alice"));
+    m.source1 = QString(32000, QChar(0x0308));
+    const MatchCard::Texts texts = MatchCard::texts(m);
+    for (const auto& [shown, whole] : {std::pair{texts.names[0], marks}, std::pair{texts.sources[0], m.source1}}) {
+        QVERIFY(shown.endsWith(u'\u2026'));
+        QVERIFY2(shown.size() < 1000, qPrintable(QString::number(shown.size())));
+        QVERIFY(whole.startsWith(shown.chopped(1)));
+    }
+    MatchCard card(&rig.pictures);
+    const QImage image = card.render(m);
+    QVERIFY(litPixels(image, MatchCard::nameRect(0)) > 0);
+    MatchOutcome cut = m;
+    cut.shown1 = texts.names[0];
+    cut.source1 = texts.sources[0];
+    QCOMPARE(card.render(cut), image);
 }
 
 void TstMatch::cardFileName_data()
