@@ -41,8 +41,10 @@ public:
     // A digit picture at the size the card shows it.
     static QImage digitImage(int id);
 
-    // The name a save dialog proposes: "Gretel x Alice.png", with the characters a file
-    // name cannot hold (or that trouble other systems) replaced and long names shortened.
+    // The name a save dialog proposes: "Gretel x Alice.png", without invisible format and
+    // control characters, with the characters a file name cannot hold (or that trouble other
+    // systems) replaced, long names shortened, never starting with "-" or "."; a name with
+    // nothing left becomes "Unnamed".
     static QString fileNameFor(const QString& name1, const QString& name2);
     // The card as a PNG file through the safe save path.
     static SaveResult writeFile(const QImage& card, const QString& path);

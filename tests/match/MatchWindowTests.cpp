@@ -202,6 +202,7 @@ private slots:
     void cardCutsNamesOfMarks();
     void cardFileName_data();
     void cardFileName();
+    void cardFileNameOffered();
     void cardMenuBeforeAndAfterMatch();
     void cardSaveAndCopy();
     void cardSaveFailureNamesFile();
@@ -1227,6 +1228,25 @@ void TstMatch::cardFileName_data()
                            << "Ann"
                            << "Unnamed x Ann.png";
     QTest::newRow("long") << QString(500, u'a') << "Ann" << QString(60, u'a') + " x Ann.png";
+    // What the name shows is what the file is called: invisible format characters and
+    // controls go.
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202EBob evil.exe\u202C") << "Ann"
+                                            << "Bob evil.exe x Ann.png";
+    QTest::newRow("invisible inside") << QStringLiteral("Pi\u200Bp\u00AD\u2066") << QStringLiteral("Es\ttel\u0085la")
+                                      << "Pip x Estella.png";
+    QTest::newRow("astral tag") << QStringLiteral("Zo\u00EB\U000E0001\U000E0065") << "Ann"
+                                << QStringLiteral("Zo\u00EB x Ann.png");
+    QTest::newRow("only invisible") << QStringLiteral("\u200E\u200B\u2060\uFEFF") << QStringLiteral("\u202E\u0001")
+                                    << "Unnamed x Unnamed.png";
+    QTest::newRow("blank once invisible gone") << QStringLiteral("\u200B \u200B") << "Ann"
+                                               << "Unnamed x Ann.png";
+    QTest::newRow("leading dash") << "-rf"
+                                  << "Ann"
+                                  << "_rf x Ann.png";
+    QTest::newRow("dash behind a mark") << QStringLiteral("\u200E--help") << "Ann"
+                                        << "_-help x Ann.png";
+    QTest::newRow("dot behind blanks") << QStringLiteral(" \u2067.profile") << "Ann"
+                                       << "_profile x Ann.png";
 }
 
 void TstMatch::cardFileName()
@@ -1235,6 +1255,23 @@ void TstMatch::cardFileName()
     QFETCH(QString, name2);
     QFETCH(QString, file);
     QCOMPARE(MatchCard::fileNameFor(name1, name2), file);
+}
+
+// The save dialog opened from the menu offers the cleaned name of the match on screen.
+void TstMatch::cardFileNameOffered()
+{
+    Rig rig;
+    rig.window->MakeLists(
+        charsetOf({QStringLiteral("\u202EBob evil.exe\u202C|bio|Nowhere|M"), QStringLiteral("Zed|bio|Here|M")}),
+        charsetOf({QStringLiteral("-Ann|bio|There|F"), QStringLiteral("Cy|bio|Where|F")}));
+    rig.match(matchDraws(3, 6, 10, 0, 2, 0, 2));
+    QCOMPARE(rig.window->engine().session().matchCount(), 1);
+    rig.prompter.cancel();
+    rig.window->findChild<QAction*>(QStringLiteral("MnuSaveMatchCard"))->trigger();
+    const auto& asked = rig.prompter.asked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].kind, ScriptedPrompter::Kind::Save);
+    QCOMPARE(asked[0].request.initialName, QStringLiteral("Bob evil.exe x -Ann.png"));
 }
 
 void TstMatch::cardMenuBeforeAndAfterMatch()
