@@ -1,9 +1,11 @@
 // Figures for files made to hurt: matches between two phone photos against small portraits,
-// and the main window with a 50,000,000-character name that has no "|".
+// the main window with a 50,000,000-character name that has no "|", and the match card of a
+// character whose Name and Source are 32,000 combining marks.
 #include "Bench.h"
 
 #include "ScriptedPrompter.h"
 #include "app/FrmTX5.h"
+#include "app/MatchCardMenu.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/Databank.h"
 #include "platform/PictureStore.h"
@@ -128,7 +130,31 @@ FigureResult hugeNameFigure(const BenchOptions& options)
     return r;
 }
 
+// One match card (as the context menu renders it) when one of the pair has a Name and a
+// Source of 32,000 combining marks, which all stack on one letter.
+FigureResult markCardFigure(const BenchOptions& options)
+{
+    const QString dir = options.workDir + QStringLiteral("/mark-card");
+    QDir().mkpath(dir + QStringLiteral("/images"));
+    // On a letter, as a name would have them; the Source has them on nothing.
+    const QByteArray marks = QString(32000, QChar(0x0301)).toUtf8();
+    writeFile(dir + QStringLiteral("/marks.db"), "[Marks]\r\na" + marks + "|a|" + marks + "|M\r\nBob|b|There|M\r\n");
+    WindowRig rig(dir + QStringLiteral("/marks.db"), dir + QStringLiteral("/images"));
+    rig.matches(1);
+    QElapsedTimer t;
+    t.start();
+    const int n = 5;
+    for (int i = 0; i < n; ++i)
+        rig.window->cardMenu().card();
+    FigureResult r;
+    r.entries = 32000;
+    r.milliseconds = double(t.nsecsElapsed()) / 1e6 / n;
+    r.note = QStringLiteral("mean of %1 cards with a 32,000-mark Name and Source").arg(n);
+    return r;
+}
+
 } // namespace
 
 const RegisterFigure photoGenerate(QStringLiteral("generate-photos"), photoFigure);
 const RegisterFigure hugeName(QStringLiteral("window-name-50m"), hugeNameFigure);
+const RegisterFigure markCard(QStringLiteral("card-marks"), markCardFigure);

@@ -7,8 +7,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
-#include <memory>
 
 namespace
 {
@@ -19,6 +19,9 @@ const QString kCheck = QStringLiteral("check");
 // since QCommandLineParser's own would need the application object first.
 void setUp(QCommandLineParser& parser)
 {
+    // One dash or two, as Qt's own options take them: "-shove" is an unknown option, not
+    // -s -h -o -v -e asking for the help.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Pairs fictional characters at random. Without options it opens its windows."));
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")});
@@ -30,6 +33,70 @@ void setUp(QCommandLineParser& parser)
     parser.addOption(SeedOption::option());
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Databank file to check (with --check)."),
                                  QStringLiteral("[FILE...]"));
+}
+
+// QGuiApplication's and QApplication's documented options. QApplication takes them out of the
+// arguments itself, so they are set aside before our parser sees the rest.
+enum class QtValue {
+    None,         // -reverse
+    Next,         // -platform xcb
+    NextOrJoined, // -style Fusion, -style=Fusion
+    JoinedOnly,   // -qmljsdebugger=port:1234
+};
+struct QtOption {
+    const char* name;
+    QtValue value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", QtValue::Next},
+    {"platformpluginpath", QtValue::Next},
+    {"platformtheme", QtValue::Next},
+    {"plugin", QtValue::Next},
+    {"qwindowgeometry", QtValue::Next},
+    {"qwindowicon", QtValue::Next},
+    {"qwindowtitle", QtValue::Next},
+    {"session", QtValue::Next},
+    {"display", QtValue::Next},
+    {"geometry", QtValue::Next},
+    {"style", QtValue::NextOrJoined},
+    {"stylesheet", QtValue::NextOrJoined},
+    {"reverse", QtValue::None},
+    {"widgetcount", QtValue::None},
+    {"qmljsdebugger", QtValue::JoinedOnly},
+};
+
+// The arguments without Qt's options and their values (Qt takes one dash or two). False, with
+// *error set, when one of them lacks its value.
+bool setQtOptionsAside(const QStringList& arguments, QStringList* ours, QString* error)
+{
+    ours->append(arguments.value(0));
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        if (arg == QLatin1String("--")) {
+            *ours += arguments.mid(i); // the rest are files, whatever they look like
+            break;
+        }
+        const qsizetype dashes = arg.startsWith(QLatin1String("--")) ? 2 : arg.startsWith(u'-') ? 1 : 0;
+        const qsizetype equals = arg.indexOf(u'=');
+        const QStringView name = QStringView(arg).sliced(dashes, (equals < 0 ? arg.size() : equals) - dashes);
+        const auto qt = std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
+                                     [&](const QtOption& o) { return name == QLatin1String(o.name); });
+        const bool joined = equals >= 0;
+        const bool known = dashes > 0 && qt != std::end(kQtOptions) &&
+                           (joined ? qt->value == QtValue::NextOrJoined || qt->value == QtValue::JoinedOnly
+                                   : qt->value != QtValue::JoinedOnly);
+        if (!known) {
+            ours->append(arg);
+            continue;
+        }
+        if (joined || qt->value == QtValue::None)
+            continue;
+        if (++i == arguments.size()) {
+            *error = QStringLiteral("Missing value after '%1'.").arg(arg);
+            return false;
+        }
+    }
+    return true;
 }
 
 void print(std::FILE* to, const QString& text)
@@ -69,31 +136,48 @@ QStringList CommandLine::arguments(int argc, char** argv)
     return out;
 }
 
-CommandLine CommandLine::parse(const QStringList& arguments, bool qtOptionsPossible)
+CommandLine CommandLine::parse(const QStringList& arguments)
 {
+    QStringList ours;
+    QString qtError;
+    const bool qtOptionsComplete = setQtOptionsAside(arguments, &ours, &qtError);
     QCommandLineParser parser;
     setUp(parser);
+    const bool parsed = parser.parse(ours);
     CommandLine out;
-    const bool parsed = parser.parse(arguments);
+    const auto refuse = [](const QString& why) {
+        CommandLine error;
+        error.action = Action::Error;
+        error.error = why;
+        return error;
+    };
     // Ours first: --help and --version win over anything else on the line.
     if (parser.isSet(QStringLiteral("help"))) {
         out.action = Action::Help;
-    } else if (parser.isSet(QStringLiteral("version"))) {
+        return out;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
         out.action = Action::Version;
-    } else if (!parsed) {
-        const bool ours = parser.isSet(kCheck);
-        if (!qtOptionsPossible || ours) {
-            out.action = Action::Error;
-            out.error = parser.errorText();
-        }
-    } else if (parser.isSet(kCheck)) {
-        out.files = parser.positionalArguments();
-        out.action = out.files.isEmpty() ? Action::Error : Action::Check;
+        return out;
+    }
+    if (!qtOptionsComplete)
+        return refuse(qtError);
+    if (!parsed)
+        return refuse(parser.errorText());
+    // Every seed given must be one; the last one counts.
+    for (const QString& value : parser.values(SeedOption::option().names().constFirst())) {
+        QString why;
+        out.seed = SeedOption::fromText(value, &why);
+        if (!out.seed)
+            return refuse(why);
+    }
+    out.files = parser.positionalArguments();
+    if (parser.isSet(kCheck)) {
+        out.action = Action::Check;
         if (out.files.isEmpty())
-            out.error = QStringLiteral("--check needs at least one databank file.");
-    } else if (!parser.positionalArguments().isEmpty() && !qtOptionsPossible) {
-        out.action = Action::Error;
-        out.error = QStringLiteral("Files are read only with --check: %1").arg(parser.positionalArguments().join(u' '));
+            return refuse(QStringLiteral("--check needs at least one databank file."));
+    } else if (!out.files.isEmpty()) {
+        return refuse(QStringLiteral("Files are read only with --check: %1").arg(out.files.join(u' ')));
     }
     return out;
 }
@@ -113,10 +197,7 @@ QString CommandLine::helpText()
 
 int CommandLine::runWithoutWindows(const CommandLine& command, int argc, char** argv)
 {
-    // Called after the windows' QApplication too, for an option left over once Qt took its own.
-    std::unique_ptr<QCoreApplication> app;
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tandemix"));
     QCoreApplication::setApplicationVersion(AppInfo::versionText());
     switch (command.action) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What the command line asks for. Every option is read in parse(): a new one is an option
 // there and a field here.
@@ -9,18 +10,18 @@ struct CommandLine {
     enum class Action { Windows, Check, Help, Version, Error };
 
     Action action = Action::Windows;
-    QStringList files; // --check FILE...
-    QString error;     // for Action::Error
+    QStringList files;           // --check FILE...
+    std::optional<quint64> seed; // --seed N (the last one given); empty: the system draws one
+    QString error;               // for Action::Error
 
-    // Before QApplication has taken its own options (-platform, -style, ...) out of the
-    // arguments, an option unknown here may be one of them: with qtOptionsPossible that
-    // starts the windows, unless an option of ours asks for none.
-    static CommandLine parse(const QStringList& arguments, bool qtOptionsPossible = false);
+    // Reads the whole command line before any window system is touched, so that a mistake is
+    // reported without a display. Qt's own options (-platform, -style, ...) are known here
+    // with their values and left to QApplication; anything else unknown is an error.
+    static CommandLine parse(const QStringList& arguments);
     static QStringList arguments(int argc, char** argv);
     static QString helpText();
 
     // Help, version, errors and the databank check: no window system is touched, so they
-    // run without a display. Creates a QCoreApplication when there is no application object
-    // yet; returns the exit status.
+    // run without a display. Creates a QCoreApplication; returns the exit status.
     static int runWithoutWindows(const CommandLine& command, int argc, char** argv);
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QCommandLineOption>
-#include <QStringList>
+#include <QString>
 #include <optional>
 
 // `tandemix --seed N` (or --seed=N): start the session's draw from seed N, a whole number
@@ -9,11 +9,10 @@
 namespace SeedOption
 {
 
-// Reads the seed from the program's arguments into *seed (left empty when none is given;
-// the last one counts when given twice). False, with what is wrong written to stderr, when
-// --seed has no number or one out of range. Other arguments are not looked at.
-bool read(const QStringList& arguments, std::optional<quint64>* seed);
-// The same option for a QCommandLineParser that lists the program's options.
+// The seed a value of --seed gives; empty, with what is wrong in *error, when it is not a
+// whole number in range.
+std::optional<quint64> fromText(const QString& value, QString* error);
+// The option for the QCommandLineParser that lists the program's options.
 QCommandLineOption option();
 
 } // namespace SeedOption

@@ -2,7 +2,6 @@
 #include "app/CommandLine.h"
 #include "app/FrmTX5.h"
 #include "app/ProcessSignals.h"
-#include "app/SeedOption.h"
 #include "app/StartupCheck.h"
 #include "app/frmSplash.h"
 #include "platform/PictureStore.h"
@@ -16,26 +15,20 @@
 
 // Start-up: the splash is the only window until it hands over; the main window is created
 // then, once. TANDEMIX_STARTUP_CHECK=1 runs the self-check described in StartupCheck.h.
-// --check, --help and --version run before anything touches the window system.
+// The whole command line is read, and --check, --help, --version and every mistake on it are
+// dealt with, before anything touches the window system.
 int main(int argc, char* argv[])
 {
     ignoreFileSizeSignal();
-    const CommandLine command = CommandLine::parse(CommandLine::arguments(argc, argv), true);
+    const CommandLine command = CommandLine::parse(CommandLine::arguments(argc, argv));
     if (command.action != CommandLine::Action::Windows)
         return CommandLine::runWithoutWindows(command, argc, argv);
 
     QApplication app(argc, argv);
     setUpApplication();
-    // Qt has taken its own options out by now: whatever is left must be ours.
-    if (const CommandLine rest = CommandLine::parse(QApplication::arguments());
-        rest.action != CommandLine::Action::Windows)
-        return CommandLine::runWithoutWindows(rest, argc, argv);
 
     QtPrompter prompter;
-    std::optional<quint64> seed; // --seed N replays a session; without it the system draws one
-    if (!SeedOption::read(QApplication::arguments(), &seed))
-        return 2;
-    SeededRandomSource random(seed);
+    SeededRandomSource random(command.seed); // --seed N replays a session
     PictureStore pictures;
     const Services services{&prompter, &random, &pictures};
 

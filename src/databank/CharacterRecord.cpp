@@ -51,16 +51,16 @@ QStringView nameOfLine(QStringView line)
     return bar < 0 ? line : line.first(bar);
 }
 
-QString shownText(const QString& text)
+QString shownText(const QString& text, qsizetype longest)
 {
-    return text.size() <= kLongestShownText ? text : shownText(QStringView(text));
+    return text.size() <= longest ? text : shownText(QStringView(text), longest);
 }
 
-QString shownText(QStringView text)
+QString shownText(QStringView text, qsizetype longest)
 {
-    if (text.size() <= kLongestShownText)
+    if (text.size() <= longest)
         return text.toString();
-    qsizetype keep = kLongestShownText;
+    qsizetype keep = longest;
     if (text[keep - 1].isHighSurrogate())
         --keep; // never half a character
     return text.first(keep).toString() + u'\u2026';

@@ -22,8 +22,8 @@ QStringView nameOfLine(QStringView line);
 
 // Databank text as a window shows it: at most kLongestShownText characters, then "…". The
 // format never meant a field to be longer, and laying out megabytes of wrapped text would
-// freeze the window for minutes.
+// freeze the window for minutes. A place that holds less text passes its own `longest`.
 constexpr qsizetype kLongestShownText = 32766;
-QString shownText(QStringView text);
+QString shownText(QStringView text, qsizetype longest = kLongestShownText);
 // The same for a whole string: a cheap copy when it is short enough.
-QString shownText(const QString& text);
+QString shownText(const QString& text, qsizetype longest = kLongestShownText);

@@ -1,5 +1,6 @@
 #include "match/MatchCard.h"
 
+#include "databank/CharacterRecord.h"
 #include "match/MatchEngine.h"
 #include "platform/AppInfo.h"
 #include "platform/Look.h"
@@ -28,6 +29,9 @@ constexpr int kColumnWidth = 520;
 constexpr int kColumnLeft[2] = {40, 640};
 // A long name shortened for a file name keeps this many characters.
 constexpr qsizetype kFileNameChars = 60;
+// A line of the card is 520 pixels wide: a few hundred characters fill it in any face, and
+// laying out more costs seconds when they are combining marks stacked on one letter.
+constexpr qsizetype kLongestCardText = 500;
 
 // The program's faces, in pixels so the card looks the same on any screen, with fallbacks
 // for names in scripts that Liberation Sans lacks.
@@ -133,8 +137,9 @@ MatchCard::Texts MatchCard::texts(const MatchOutcome& match)
     const QString shownNames[2] = {match.shown1, match.shown2};
     const QString shownSources[2] = {match.source1, match.source2};
     for (int side = 0; side < 2; ++side) {
-        t.names[side] = elided(shownNames[side].trimmed(), names, nameRect(side).width());
-        t.sources[side] = elided(shownSources[side].trimmed(), sources, sourceRect(side).width());
+        t.names[side] = elided(shownText(shownNames[side].trimmed(), kLongestCardText), names, nameRect(side).width());
+        t.sources[side] =
+            elided(shownText(shownSources[side].trimmed(), kLongestCardText), sources, sourceRect(side).width());
     }
     return t;
 }
@@ -213,24 +218,32 @@ QImage MatchCard::render(const MatchOutcome& match)
 QString MatchCard::fileNameFor(const QString& name1, const QString& name2)
 {
     const auto clean = [](const QString& name) {
-        QString out = name.trimmed();
+        // Invisible format characters (a right-to-left override turns "gpj.exe" around) and
+        // controls go: a file name shows what it is.
+        QList<uint> visible = name.toUcs4();
+        visible.removeIf([](uint c) {
+            const QChar::Category category = QChar::category(char32_t(c));
+            return category == QChar::Other_Format || category == QChar::Other_Control;
+        });
+        QString out = QString::fromUcs4(reinterpret_cast<const char32_t*>(visible.constData()), visible.size());
+        out = out.trimmed();
         if (out.size() > kFileNameChars) {
             qsizetype keep = kFileNameChars;
             if (out[keep - 1].isHighSurrogate())
                 --keep;
             out = out.left(keep).trimmed();
         }
-        // "/" and NUL end a name on Linux; the rest trouble the systems a card is sent to.
+        // "/" ends a name on Linux; the rest trouble the systems a card is sent to.
         for (QChar& c : out)
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"/\\:*?\"<>|").contains(c))
+            if (QStringView(u"/\\:*?\"<>|").contains(c))
                 c = u'_';
         if (out.isEmpty())
             out = QStringLiteral("Unnamed");
         return out;
     };
     QString file = clean(name1) + QStringLiteral(" x ") + clean(name2) + QStringLiteral(".png");
-    // A leading dot would hide the file.
-    if (file.startsWith(u'.'))
+    // A leading dot would hide the file, a leading dash makes it an option to the next command.
+    if (file.startsWith(u'.') || file.startsWith(u'-'))
         file[0] = u'_';
     return file;
 }

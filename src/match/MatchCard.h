@@ -25,7 +25,8 @@ public:
 
     QImage render(const MatchOutcome& match);
 
-    // The texts as drawn: names and sources too wide for their place end in "…".
+    // The texts as drawn: names and sources too wide for their place (or too long to lay out
+    // quickly) end in "…".
     struct Texts {
         std::array<QString, 2> names;
         std::array<QString, 2> sources;
@@ -40,8 +41,10 @@ public:
     // A digit picture at the size the card shows it.
     static QImage digitImage(int id);
 
-    // The name a save dialog proposes: "Gretel x Alice.png", with the characters a file
-    // name cannot hold (or that trouble other systems) replaced and long names shortened.
+    // The name a save dialog proposes: "Gretel x Alice.png", without invisible format and
+    // control characters, with the characters a file name cannot hold (or that trouble other
+    // systems) replaced, long names shortened, never starting with "-" or "."; a name with
+    // nothing left becomes "Unnamed".
     static QString fileNameFor(const QString& name1, const QString& name2);
     // The card as a PNG file through the safe save path.
     static SaveResult writeFile(const QImage& card, const QString& path);

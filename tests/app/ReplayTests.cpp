@@ -3,9 +3,9 @@
 // with the same seed and the same actions, a batch among them, writing the same history
 // file byte for byte.
 #include "ScriptedPrompter.h"
+#include "app/CommandLine.h"
 #include "app/FrmAbout.h"
 #include "app/FrmTX5.h"
-#include "app/SeedOption.h"
 #include "batch/FrmBatch.h"
 #include "databank/frmSelektor.h"
 #include "platform/PictureStore.h"
@@ -158,8 +158,9 @@ void TstReplay::seedOption_data()
     QTest::newRow("--seed N") << QStringList{"tandemix", "--seed", "42"} << true << qint64(42);
     QTest::newRow("--seed=N") << QStringList{"tandemix", "--seed=0"} << true << qint64(0);
     QTest::newRow("twice: the last") << QStringList{"tandemix", "--seed=1", "--seed", "7"} << true << qint64(7);
+    QTest::newRow("twice: each a number") << QStringList{"tandemix", "--seed=x", "--seed", "7"} << false << qint64(-1);
     QTest::newRow("beside other options")
-        << QStringList{"tandemix", "--check", "--seed", "9", "x"} << true << qint64(9);
+        << QStringList{"tandemix", "--check", "--seed", "9", "x", "-style", "Fusion"} << true << qint64(9);
     QTest::newRow("no number") << QStringList{"tandemix", "--seed"} << false << qint64(-1);
     QTest::newRow("empty") << QStringList{"tandemix", "--seed="} << false << qint64(-1);
     QTest::newRow("negative") << QStringList{"tandemix", "--seed", "-1"} << false << qint64(-1);
@@ -174,14 +175,13 @@ void TstReplay::seedOption()
     QFETCH(QStringList, arguments);
     QFETCH(bool, ok);
     QFETCH(qint64, seed);
-    std::optional<quint64> read;
-    QCOMPARE(SeedOption::read(arguments, &read), ok);
+    const CommandLine read = CommandLine::parse(arguments);
+    QCOMPARE(read.action != CommandLine::Action::Error, ok);
     if (ok)
-        QCOMPARE(read, seed < 0 ? std::nullopt : std::optional<quint64>(quint64(seed)));
+        QCOMPARE(read.seed, seed < 0 ? std::nullopt : std::optional<quint64>(quint64(seed)));
 
-    std::optional<quint64> largest;
-    QVERIFY(SeedOption::read({"tandemix", "--seed", "18446744073709551615"}, &largest));
-    QCOMPARE(largest, std::optional<quint64>(~quint64(0)));
+    const CommandLine largest = CommandLine::parse({"tandemix", "--seed", "18446744073709551615"});
+    QCOMPARE(largest.seed, std::optional<quint64>(~quint64(0)));
 }
 
 void TstReplay::programTakesOrRefusesASeed_data()
@@ -192,7 +192,8 @@ void TstReplay::programTakesOrRefusesASeed_data()
     QTest::newRow("a seed") << QStringList{"--seed", "12345"} << 0 << QByteArray();
     QTest::newRow("not a number")
         << QStringList{"--seed", "soon"} << 2
-        << QByteArray("tandemix: --seed takes a whole number from 0 to 18446744073709551615, not \"soon\"\n");
+        << QByteArray("tandemix: --seed takes a whole number from 0 to 18446744073709551615, not \"soon\"\nTry "
+                      "'tandemix --help' for more.\n");
     QTest::newRow("no number") << QStringList{"--seed"} << 2
                                << QByteArray(
                                       "tandemix: Missing value after '--seed'.\nTry 'tandemix --help' for more.\n");

@@ -84,8 +84,8 @@ private slots:
 
     void commandLine_data();
     void commandLine();
-    void checkWithoutDisplay_data();
-    void checkWithoutDisplay();
+    void withoutDisplay_data();
+    void withoutDisplay();
 };
 
 void TstApp::windowTitles_data()
@@ -424,40 +424,51 @@ void TstApp::iconLoadsWithoutSvgSupport()
 void TstApp::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("qtOptionsPossible");
     QTest::addColumn<int>("action");
     QTest::addColumn<QStringList>("files");
     using A = CommandLine::Action;
-    QTest::newRow("nothing") << QStringList{} << true << int(A::Windows) << QStringList{};
-    QTest::newRow("check") << QStringList{"--check", "a.db", "b.db"} << true << int(A::Check)
-                           << QStringList{"a.db", "b.db"};
-    QTest::newRow("files first") << QStringList{"a.db", "--check"} << true << int(A::Check) << QStringList{"a.db"};
-    QTest::newRow("check without files") << QStringList{"--check"} << true << int(A::Error) << QStringList{};
-    QTest::newRow("help wins") << QStringList{"--check", "a.db", "--help"} << true << int(A::Help) << QStringList{};
-    QTest::newRow("short help") << QStringList{"-h"} << true << int(A::Help) << QStringList{};
-    QTest::newRow("version") << QStringList{"--version"} << true << int(A::Version) << QStringList{};
-    // Qt's own options are left to QApplication, then anything left over is an error.
-    QTest::newRow("qt option") << QStringList{"-platform", "offscreen"} << true << int(A::Windows) << QStringList{};
-    QTest::newRow("unknown after qt") << QStringList{"--frobnicate"} << false << int(A::Error) << QStringList{};
-    QTest::newRow("unknown with check") << QStringList{"--check", "--frobnicate", "a.db"} << true << int(A::Error)
+    QTest::newRow("nothing") << QStringList{} << int(A::Windows) << QStringList{};
+    QTest::newRow("check") << QStringList{"--check", "a.db", "b.db"} << int(A::Check) << QStringList{"a.db", "b.db"};
+    QTest::newRow("files first") << QStringList{"a.db", "--check"} << int(A::Check) << QStringList{"a.db"};
+    QTest::newRow("check without files") << QStringList{"--check"} << int(A::Error) << QStringList{};
+    QTest::newRow("help wins") << QStringList{"--check", "a.db", "--help"} << int(A::Help) << QStringList{};
+    QTest::newRow("short help") << QStringList{"-h"} << int(A::Help) << QStringList{};
+    QTest::newRow("version") << QStringList{"--version"} << int(A::Version) << QStringList{};
+    QTest::newRow("unknown") << QStringList{"--frobnicate"} << int(A::Error) << QStringList{};
+    QTest::newRow("unknown, one dash") << QStringList{"-shove"} << int(A::Error) << QStringList{};
+    QTest::newRow("ours, one dash") << QStringList{"-check", "a.db"} << int(A::Check) << QStringList{"a.db"};
+    QTest::newRow("unknown with check") << QStringList{"--check", "--frobnicate", "a.db"} << int(A::Error)
                                         << QStringList{};
-    QTest::newRow("file without check") << QStringList{"a.db"} << false << int(A::Error) << QStringList{};
+    QTest::newRow("file without check") << QStringList{"a.db"} << int(A::Error) << QStringList{};
+    QTest::newRow("after --, files") << QStringList{"--check", "--", "-style"} << int(A::Check)
+                                     << QStringList{"-style"};
+    // Qt's own options are known with their values and left to QApplication.
+    QTest::newRow("qt option") << QStringList{"-platform", "offscreen"} << int(A::Windows) << QStringList{};
+    QTest::newRow("qt option, two dashes")
+        << QStringList{"--platform", "offscreen"} << int(A::Windows) << QStringList{};
+    QTest::newRow("qt value is no file") << QStringList{"-qwindowtitle", "a.db", "-style=Fusion"} << int(A::Windows)
+                                         << QStringList{};
+    QTest::newRow("qt options beside ours")
+        << QStringList{"-reverse", "-style", "Fusion", "--check", "a.db", "-display", ":1"} << int(A::Check)
+        << QStringList{"a.db"};
+    QTest::newRow("qt option without value") << QStringList{"-platform"} << int(A::Error) << QStringList{};
+    QTest::newRow("qt option in a form qt lacks") << QStringList{"-platform=xcb"} << int(A::Error) << QStringList{};
+    QTest::newRow("qt flag with a value") << QStringList{"-reverse=1"} << int(A::Error) << QStringList{};
 }
 
 void TstApp::commandLine()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, qtOptionsPossible);
     QFETCH(int, action);
     QFETCH(QStringList, files);
     arguments.prepend(QStringLiteral("tandemix"));
-    const CommandLine command = CommandLine::parse(arguments, qtOptionsPossible);
+    const CommandLine command = CommandLine::parse(arguments);
     QCOMPARE(int(command.action), action);
     QCOMPARE(command.files, files);
     QCOMPARE(command.error.isEmpty(), command.action != CommandLine::Action::Error);
 }
 
-void TstApp::checkWithoutDisplay_data()
+void TstApp::withoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -482,12 +493,34 @@ void TstApp::checkWithoutDisplay_data()
     QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral(".*") << QString();
     QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("tandemix \\d+\\.\\d+\\.\\d+")
                              << QString();
-    QTest::newRow("no files") << QStringList{"--check"} << 2 << QString() << QStringLiteral("tandemix: .+\n.+\n");
+    // Every mistake gets the usage message and status 2, without a display to hand.
+    const QString tryHelp = QStringLiteral("\nTry 'tandemix --help' for more\\.\n");
+    QTest::newRow("no files") << QStringList{"--check"} << 2 << QString()
+                              << QStringLiteral("tandemix: --check needs at least one databank file\\.") + tryHelp;
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString()
+                                    << QStringLiteral("tandemix: Unknown option 'bogus'\\.") + tryHelp;
+    QTest::newRow("seed not a number")
+        << QStringList{"--seed", "abc"} << 2 << QString()
+        << QStringLiteral("tandemix: --seed takes a whole number from 0 to 18446744073709551615, not \"abc\"") +
+               tryHelp;
+    QTest::newRow("seed without value") << QStringList{"--seed"} << 2 << QString()
+                                        << QStringLiteral("tandemix: Missing value after '--seed'\\.") + tryHelp;
+    QTest::newRow("file without check") << QStringList{"file.db"} << 2 << QString()
+                                        << QStringLiteral("tandemix: Files are read only with --check: file\\.db") +
+                                               tryHelp;
+    QTest::newRow("qt option without value") << QStringList{"--seed", "1", "-style"} << 2 << QString()
+                                             << QStringLiteral("tandemix: Missing value after '-style'\\.") + tryHelp;
+    // Qt's own options are no mistake.
+    QTest::newRow("qt option and version") << QStringList{"-style", "Fusion", "--version"} << 0
+                                           << QStringLiteral("tandemix \\d+\\.\\d+\\.\\d+") << QString();
+    QTest::newRow("qt option and check") << QStringList{"-platform", "xcb", "--check", sample} << 0
+                                         << QStringLiteral(".*/classics\\.db: .*") << QString();
 }
 
-// The built program, with no display and no platform plugin chosen: the check, help and
-// version must not touch the window system (a GUI application would abort here).
-void TstApp::checkWithoutDisplay()
+// The built program, with no display and the X11 platform plugin: the check, help, version
+// and every mistake on the command line must not touch the window system (a GUI
+// application would abort here).
+void TstApp::withoutDisplay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
@@ -500,8 +533,9 @@ void TstApp::checkWithoutDisplay()
 
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TANDEMIX_EXE), arguments);
     QVERIFY(process.waitForFinished(60000));

@@ -200,8 +200,10 @@ private slots:
     void cardLayout();
     void cardFallbackPicture();
     void cardElidesLongNames();
+    void cardCutsNamesOfMarks();
     void cardFileName_data();
     void cardFileName();
+    void cardFileNameOffered();
     void cardMenuBeforeAndAfterMatch();
     void cardSaveAndCopy();
     void cardSaveFailureNamesFile();
@@ -1185,6 +1187,29 @@ void TstMatch::cardElidesLongNames()
     QVERIFY(litPixels(image, MatchCard::nameRect(1)) > 200);
 }
 
+// A Name or Source of 32,000 combining marks stacks them all on one letter: the card lays out
+// only its start, as the texts it reports, and draws just that.
+void TstMatch::cardCutsNamesOfMarks()
+{
+    Rig rig;
+    const QString marks = QStringLiteral("a") + QString(32000, QChar(0x0301));
+    MatchOutcome m = cardMatch(marks, QStringLiteral("Alice"));
+    m.source1 = QString(32000, QChar(0x0308));
+    const MatchCard::Texts texts = MatchCard::texts(m);
+    for (const auto& [shown, whole] : {std::pair{texts.names[0], marks}, std::pair{texts.sources[0], m.source1}}) {
+        QVERIFY(shown.endsWith(u'\u2026'));
+        QVERIFY2(shown.size() < 1000, qPrintable(QString::number(shown.size())));
+        QVERIFY(whole.startsWith(shown.chopped(1)));
+    }
+    MatchCard card(&rig.pictures);
+    const QImage image = card.render(m);
+    QVERIFY(litPixels(image, MatchCard::nameRect(0)) > 0);
+    MatchOutcome cut = m;
+    cut.shown1 = texts.names[0];
+    cut.source1 = texts.sources[0];
+    QCOMPARE(card.render(cut), image);
+}
+
 void TstMatch::cardFileName_data()
 {
     QTest::addColumn<QString>("name1");
@@ -1206,6 +1231,25 @@ void TstMatch::cardFileName_data()
                            << "Ann"
                            << "Unnamed x Ann.png";
     QTest::newRow("long") << QString(500, u'a') << "Ann" << QString(60, u'a') + " x Ann.png";
+    // What the name shows is what the file is called: invisible format characters and
+    // controls go.
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202EBob evil.exe\u202C") << "Ann"
+                                            << "Bob evil.exe x Ann.png";
+    QTest::newRow("invisible inside") << QStringLiteral("Pi\u200Bp\u00AD\u2066") << QStringLiteral("Es\ttel\u0085la")
+                                      << "Pip x Estella.png";
+    QTest::newRow("astral tag") << QStringLiteral("Zo\u00EB\U000E0001\U000E0065") << "Ann"
+                                << QStringLiteral("Zo\u00EB x Ann.png");
+    QTest::newRow("only invisible") << QStringLiteral("\u200E\u200B\u2060\uFEFF") << QStringLiteral("\u202E\u0001")
+                                    << "Unnamed x Unnamed.png";
+    QTest::newRow("blank once invisible gone") << QStringLiteral("\u200B \u200B") << "Ann"
+                                               << "Unnamed x Ann.png";
+    QTest::newRow("leading dash") << "-rf"
+                                  << "Ann"
+                                  << "_rf x Ann.png";
+    QTest::newRow("dash behind a mark") << QStringLiteral("\u200E--help") << "Ann"
+                                        << "_-help x Ann.png";
+    QTest::newRow("dot behind blanks") << QStringLiteral(" \u2067.profile") << "Ann"
+                                       << "_profile x Ann.png";
 }
 
 void TstMatch::cardFileName()
@@ -1214,6 +1258,23 @@ void TstMatch::cardFileName()
     QFETCH(QString, name2);
     QFETCH(QString, file);
     QCOMPARE(MatchCard::fileNameFor(name1, name2), file);
+}
+
+// The save dialog opened from the menu offers the cleaned name of the match on screen.
+void TstMatch::cardFileNameOffered()
+{
+    Rig rig;
+    rig.window->MakeLists(
+        charsetOf({QStringLiteral("\u202EBob evil.exe\u202C|bio|Nowhere|M"), QStringLiteral("Zed|bio|Here|M")}),
+        charsetOf({QStringLiteral("-Ann|bio|There|F"), QStringLiteral("Cy|bio|Where|F")}));
+    rig.match(matchDraws(3, 6, 10, 0, 2, 0, 2));
+    QCOMPARE(rig.window->engine().session().matchCount(), 1);
+    rig.prompter.cancel();
+    rig.window->findChild<QAction*>(QStringLiteral("MnuSaveMatchCard"))->trigger();
+    const auto& asked = rig.prompter.asked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].kind, ScriptedPrompter::Kind::Save);
+    QCOMPARE(asked[0].request.initialName, QStringLiteral("Bob evil.exe x -Ann.png"));
 }
 
 void TstMatch::cardMenuBeforeAndAfterMatch()
