@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 # libicu-dev: the sorted lists use ICU's collation directly, on the databank's UTF-8 text.
 # dpkg-dev works out the Debian package's dependencies; desktop-file-utils and appstream
 # check its menu entry and metainfo.
+# locales-all: the tests sort and replay draws under other locales (Danish puts "Aa" after "Z").
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation
-  dpkg-dev desktop-file-utils appstream libicu-dev)
+  dpkg-dev desktop-file-utils appstream libicu-dev locales-all)
 # More Debian packages to install, separated by spaces (e.g. "xvfb clang").
 read -ra extra <<<"${TANDEMIX_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")

@@ -39,6 +39,20 @@ QStringList Charset::wholeLines() const
     return out;
 }
 
+QList<qint32> Charset::fileOrder() const
+{
+    // A counting sort by line: one pass counts each line's entries, a running sum turns the
+    // counts into first places, a second pass puts every position in its line's place.
+    std::vector<qint32> place(size_t(text.size()) + 1, 0);
+    for (const qint32 line : lines)
+        ++place[size_t(line) + 1];
+    std::partial_sum(place.begin(), place.end(), place.begin());
+    QList<qint32> out(size());
+    for (qsizetype k = 0; k < size(); ++k)
+        out[place[size_t(lines.at(k))]++] = qint32(k);
+    return out;
+}
+
 Charset Charset::fromLines(const QStringList& lines)
 {
     Charset c;

@@ -27,6 +27,10 @@ struct Charset {
     QString name(qsizetype k) const { return QString::fromUtf8(utf8Name(k)); }
     QStringList names() const;
     QStringList wholeLines() const;
+    // The positions of this list in the order of the file its lines came from, which no
+    // locale changes: what a draw counts in, so a seed replays the same characters wherever
+    // it is run. Linear in the file's lines; lines listed twice keep their list order.
+    QList<qint32> fileOrder() const;
 
     // A charset of the lines given, in that order (tests and tools).
     static Charset fromLines(const QStringList& lines);

@@ -17,15 +17,21 @@ qsizetype scaled(double r, qsizetype n)
     return std::clamp<qsizetype>(v, 0, std::max<qsizetype>(n - 1, 0));
 }
 
+// The position of the character at place floor(r * n) of the file order.
+qsizetype picked(double r, const QList<qint32>& order)
+{
+    return order.isEmpty() ? 0 : order.at(scaled(r, order.size()));
+}
+
 } // namespace
 
-MatchDraw MatchDraw::draw(RandomSource& random, qsizetype count1, qsizetype count2)
+MatchDraw MatchDraw::draw(RandomSource& random, const QList<qint32>& order1, const QList<qint32>& order2)
 {
     MatchDraw d;
     for (int& digit : d.digits)
         digit = int(scaled(random.next(), 10)) + 1;
-    d.pick1 = scaled(random.next(), count1);
-    d.pick2 = scaled(random.next(), count2);
+    d.pick1 = picked(random.next(), order1);
+    d.pick2 = picked(random.next(), order2);
     d.statusChoice = static_cast<StatusChoice>(scaled(random.next(), 3));
     return d;
 }

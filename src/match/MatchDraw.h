@@ -2,6 +2,7 @@
 
 #include "match/MatchSession.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -24,11 +25,16 @@ QString spokenText(const std::array<int, 3>& ids);
 struct MatchDraw {
     // 1..10 as drawn: the digit picture ids, DigitPicture::kZero standing for 0.
     std::array<int, 3> digits{DigitPicture::kZero, DigitPicture::kZero, DigitPicture::kZero};
+    // The characters drawn, as positions in the sorted charsets.
     qsizetype pick1 = 0;
     qsizetype pick2 = 0;
     StatusChoice statusChoice = StatusChoice::StatisticsHint;
 
-    static MatchDraw draw(RandomSource& random, qsizetype count1, qsizetype count2);
+    // A character is drawn by its place in file order (order1, order2: each charset's
+    // Charset::fileOrder()), never by its place in the sorted list, which the locale decides:
+    // so a seed draws the same characters in every locale. Every character stays equally
+    // likely.
+    static MatchDraw draw(RandomSource& random, const QList<qint32>& order1, const QList<qint32>& order2);
 
     // The digit k (0..2) as a number 0..9.
     int digit(int k) const { return digits[k] % 10; }

@@ -20,6 +20,8 @@ CharsetCheck::Outcome MatchEngine::takeCharsets(const Charset& charset1, const C
                       (charset1.isEmpty() || charset1.utf8Line(0).data() == charset2.utf8Line(0).data());
     m_decoded[0] = std::make_shared<QHash<qsizetype, QString>>();
     m_decoded[1] = same ? m_decoded[0] : std::make_shared<QHash<qsizetype, QString>>();
+    m_fileOrder[0] = charset1.fileOrder();
+    m_fileOrder[1] = same ? m_fileOrder[0] : charset2.fileOrder();
     m_set2OnlyName = CharsetCheck::onlyName(charset2);
     const auto outcome = CharsetCheck::outcome(charset1, charset2);
     m_ready = outcome == CharsetCheck::Outcome::Ready;
@@ -36,7 +38,7 @@ MatchOutcome MatchEngine::generate(RandomSource& random)
     MatchDraw d;
     QString shown1;
     for (int attempt = 0;; ++attempt) {
-        d = MatchDraw::draw(random, set1Count(), set2Count());
+        d = MatchDraw::draw(random, m_fileOrder[0], m_fileOrder[1]);
         shown1 = cheat.isNull() ? name(0, d.pick1) : cheat;
         if (shown1 != name(1, d.pick2))
             break;

@@ -76,6 +76,9 @@ private:
     // Names decoded so far, by entry; both sides share them when they share a charset.
     std::array<std::shared_ptr<QHash<qsizetype, QString>>, 2> m_decoded{std::make_shared<QHash<qsizetype, QString>>(),
                                                                         std::make_shared<QHash<qsizetype, QString>>()};
+    // Each side's positions in file order, made once per takeCharsets(): what a draw counts
+    // in. Shared when both sides are one charset.
+    std::array<QList<qint32>, 2> m_fileOrder;
     QString m_set2OnlyName; // set when Charset 2 holds one name only
     bool m_ready = false;
     StatTable m_statTable;

@@ -1,7 +1,7 @@
 // Replaying a draw: the seeded random source, `--seed N` read from the command line (and
 // the real program refusing a bad one), the seed in the about window, and two sessions
 // with the same seed and the same actions, a batch among them, writing the same history
-// file byte for byte.
+// file byte for byte, in whichever locale they run.
 #include "ScriptedPrompter.h"
 #include "app/CommandLine.h"
 #include "app/FrmAbout.h"
@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -49,11 +50,13 @@ struct Replay {
     QByteArray history;
     QString aboutSeed;
     bool seedSelectable = false;
+    QStringList shown1; // LstChars1 as the selector shows it
 };
 
-// One session as a user runs it: load the sample databank, Select ALL on both sides, OK;
-// five matches, a batch of 40, three more; the about window; the history written out.
-Replay runSession(RandomSource& random, const QString& historyPath)
+// One session as a user runs it: load a databank, Select ALL on both sides, OK; five
+// matches, a batch of 40, three more; the about window; the history written out.
+Replay runSession(RandomSource& random, const QString& historyPath,
+                  const QString& databank = QStringLiteral(TANDEMIX_SAMPLES "/classics.db"))
 {
     ScriptedPrompter prompter;
     PictureStore pictures;
@@ -64,10 +67,14 @@ Replay runSession(RandomSource& random, const QString& historyPath)
 
     QTest::mouseClick(child(main, "CmdSelectChars"), Qt::LeftButton);
     frmSelektor* selector = main.selector();
-    prompter.answer(QStringLiteral(TANDEMIX_SAMPLES "/classics.db"));
+    prompter.answer(databank);
     selector->CmdLoadDb_Click();
     selector->CmdAll_Click(0);
     selector->CmdAll_Click(1);
+    Replay r;
+    const QAbstractItemModel* names = child<QListView>(*selector, "LstChars1")->model();
+    for (int row = 0; row < names->rowCount(); ++row)
+        r.shown1 << names->index(row, 0).data().toString();
     selector->CmdClose_Click();
 
     auto* generate = child<QPushButton>(main, "Generate");
@@ -81,7 +88,6 @@ Replay runSession(RandomSource& random, const QString& historyPath)
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(generate, Qt::LeftButton);
 
-    Replay r;
     whenOpen<FrmAbout>(main, [&r](FrmAbout& about) {
         auto* seed = child<QLabel>(about, "LblSeed");
         r.aboutSeed = seed->text();
@@ -112,6 +118,7 @@ private slots:
     void programTakesOrRefusesASeed_data();
     void programTakesOrRefusesASeed();
     void sameSeedSameHistoryFile();
+    void sameSeedSameMatchesInEveryLocale();
 };
 
 void TstReplay::seededSourceIsTheStandardEngine()
@@ -235,6 +242,29 @@ void TstReplay::sameSeedSameHistoryFile()
     QCOMPARE(a.aboutSeed, QStringLiteral("Draw seed: 20240521"));
     QVERIFY(a.seedSelectable);
     QCOMPARE(b.aboutSeed, a.aboutSeed);
+}
+
+void TstReplay::sameSeedSameMatchesInEveryLocale()
+{
+    // CTest runs this under LC_ALL=C and LC_ALL=da_DK.UTF-8 too (tst_replay_locale_*).
+    QTemporaryDir dir;
+    SeededRandomSource random(42);
+    const Replay r = runSession(random, dir.filePath(QStringLiteral("seed42.out")),
+                                QStringLiteral(TANDEMIX_FIXTURES "/match/danish.db"));
+
+    // The lists are sorted by the locale: Danish reads "Aa" as Å, after Z. Checked first, so
+    // a locale that is missing or not taken up cannot let the test pass.
+    const bool danish = qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("da"));
+    const QStringList sorted = danish ? QStringList{"Bo", "Erik", "Ulla", "Zed", "Aage", "Aaron", "Aase"}
+                                      : QStringList{"Aage", "Aaron", "Aase", "Bo", "Erik", "Ulla", "Zed"};
+    QCOMPARE(r.shown1, sorted);
+
+    // The draw is not: seed 42 makes the same 48 matches in every locale.
+    QFile expected(QStringLiteral(TANDEMIX_FIXTURES "/match/seed42.txt"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    // Plain ASCII names; the file writes "×" as the byte 0xD7, which Latin-1 reads back.
+    const QStringList lines = QString::fromLatin1(r.history).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines, QString::fromUtf8(expected.readAll()).split(u'\n', Qt::SkipEmptyParts));
 }
 
 QObject* makeTstReplay()

@@ -169,12 +169,16 @@ void TstDatabank::filters_data()
 {
     QTest::addColumn<int>("filter");
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("inFileOrder");
 
     // Gender comes from the last character of the whole line, upper-cased.
-    QTest::newRow("males") << int(GenderFilter::Males) << QStringList{"Ann", "Bob", "bud", "Eve ", "Max", "Sam"};
-    QTest::newRow("females") << int(GenderFilter::Females) << QStringList{"Ann", "Eve ", "fay", "Max", "Sue"};
+    QTest::newRow("males") << int(GenderFilter::Males) << QStringList{"Ann", "Bob", "bud", "Eve ", "Max", "Sam"}
+                           << QStringList{"Bob", "bud", "Ann", "Max", "Eve ", "Sam"};
+    QTest::newRow("females") << int(GenderFilter::Females) << QStringList{"Ann", "Eve ", "fay", "Max", "Sue"}
+                             << QStringList{"Sue", "fay", "Ann", "Max", "Eve "};
     QTest::newRow("both") << int(GenderFilter::Both)
-                          << QStringList{"Ann", "Bob", "bud", "Eve ", "fay", "Max", "Sam", "Sue"};
+                          << QStringList{"Ann", "Bob", "bud", "Eve ", "fay", "Max", "Sam", "Sue"}
+                          << QStringList{"Bob", "Sue", "bud", "fay", "Ann", "Max", "Eve ", "Sam"};
 }
 
 void TstDatabank::filters()
@@ -187,6 +191,11 @@ void TstDatabank::filters()
     QTEST(c.names(), "names");
     for (qsizetype i = 0; i < c.size(); ++i)
         QCOMPARE(nameOfLine(c.line(i)).toString(), c.name(i));
+    // The order a draw counts in: the file's, whatever the sorted list holds.
+    QStringList inFileOrder;
+    for (const qint32 k : c.fileOrder())
+        inFileOrder << c.name(k);
+    QTEST(inFileOrder, "inFileOrder");
 }
 
 void TstDatabank::sortsAcrossSetsKeepingDuplicates()

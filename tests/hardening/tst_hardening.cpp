@@ -337,10 +337,11 @@ void TstHardening::hostileDatabanks()
     QCOMPARE(rig.window->engine().charset(1).names(), rig.window->engine().charset(0).names());
     QCOMPARE(rig.window->status(), kReady);
 
-    // The names go through a match and back out to the history file byte for byte.
+    // The names go through a match and back out to the history file byte for byte. A draw
+    // counts in file order: indices 0 and 1 are the file's first two characters.
     rig.match(matchDraws(1, 2, 3, 0, 3, 1, 3));
-    const QString name1 = rig.window->engine().name(0, 0);
-    const QString name2 = rig.window->engine().name(1, 1);
+    const QString name1 = names.at(0);
+    const QString name2 = names.at(1);
     QCOMPARE(rig.text("LblChar1"), name1);
     QCOMPARE(rig.window->engine().history().lines(),
              QStringList{name1 + QStringLiteral(" × ") + name2 + QStringLiteral(" = 12.3%")});
@@ -431,7 +432,8 @@ void TstHardening::fiftyMegabyteLine()
     QCOMPARE(rig.window->status(), kReady);
     QVERIFY(rig.window->engine().line(0, 0).size() > kBio);
 
-    rig.match(matchDraws(1, 2, 3, 0, 2, 1, 2));
+    // The giant is the file's second character.
+    rig.match(matchDraws(1, 2, 3, 1, 2, 0, 2));
     QCOMPARE(rig.window->engine().history().lines(), QStringList{QStringLiteral("Giant × Small = 12.3%")});
     QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Everywhere"));
     QCOMPARE(rig.text("LblGender1"), QStringLiteral("FEMALE"));
@@ -472,7 +474,8 @@ void TstHardening::fiftyMegabyteName()
     QCOMPARE(rig.window->engine().name(0, 0).size(), kName);
     const QString giant = rig.window->engine().name(0, 0);
 
-    rig.match(matchDraws(1, 2, 3, 0, 2, 1, 2));
+    // The giant is the file's second character.
+    rig.match(matchDraws(1, 2, 3, 1, 2, 0, 2));
     // Every place that shows the name shows its start.
     const auto isCut = [](const QString& text) { return text.contains(u'\u2026') && text.size() < 70000; };
     QVERIFY(isCut(rig.text("LblChar1")));

@@ -40,6 +40,8 @@ private slots:
     void takeCharsets();
     void oneMatch_data();
     void oneMatch();
+    void drawCountsInFileOrder_data();
+    void drawCountsInFileOrder();
     void redrawsUntilTheShownNamesDiffer();
     void cheatTextMayMeetItsOwnCharacter();
     void bookkeeping();
@@ -129,6 +131,42 @@ void TstMatchEngine::oneMatch()
     QCOMPARE(m.gender1, m.pick1 == 0 ? QStringLiteral("FEMALE") : QStringLiteral("MALE"));
     QCOMPARE(m.source2, QStringLiteral("Source ") + m.name2);
     QCOMPARE(source.drawn(), 6);
+}
+
+void TstMatchEngine::drawCountsInFileOrder_data()
+{
+    QTest::addColumn<qsizetype>("drawn"); // the index the random number gives, 0..2
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qsizetype>("pick"); // where the character stands in the sorted list
+    // The file holds Zed, Aaron, Bo; the list shows Aaron, Bo, Zed.
+    QTest::newRow("first line") << qsizetype(0) << "Zed" << qsizetype(2);
+    QTest::newRow("second line") << qsizetype(1) << "Aaron" << qsizetype(0);
+    QTest::newRow("third line") << qsizetype(2) << "Bo" << qsizetype(1);
+}
+
+void TstMatchEngine::drawCountsInFileOrder()
+{
+    // Index k of the draw is the k-th character of the file, so a seed draws the same
+    // characters however the locale sorts the list.
+    QFETCH(qsizetype, drawn);
+    QFETCH(QString, name);
+    const QStringList file{"Zed", "Aaron", "Bo"};
+    Charset sorted;
+    sorted.text = TextLines::fromStringList(file);
+    sorted.lines = {1, 2, 0};
+    MatchEngine engine;
+    engine.takeCharsets(sorted, charsetOf({QStringLiteral("Xena|b|s|F")}));
+    ScriptedRandomSource source(draws(1, 2, 3, drawn, 3, 0, 1));
+    const MatchOutcome m = engine.generate(source);
+    QCOMPARE(m.name1, name);
+    QTEST(m.pick1, "pick");
+    QCOMPARE(engine.history().lines(), QStringList{name + QStringLiteral(" × Xena = 12.3%")});
+    // One charset on both sides (Select ALL twice): each side counts in file order.
+    engine.takeCharsets(sorted, sorted);
+    ScriptedRandomSource both(draws(1, 2, 3, drawn, 3, (drawn + 1) % 3, 3));
+    const MatchOutcome m2 = engine.generate(both);
+    QCOMPARE(m2.name1, name);
+    QCOMPARE(m2.name2, file.at((drawn + 1) % 3));
 }
 
 void TstMatchEngine::redrawsUntilTheShownNamesDiffer()
