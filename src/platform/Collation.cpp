@@ -2,7 +2,6 @@
 
 #include "platform/TextLines.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -15,11 +14,27 @@
 namespace
 {
 
+// The ICU name of a locale given as ICU names it ("de_DE", "es@collation=traditional") or as
+// POSIX does ("sv_SE.UTF-8", "de_DE@euro"): a POSIX codeset or modifier means nothing to the
+// order, and C or POSIX in any codeset is the root collation's empty name.
+QByteArray icuName(const QString& locale)
+{
+    QByteArray name = locale.toLatin1();
+    QByteArray keywords;
+    if (const qsizetype at = name.indexOf('@'); at >= 0) {
+        if (name.indexOf('=', at) >= 0)
+            keywords = name.sliced(at); // ICU's; a POSIX modifier is dropped
+        name.truncate(at);
+    }
+    if (const qsizetype dot = name.indexOf('.'); dot >= 0)
+        name.truncate(dot);
+    return name == "C" || name == "POSIX" ? QByteArray() : name + keywords;
+}
+
 UCollator* openCollator(const QString& locale)
 {
-    const bool root = locale.isEmpty() || locale == u"C" || locale == u"POSIX";
     UErrorCode status = U_ZERO_ERROR;
-    UCollator* c = ucol_open(root ? "" : locale.toLatin1().constData(), &status);
+    UCollator* c = ucol_open(icuName(locale).constData(), &status);
     if (U_FAILURE(status)) {
         status = U_ZERO_ERROR;
         c = ucol_open("", &status);
@@ -91,12 +106,19 @@ QByteArrayView nameOf(QByteArrayView line)
 
 } // namespace
 
+QString Collator::environmentLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QString();
+}
+
 const Collator& Collator::system()
 {
-    static const Collator collator([] {
-        const QLocale locale = QLocale::system();
-        return locale.language() == QLocale::C ? QString() : locale.name();
-    }());
+    static const Collator collator(environmentLocale());
     return collator;
 }
 
