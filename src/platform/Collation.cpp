@@ -47,7 +47,8 @@ UCollator* openCollator(const QString& locale)
 }
 
 // What a set of characters and strings holds of ASCII: single characters, strings made only
-// of ASCII (contractions such as Danish "aa"), and those strings' neighbouring pairs.
+// of ASCII (contractions such as Danish "aa"), and the neighbouring pairs of ASCII characters
+// in any string.
 struct AsciiInSet {
     bool readable = true;
     bool character = false;
@@ -74,11 +75,12 @@ AsciiInSet asciiIn(const USet* set)
             found.readable = false;
             return found;
         }
-        if (!std::all_of(buffer, buffer + len, [](UChar u) { return u < 0x80; }))
-            continue;
-        found.string = true;
+        // A pair of ASCII characters that starts a longer string (Croatian "dz" before a
+        // caron) changes their weights as much as an ASCII contraction does.
         for (int32_t k = 0; k + 1 < len; ++k)
-            found.pairs.set(size_t(buffer[k]) * 128 + buffer[k + 1]);
+            if (buffer[k] < 0x80 && buffer[k + 1] < 0x80)
+                found.pairs.set(size_t(buffer[k]) * 128 + buffer[k + 1]);
+        found.string = found.string || std::all_of(buffer, buffer + len, [](UChar u) { return u < 0x80; });
     }
     return found;
 }
@@ -243,8 +245,13 @@ int Collator::fastCompare(QByteArrayView a, QByteArrayView b) const
             if (rb)
                 break;
         }
-        if (ra != rb)
+        if (ra != rb) {
+            // A mark or letter after the deciding one can join it into another letter
+            // (Swedish "O" with U+0308 is "Ö", after "Z"): only ICU knows.
+            if ((i < na && pa[i] >= 0x80) || (j < nb && pb[j] >= 0x80))
+                return compareByIcu(a, b);
             return ra - rb; // an ended text has 0: it sorts first
+        }
         if (ra == 0)
             return 0;
     }
