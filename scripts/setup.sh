@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 # qt6-charts-dev draws the session charts; Debian's Qt Charts CMake files need the OpenGL
 # module's, which libqt6opengl6-dev holds.
 # libicu-dev: the sorted lists use ICU's collation directly, on the databank's UTF-8 text.
+# locales-all: the collation tests run under several locales (C, en_US, sv_SE, da_DK, tr_TR
+# in UTF-8) and check that the C library collates in the one the program chose, which it
+# can only where the locale is installed; locales-all holds every locale ready compiled.
 # dpkg-dev works out the Debian package's dependencies; desktop-file-utils and appstream
 # check its menu entry and metainfo.
 # locales-all: the tests sort and replay draws under other locales (Danish puts "Aa" after "Z").

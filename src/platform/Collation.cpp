@@ -2,7 +2,6 @@
 
 #include "platform/TextLines.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -15,11 +14,27 @@
 namespace
 {
 
+// The ICU name of a locale given as ICU names it ("de_DE", "es@collation=traditional") or as
+// POSIX does ("sv_SE.UTF-8", "de_DE@euro"): a POSIX codeset or modifier means nothing to the
+// order, and C or POSIX in any codeset is the root collation's empty name.
+QByteArray icuName(const QString& locale)
+{
+    QByteArray name = locale.toLatin1();
+    QByteArray keywords;
+    if (const qsizetype at = name.indexOf('@'); at >= 0) {
+        if (name.indexOf('=', at) >= 0)
+            keywords = name.sliced(at); // ICU's; a POSIX modifier is dropped
+        name.truncate(at);
+    }
+    if (const qsizetype dot = name.indexOf('.'); dot >= 0)
+        name.truncate(dot);
+    return name == "C" || name == "POSIX" ? QByteArray() : name + keywords;
+}
+
 UCollator* openCollator(const QString& locale)
 {
-    const bool root = locale.isEmpty() || locale == u"C" || locale == u"POSIX";
     UErrorCode status = U_ZERO_ERROR;
-    UCollator* c = ucol_open(root ? "" : locale.toLatin1().constData(), &status);
+    UCollator* c = ucol_open(icuName(locale).constData(), &status);
     if (U_FAILURE(status)) {
         status = U_ZERO_ERROR;
         c = ucol_open("", &status);
@@ -32,7 +47,8 @@ UCollator* openCollator(const QString& locale)
 }
 
 // What a set of characters and strings holds of ASCII: single characters, strings made only
-// of ASCII (contractions such as Danish "aa"), and those strings' neighbouring pairs.
+// of ASCII (contractions such as Danish "aa"), and the neighbouring pairs of ASCII characters
+// in any string.
 struct AsciiInSet {
     bool readable = true;
     bool character = false;
@@ -59,11 +75,12 @@ AsciiInSet asciiIn(const USet* set)
             found.readable = false;
             return found;
         }
-        if (!std::all_of(buffer, buffer + len, [](UChar u) { return u < 0x80; }))
-            continue;
-        found.string = true;
+        // A pair of ASCII characters that starts a longer string (Croatian "dz" before a
+        // caron) changes their weights as much as an ASCII contraction does.
         for (int32_t k = 0; k + 1 < len; ++k)
-            found.pairs.set(size_t(buffer[k]) * 128 + buffer[k + 1]);
+            if (buffer[k] < 0x80 && buffer[k + 1] < 0x80)
+                found.pairs.set(size_t(buffer[k]) * 128 + buffer[k + 1]);
+        found.string = found.string || std::all_of(buffer, buffer + len, [](UChar u) { return u < 0x80; });
     }
     return found;
 }
@@ -91,12 +108,19 @@ QByteArrayView nameOf(QByteArrayView line)
 
 } // namespace
 
+QString Collator::environmentLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QString();
+}
+
 const Collator& Collator::system()
 {
-    static const Collator collator([] {
-        const QLocale locale = QLocale::system();
-        return locale.language() == QLocale::C ? QString() : locale.name();
-    }());
+    static const Collator collator(environmentLocale());
     return collator;
 }
 
@@ -221,8 +245,13 @@ int Collator::fastCompare(QByteArrayView a, QByteArrayView b) const
             if (rb)
                 break;
         }
-        if (ra != rb)
+        if (ra != rb) {
+            // A mark or letter after the deciding one can join it into another letter
+            // (Swedish "O" with U+0308 is "Ö", after "Z"): only ICU knows.
+            if ((i < na && pa[i] >= 0x80) || (j < nb && pb[j] >= 0x80))
+                return compareByIcu(a, b);
             return ra - rb; // an ended text has 0: it sorts first
+        }
         if (ra == 0)
             return 0;
     }

@@ -21,7 +21,12 @@ class Collator
 public:
     // The collator of the user's locale, made once.
     static const Collator& system();
-    // An ICU locale name such as "de_DE"; empty, "C" or "POSIX" give the root collation.
+    // The user's collation locale as POSIX programs find it: the first of LC_ALL, LC_COLLATE
+    // and LANG that is set and not empty (so LC_MESSAGES, the language of the texts, has no
+    // say), as written there ("sv_SE.UTF-8"); empty when none is.
+    static QString environmentLocale();
+    // An ICU locale name such as "de_DE" or a POSIX one such as "sv_SE.UTF-8"; empty, "C" or
+    // "POSIX" (in any codeset) give the root collation.
     explicit Collator(const QString& locale);
     ~Collator();
     Collator(const Collator&) = delete;

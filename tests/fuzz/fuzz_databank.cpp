@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes through the whole databank path: decoding and line splitting into
-// the text buffer, the collation (its plain-ASCII shortcut against ICU, and the sorted
-// order of the charsets and the browser), the load into the set table (twice, as a second file would), the record
-// parser, the charset builder under every gender filter, the browser's build, field split and name lookup, and the
-// databank checker with its messages.
+// the text buffer, the collation in the locale it runs in (its plain-ASCII shortcut against
+// ICU, and the sorted order of the charsets and the browser against ICU's), the load into the
+// set table (twice, as a second file would), the record parser, the charset builder under
+// every gender filter, the browser's build, field split and name lookup, and the databank
+// checker with its messages.
 #include "browser/BrowserEntries.h"
 #include "browser/BrowserSearch.h"
 #include "databank/CharacterRecord.h"
@@ -14,6 +15,19 @@
 
 #include <QBuffer>
 #include <cstdint>
+#include <utility>
+
+namespace
+{
+
+// The Name of a line: the text before the first "|".
+QByteArrayView nameOf(QByteArrayView line)
+{
+    const qsizetype bar = line.indexOf('|');
+    return bar < 0 ? line : line.first(bar);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -23,16 +37,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TextReader::Result read = TextReader::read(buffer, TextReader::Keep::NonBlankLines);
 
     const Collator& collator = Collator::system();
-    for (qsizetype i = 0; i < read.lines.size(); ++i) {
+    const qsizetype count = read.lines.size();
+    for (qsizetype i = 0; i < count; ++i) {
         const QByteArrayView line = read.lines.utf8(i);
         if (!line.isValidUtf8())
             __builtin_trap();
-        // The shortcut and ICU agree, on whatever text: the sort relies on it.
-        const QByteArrayView next = read.lines.utf8((i + 1) % read.lines.size());
-        const int fast = collator.compare(line, next), icu = collator.compareByIcu(line, next);
-        if ((fast < 0) != (icu < 0) || (fast > 0) != (icu > 0))
-            __builtin_trap();
+        // The shortcut and ICU agree, on whatever text: the sort relies on it. Each line is
+        // compared with the next and with one further away, whole and by Name.
+        for (qsizetype j : {(i + 1) % count, (i * 7 + 3) % count}) {
+            const QByteArrayView other = read.lines.utf8(j);
+            for (const auto& [a, b] : {std::pair{line, other}, std::pair{nameOf(line), nameOf(other)}}) {
+                const int fast = collator.compare(a, b), icu = collator.compareByIcu(a, b);
+                if ((fast < 0) != (icu < 0) || (fast > 0) != (icu > 0))
+                    __builtin_trap();
+            }
+        }
     }
+    // Whether line a may stand before line b in the sorted order, by ICU alone.
+    const auto inIcuOrder = [&](QByteArrayView a, QByteArrayView b) {
+        const QByteArrayView na = nameOf(a), nb = nameOf(b);
+        const int byName = collator.compareByIcu(na, nb);
+        return byName < 0 || (byName == 0 && collator.compareByIcu(a.sliced(na.size()), b.sliced(nb.size())) <= 0);
+    };
 
     Databank databank;
     databank.load(read.lines);
@@ -43,19 +69,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CharacterRecord record = CharacterRecord::fromLine(stor.at(i));
         Q_UNUSED(record);
     }
+    // The two loads merged into one order, as the browser shows them: ICU's order too.
+    const std::vector<qint32> sorted = stor.sortedOrder();
+    for (size_t k = 1; k < sorted.size(); ++k)
+        if (!inIcuOrder(stor.utf8(sorted[k - 1]), stor.utf8(sorted[k])))
+            __builtin_trap();
     std::vector<bool> all(size_t(databank.setCount()), true);
     std::vector<bool> alternate(size_t(databank.setCount()));
     for (size_t i = 0; i < alternate.size(); i += 2)
         alternate[i] = true;
     for (GenderFilter f : {GenderFilter::Both, GenderFilter::Males, GenderFilter::Females}) {
         const Charset c = buildCharset(databank, all, f);
-        // In order: by Name, then the rest of the line.
-        for (qsizetype k = 1; k < c.size(); ++k) {
-            const int byName = collator.compare(c.utf8Name(k - 1), c.utf8Name(k));
-            if (byName > 0 || (byName == 0 && collator.compare(c.utf8Line(k - 1).sliced(c.utf8Name(k - 1).size()),
-                                                               c.utf8Line(k).sliced(c.utf8Name(k).size())) > 0))
+        // In ICU's order: by Name, then the rest of the line.
+        for (qsizetype k = 1; k < c.size(); ++k)
+            if (!inIcuOrder(c.utf8Line(k - 1), c.utf8Line(k)))
                 __builtin_trap();
-        }
         buildCharset(databank, alternate, f);
     }
     // The browser's build and field split, over LstStor as the browser sees it.

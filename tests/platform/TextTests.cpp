@@ -12,16 +12,53 @@
 
 #include <QBuffer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <clocale>
+#include <memory>
 #include <numeric>
 #include <sys/stat.h>
+#include <unicode/ucol.h>
 
 namespace
 {
 
 constexpr qsizetype kMiB = 1 << 20;
+
+// Rows named "environment" test the collator the program uses, of the locale the test runs
+// in (CTest runs them under several); the others a collator of the row's locale.
+const QString kEnvironment = QStringLiteral("environment");
+
+// Null where the C library, set up from the same environment by QApplication, collates in
+// another locale than the program's collator: it took the wrong variable, or the locale is
+// not installed and the run would test nothing new.
+const Collator* collatorFor(const QString& locale, std::unique_ptr<Collator>& own)
+{
+    if (locale == kEnvironment) {
+        const QString wanted = Collator::environmentLocale();
+        const char* inEffect = std::setlocale(LC_COLLATE, nullptr);
+        if (!wanted.isEmpty() && QString::fromLatin1(inEffect ? inEffect : "") != wanted)
+            return nullptr;
+        return &Collator::system();
+    }
+    own = std::make_unique<Collator>(locale);
+    return own.get();
+}
+
+// Letters written precomposed and decomposed, marks after ASCII letters, and letters that
+// some locale sorts apart from their base (Swedish Ö and Å after Z, Turkish İ with i, dotless
+// ı before it): where the table must hand over to ICU.
+const QByteArray kMarked[] = {"\xc3\x96",  // Ö
+                              "O\xcc\x88", // O and U+0308 COMBINING DIAERESIS
+                              "\xc3\xb6",  // ö
+                              "o\xcc\x88", "\xc3\x85", "A\xcc\x8a", "a\xcc\x8a", "\xc3\xa4", "a\xcc\x88", "\xc3\xbc",
+                              "u\xcc\x88",
+                              "\xc4\xb0",  // İ
+                              "I\xcc\x87", // I and U+0307 COMBINING DOT ABOVE
+                              "\xc4\xb1",  // ı
+                              "\xcc\x88",  "\xcc\x8a", "\xcc\x87",  "\xcc\x81",  "\xcc\xa3", "\xc3\xa6",  "\xc3\xb8"};
 
 TextReader::Result readBytes(const QByteArray& bytes, TextReader::Keep keep)
 {
@@ -57,6 +94,10 @@ private slots:
     void asciiShortcutAgreesWithIcu();
     void sortedOrderAgreesWithPairwiseCompare_data();
     void sortedOrderAgreesWithPairwiseCompare();
+    void sortedOrderAgreesWithIcu_data();
+    void sortedOrderAgreesWithIcu();
+    void collationLocaleFromEnvironment_data();
+    void collationLocaleFromEnvironment();
 };
 
 void TstText::readsLines_data()
@@ -332,22 +373,40 @@ void TstText::asciiShortcutAgreesWithIcu_data()
     QTest::newRow("traditional Spanish (ch, ll)") << QStringLiteral("es@collation=traditional") << true << true;
     QTest::newRow("Lithuanian (y apart from i at the second level only)") << QStringLiteral("lt_LT") << false << false;
     QTest::newRow("Turkish (tailors i)") << QStringLiteral("tr_TR") << true << false;
+    // Ö after Z, or between O and P, written as O and a combining mark as well.
+    QTest::newRow("Swedish") << QStringLiteral("sv_SE") << true << false;
+    QTest::newRow("Finnish") << QStringLiteral("fi_FI") << true << false;
+    QTest::newRow("Estonian") << QStringLiteral("et_EE") << true << false;
+    QTest::newRow("Icelandic") << QStringLiteral("is_IS") << true << false;
+    QTest::newRow("Northern Sami") << QStringLiteral("se_NO") << true << false;
+    QTest::newRow("Inari Sami") << QStringLiteral("smn_FI") << true << false;
+    QTest::newRow("Turkmen") << QStringLiteral("tk_TM") << true << false;
+    QTest::newRow("environment") << kEnvironment << true << false;
 }
 
 void TstText::asciiShortcutAgreesWithIcu()
 {
     // Random ASCII lines, printable and control characters, mixed case, many sharing starts:
     // the table shortcut must order them exactly as ICU does.
+    // Now and then a letter with a mark, or a mark after an ASCII letter, which only ICU orders.
     QFETCH(QString, locale);
-    const Collator collator(locale);
+    std::unique_ptr<Collator> own;
+    const Collator* const found = collatorFor(locale, own);
+    QVERIFY2(found, qPrintable(QStringLiteral("LC_COLLATE is %1 here").arg(std::setlocale(LC_COLLATE, nullptr))));
+    const Collator& collator = *found;
     QRandomGenerator random(20240601);
-    const QByteArray alphabet = "aAbBzZcChHsSdDlLyY   09-_.,'|!~^`@[]{}\\t\x01\x7f";
+    const QByteArray alphabet = "aAbBzZcChHsSdDlLyYoOiIpP   09-_.,'|!~^`@[]{}\\t\x01\x7f";
     std::vector<QByteArray> lines;
     for (int i = 0; i < 3000; ++i) {
         QByteArray line = i % 3 ? QByteArray("Al") : QByteArray();
         const int len = int(random.bounded(12));
-        for (int k = 0; k < len; ++k)
-            line += random.bounded(4) ? alphabet.at(int(random.bounded(alphabet.size()))) : char(random.bounded(128));
+        for (int k = 0; k < len; ++k) {
+            if (random.bounded(10) == 0)
+                line += kMarked[random.bounded(int(std::size(kMarked)))];
+            else
+                line +=
+                    random.bounded(4) ? alphabet.at(int(random.bounded(alphabet.size()))) : char(random.bounded(128));
+        }
         lines.push_back(line);
     }
     int disagreements = 0;
@@ -364,6 +423,8 @@ void TstText::asciiShortcutAgreesWithIcu()
     QCOMPARE(disagreements, 0);
     // The joined pairs come from what the locale tailors, taking the root collation to have
     // no contraction of ASCII characters: listing them all must agree.
+    if (locale == kEnvironment)
+        return; // whichever locale the test runs in
     QTEST(collator.hasAsciiFastPath(), "shortcut");
     QFETCH(bool, contractions);
     QCOMPARE(!collator.hasNoAsciiContractions(), contractions);
@@ -420,6 +481,140 @@ void TstText::sortedOrderAgreesWithPairwiseCompare()
     std::stable_sort(expected.begin(), expected.end(),
                      [&](qint32 a, qint32 b) { return Collation::compareLines(lineAt(a), lineAt(b), collator) < 0; });
     QCOMPARE(Collation::sortedPositions(text, which, collator), expected);
+}
+
+void TstText::sortedOrderAgreesWithIcu_data()
+{
+    // The locale as the collator is given it, and its name for ICU itself.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("icuLocale");
+    QTest::newRow("root (C)") << QStringLiteral("C.UTF-8") << QByteArray();
+    QTest::newRow("English") << QStringLiteral("en_US.UTF-8") << QByteArray("en_US");
+    QTest::newRow("German, POSIX modifier") << QStringLiteral("de_DE@euro") << QByteArray("de_DE");
+    QTest::newRow("Swedish") << QStringLiteral("sv_SE.UTF-8") << QByteArray("sv_SE");
+    QTest::newRow("Finnish") << QStringLiteral("fi_FI.UTF-8") << QByteArray("fi_FI");
+    QTest::newRow("Estonian") << QStringLiteral("et_EE.UTF-8") << QByteArray("et_EE");
+    QTest::newRow("Icelandic") << QStringLiteral("is_IS.UTF-8") << QByteArray("is_IS");
+    QTest::newRow("Northern Sami") << QStringLiteral("se_NO.UTF-8") << QByteArray("se_NO");
+    QTest::newRow("Inari Sami") << QStringLiteral("smn_FI.UTF-8") << QByteArray("smn_FI");
+    QTest::newRow("Turkmen") << QStringLiteral("tk_TM.UTF-8") << QByteArray("tk_TM");
+    QTest::newRow("Danish (joins aa)") << QStringLiteral("da_DK.UTF-8") << QByteArray("da_DK");
+    QTest::newRow("Turkish") << QStringLiteral("tr_TR.UTF-8") << QByteArray("tr_TR");
+    QTest::newRow("Croatian (dz before a caron)") << QStringLiteral("hr_HR.UTF-8") << QByteArray("hr_HR");
+    QTest::newRow("environment") << kEnvironment << QByteArray();
+}
+
+void TstText::sortedOrderAgreesWithIcu()
+{
+    // Names with marked letters precomposed and decomposed among many plain ones, some only a
+    // mark apart, sorted by the load's sort: the order must be the one a plain sort by ICU's
+    // own comparison gives (case ignored, accents second, spaces and punctuation counted).
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, icuLocale);
+    std::unique_ptr<Collator> own;
+    const Collator* const found = collatorFor(locale, own);
+    QVERIFY2(found, qPrintable(QStringLiteral("LC_COLLATE is %1 here").arg(std::setlocale(LC_COLLATE, nullptr))));
+    const Collator& collator = *found;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UCollator, void (*)(UCollator*)> icu(ucol_open(icuLocale.constData(), &status), ucol_close);
+    QVERIFY(U_SUCCESS(status));
+    ucol_setStrength(icu.get(), UCOL_SECONDARY);
+    ucol_setAttribute(icu.get(), UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    const auto byIcu = [&](QByteArrayView a, QByteArrayView b) {
+        if (locale == kEnvironment)
+            return collator.compareByIcu(a, b);
+        UErrorCode s = U_ZERO_ERROR;
+        return int(ucol_strcollUTF8(icu.get(), a.data(), int32_t(a.size()), b.data(), int32_t(b.size()), &s));
+    };
+
+    QRandomGenerator random(1309);
+    const QByteArray starts[] = {"Oskar", "O",    "Zed",    "Zara", "Pia", "Ingrid",
+                                 "Ida",   "Jale", "Dzenan", "Dea",  "Al",  ""};
+    const QByteArray letters = "aeiorsznjdAOIZ -";
+    TextLines text;
+    QList<qint32> which;
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray line = starts[random.bounded(int(std::size(starts)))];
+        for (int k = int(random.bounded(6)); k > 0; --k) {
+            if (random.bounded(4) == 0) {
+                qsizetype at = random.bounded(int(line.size()) + 1);
+                while (at < line.size() && (uchar(line.at(at)) & 0xc0) == 0x80)
+                    ++at; // not inside a letter
+                line.insert(at, kMarked[random.bounded(int(std::size(kMarked)))]);
+            } else
+                line += letters.at(int(random.bounded(letters.size())));
+        }
+        line += '|' + QByteArray(random.bounded(2) ? "\xc3\x96" : "O\xcc\x88") + (random.bounded(2) ? "|M" : "|z");
+        text.append(QByteArrayView(line));
+        which.push_back(qint32(i));
+    }
+    // The Names of the bug report among them, each written both ways.
+    for (const char* line :
+         {"\xc3\x96rjan|", "O\xcc\x88rjan|", "Oskar|", "Zed|", "Pamuk|", "\xc4\xb0nci|", "I\xcc\x87nci|", "Ilgaz|"}) {
+        which.insert(random.bounded(int(which.size()) + 1), qint32(text.size()));
+        text.append(QByteArrayView(line));
+    }
+    const auto lineAt = [&](qint32 k) { return text.utf8(which[k]); };
+    const auto nameEnd = [](QByteArrayView line) { return line.indexOf('|'); };
+    std::vector<qint32> expected(size_t(which.size()));
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&](qint32 a, qint32 b) {
+        const QByteArrayView la = lineAt(a), lb = lineAt(b);
+        const int byName = byIcu(la.first(nameEnd(la)), lb.first(nameEnd(lb)));
+        return byName != 0 ? byName < 0 : byIcu(la.sliced(nameEnd(la)), lb.sliced(nameEnd(lb))) < 0;
+    });
+    const std::vector<qint32> sorted = Collation::sortedPositions(text, which, collator);
+    for (size_t k = 0; k < sorted.size(); ++k) {
+        if (sorted[k] != expected[k])
+            QFAIL(qPrintable(QStringLiteral("place %1: %2 where ICU has %3")
+                                 .arg(k)
+                                 .arg(QString::fromUtf8(lineAt(sorted[k])), QString::fromUtf8(lineAt(expected[k])))));
+    }
+}
+
+void TstText::collationLocaleFromEnvironment_data()
+{
+    // As every POSIX program finds its collation; LC_MESSAGES names the texts' language only.
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcCollate");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QByteArray>("lcMessages");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("LANG") << QByteArray() << QByteArray() << QByteArray("sv_SE.UTF-8") << QByteArray()
+                          << QStringLiteral("sv_SE.UTF-8");
+    QTest::newRow("LC_MESSAGES has no say") << QByteArray() << QByteArray() << QByteArray("sv_SE.UTF-8")
+                                            << QByteArray("en_US.UTF-8") << QStringLiteral("sv_SE.UTF-8");
+    QTest::newRow("LC_COLLATE before LANG") << QByteArray() << QByteArray("da_DK.UTF-8") << QByteArray("sv_SE.UTF-8")
+                                            << QByteArray("en_US.UTF-8") << QStringLiteral("da_DK.UTF-8");
+    QTest::newRow("LC_ALL before all") << QByteArray("tr_TR.UTF-8") << QByteArray("da_DK.UTF-8")
+                                       << QByteArray("sv_SE.UTF-8") << QByteArray() << QStringLiteral("tr_TR.UTF-8");
+    QTest::newRow("C in LC_ALL") << QByteArray("C") << QByteArray("da_DK.UTF-8") << QByteArray() << QByteArray()
+                                 << QStringLiteral("C");
+    QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << QByteArray("sv_SE.UTF-8") << QString();
+}
+
+void TstText::collationLocaleFromEnvironment()
+{
+    // Empty values count as unset. The test's own environment is put back afterwards.
+    const char* const names[] = {"LC_ALL", "LC_COLLATE", "LANG", "LC_MESSAGES"};
+    std::vector<std::pair<bool, QByteArray>> saved;
+    for (const char* name : names)
+        saved.emplace_back(qEnvironmentVariableIsSet(name), qgetenv(name));
+    const auto restore = qScopeGuard([&] {
+        for (size_t i = 0; i < saved.size(); ++i)
+            saved[i].first ? qputenv(names[i], saved[i].second) : qunsetenv(names[i]);
+    });
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcCollate);
+    QFETCH(QByteArray, lang);
+    QFETCH(QByteArray, lcMessages);
+    qputenv("LC_ALL", lcAll);
+    qputenv("LC_COLLATE", lcCollate);
+    qunsetenv("LANG");
+    if (!lang.isEmpty())
+        qputenv("LANG", lang);
+    qputenv("LC_MESSAGES", lcMessages);
+    QTEST(Collator::environmentLocale(), "locale");
 }
 
 #include "TextTests.moc"
