@@ -7,12 +7,12 @@ cd "$(dirname "$0")/.."
 # qt6-charts-dev draws the session charts; Debian's Qt Charts CMake files need the OpenGL
 # module's, which libqt6opengl6-dev holds.
 # libicu-dev: the sorted lists use ICU's collation directly, on the databank's UTF-8 text.
-# locales-all: the collation tests run under several locales (C, en_US, sv_SE, da_DK, tr_TR
-# in UTF-8) and check that the C library collates in the one the program chose, which it
-# can only where the locale is installed; locales-all holds every locale ready compiled.
+# locales-all: the collation tests, the fuzz runs and the replayed draws run under several
+# locales (C, en_US, sv_SE, da_DK, tr_TR in UTF-8) and check that the C library collates in
+# the one the program chose, which it can only where the locale is installed; locales-all
+# holds every locale ready compiled.
 # dpkg-dev works out the Debian package's dependencies; desktop-file-utils and appstream
 # check its menu entry and metainfo.
-# locales-all: the tests sort and replay draws under other locales (Danish puts "Aa" after "Z").
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation
   dpkg-dev desktop-file-utils appstream libicu-dev locales-all)
 # More Debian packages to install, separated by spaces (e.g. "xvfb clang").
@@ -34,4 +34,9 @@ fi
 build="${1:-build}"
 shift || true
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+# TANDEMIX_TARGET builds one target instead of all (the fuzz build needs only its target).
+if [ -n "${TANDEMIX_TARGET:-}" ]; then
+  cmake --build "$build" -j"$(nproc)" --target "$TANDEMIX_TARGET"
+else
+  cmake --build "$build" -j"$(nproc)"
+fi

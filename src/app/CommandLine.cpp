@@ -146,10 +146,10 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     const bool parsed = parser.parse(ours);
     CommandLine out;
     const auto refuse = [](const QString& why) {
-        CommandLine error;
-        error.action = Action::Error;
-        error.error = why;
-        return error;
+        CommandLine refused;
+        refused.action = Action::Error;
+        refused.error = why;
+        return refused;
     };
     // Ours first: --help and --version win over anything else on the line.
     if (parser.isSet(QStringLiteral("help"))) {
