@@ -31,7 +31,9 @@ void setUp(QCommandLineParser& parser)
                                              "window. Exit status 0: nothing found, 1: findings, 2: a file could "
                                              "not be read or the report not written.")});
     parser.addOption(SeedOption::option());
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Databank file to check (with --check)."),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Databank file to open in the selector, or files to check "
+                                                "(with --check)."),
                                  QStringLiteral("[FILE...]"));
 }
 
@@ -176,8 +178,9 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         out.action = Action::Check;
         if (out.files.isEmpty())
             return refuse(QStringLiteral("--check needs at least one databank file."));
-    } else if (!out.files.isEmpty()) {
-        return refuse(QStringLiteral("Files are read only with --check: %1").arg(out.files.join(u' ')));
+    } else if (out.files.size() > 1) {
+        return refuse(QStringLiteral("One databank opens at a time (or check several with --check): %1")
+                          .arg(out.files.join(u' ')));
     }
     return out;
 }

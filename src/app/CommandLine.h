@@ -10,7 +10,7 @@ struct CommandLine {
     enum class Action { Windows, Check, Help, Version, Error };
 
     Action action = Action::Windows;
-    QStringList files;           // --check FILE...
+    QStringList files;           // --check FILE..., or the one databank to open in the windows
     std::optional<quint64> seed; // --seed N (the last one given); empty: the system draws one
     QString error;               // for Action::Error
 

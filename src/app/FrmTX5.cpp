@@ -8,6 +8,7 @@
 #include "databank/frmSelektor.h"
 #include "match/CheatConsole.h"
 #include "platform/AppInfo.h"
+#include "platform/DroppedFile.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
 #include "platform/Prompter.h"
@@ -29,6 +30,7 @@ FrmTX5::FrmTX5(const Services& services, QWidget* parent)
       m_files(services, m_engine, m_view), m_cardMenu(services, this)
 {
     setWindowTitle(QStringLiteral("Tandemix5.2 - The Next Iteration"));
+    DroppedFile::openOnDrop(this, [this](const QString& path) { openDatabank(path); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(MainView::kSize);
@@ -75,6 +77,12 @@ void FrmTX5::CmdSelectChars_Click()
     s->raise();
     s->activateWindow();
     setStatus(QStringLiteral("Select Charsets..."));
+}
+
+void FrmTX5::openDatabank(const QString& path)
+{
+    CmdSelectChars_Click();
+    selector()->loadDatabank(path);
 }
 
 void FrmTX5::MakeLists()

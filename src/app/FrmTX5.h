@@ -32,6 +32,9 @@ public:
     // The load step: seeds the random source, starts a fresh session.
     void Form_Load();
     void CmdSelectChars_Click();
+    // Opens the selector with the databank loaded as Load CharDB... loads it (the command
+    // line's FILE, or a file dropped on the window).
+    void openDatabank(const QString& path);
     // Takes the selector's charsets over (called when the selector's OK is pressed).
     void MakeLists();
     void MakeLists(const Charset& charset1, const Charset& charset2);

@@ -45,6 +45,9 @@ int main(int argc, char* argv[])
             return;
         mainWindow = std::make_unique<FrmTX5>(services);
         mainWindow->show();
+        // tandemix FILE, or a databank opened from the file manager.
+        if (!command.files.isEmpty())
+            mainWindow->openDatabank(command.files.constFirst());
         if (check)
             check->mainWindowShown(mainWindow.get());
     });

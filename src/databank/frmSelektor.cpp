@@ -4,6 +4,7 @@
 #include "databank/FrmDatabankCheck.h"
 #include "databank/NameListModel.h"
 #include "platform/DataPaths.h"
+#include "platform/DroppedFile.h"
 #include "platform/Fonts.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
@@ -41,6 +42,7 @@ QString countText(qsizetype n)
 frmSelektor::frmSelektor(const Services& services, QWidget* parent) : QWidget(parent), m_services(services)
 {
     setWindowTitle(QStringLiteral("Tandemix Character Selector V2.1 "));
+    DroppedFile::openOnDrop(this, [this](const QString& path) { loadDatabank(path); });
     buildControls();
 }
 

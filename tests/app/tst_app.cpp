@@ -20,9 +20,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
@@ -76,6 +78,7 @@ private slots:
     void clickWithoutSkip();
     void mainWindowUnloadClosesSplash();
     void iconLoadsWithoutSvgSupport();
+    void databankDroppedOnMainWindowOpens();
 
     void aboutStartsWithText();
     void creditChosenByName_data();
@@ -421,6 +424,27 @@ void TstApp::iconLoadsWithoutSvgSupport()
     QVERIFY(!icon.pixmap(32, 32).isNull());
 }
 
+// A databank dropped on the main window opens the selector with it loaded.
+void TstApp::databankDroppedOnMainWindowOpens()
+{
+    ScriptedPrompter prompter;
+    ScriptedRandomSource random;
+    FrmTX5 main(Services{&prompter, &random, nullptr});
+    main.show();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral(TANDEMIX_SAMPLES "/classics.db"))});
+    const QPoint at(main.width() / 2, main.height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&main, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&main, &drop);
+    QVERIFY(main.selector()->isVisible());
+    QVERIFY(prompter.asked().isEmpty());
+    QVERIFY(prompter.messages().isEmpty());
+    QVERIFY(main.selector()->databank().LstStor().size() > 10);
+}
+
 void TstApp::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -439,7 +463,8 @@ void TstApp::commandLine_data()
     QTest::newRow("ours, one dash") << QStringList{"-check", "a.db"} << int(A::Check) << QStringList{"a.db"};
     QTest::newRow("unknown with check") << QStringList{"--check", "--frobnicate", "a.db"} << int(A::Error)
                                         << QStringList{};
-    QTest::newRow("file without check") << QStringList{"a.db"} << int(A::Error) << QStringList{};
+    QTest::newRow("file opens") << QStringList{"a.db"} << int(A::Windows) << QStringList{"a.db"};
+    QTest::newRow("two files without check") << QStringList{"a.db", "b.db"} << int(A::Error) << QStringList{};
     QTest::newRow("after --, files") << QStringList{"--check", "--", "-style"} << int(A::Check)
                                      << QStringList{"-style"};
     // Qt's own options are known with their values and left to QApplication.
@@ -505,9 +530,10 @@ void TstApp::withoutDisplay_data()
                tryHelp;
     QTest::newRow("seed without value") << QStringList{"--seed"} << 2 << QString()
                                         << QStringLiteral("tandemix: Missing value after '--seed'\\.") + tryHelp;
-    QTest::newRow("file without check") << QStringList{"file.db"} << 2 << QString()
-                                        << QStringLiteral("tandemix: Files are read only with --check: file\\.db") +
-                                               tryHelp;
+    QTest::newRow("two files without check")
+        << QStringList{"a.db", "b.db"} << 2 << QString()
+        << QStringLiteral("tandemix: One databank opens at a time \\(or check several with --check\\): a\\.db b\\.db") +
+               tryHelp;
     QTest::newRow("qt option without value") << QStringList{"--seed", "1", "-style"} << 2 << QString()
                                              << QStringLiteral("tandemix: Missing value after '-style'\\.") + tryHelp;
     // Qt's own options are no mistake.

@@ -10,11 +10,13 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,6 +92,8 @@ private slots:
     void badInput();
     void hugeLineAndManyLines();
     void linesThatWouldNotFitAreRefused();
+    void droppedFileLoads_data();
+    void droppedFileLoads();
     void closeBoxHidesAndKeepsEverything();
     void checkDatabankFromMenu();
     void longCheckShowsProgressAndCancels();
@@ -551,6 +555,54 @@ void TstSelector::linesThatWouldNotFitAreRefused()
     QCOMPARE(w().databank().lstTemp().size(), 3);
 }
 
+void TstSelector::droppedFileLoads_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<bool>("taken");   // the drag is accepted
+    QTest::addColumn<QString>("error"); // the message the load gives, if any
+    const QUrl other = QUrl::fromLocalFile(fixture("another.db"));
+    QTest::newRow("one databank") << QList<QUrl>{other} << true << QString();
+    QTest::newRow("missing file") << QList<QUrl>{QUrl::fromLocalFile(fixture("no-such-file.db"))} << true
+                                  << QStringLiteral("An Error occurred loading File:\n") + fixture("no-such-file.db");
+    QTest::newRow("two files") << QList<QUrl>{other, other} << false << QString();
+    QTest::newRow("web address") << QList<QUrl>{QUrl(QStringLiteral("https://example.org/a.db"))} << false
+                                 << QString();
+}
+
+// A file dragged from the file manager loads as Load CharDB... loads it, errors included;
+// what cannot be opened is refused while it is dragged and changes nothing.
+void TstSelector::droppedFileLoads()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(bool, taken);
+    QFETCH(QString, error);
+    load(fixture("twosets.db"));
+    const QStringList before = w().databank().LstStor().toStringList();
+
+    QMimeData data;
+    data.setUrls(urls);
+    const QPointF at(w().width() / 2, w().height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&w(), &enter);
+    QCOMPARE(enter.isAccepted(), taken);
+    if (!taken) {
+        QCOMPARE(w().databank().LstStor().toStringList(), before);
+        return;
+    }
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&w(), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(m_prompter.asked().size(), error.isEmpty() ? 1 : 2); // no file dialog beyond the first load
+    if (error.isEmpty()) {
+        QVERIFY(m_prompter.messages().isEmpty());
+        QCOMPARE(rowsOf(w().setList(0)).first(), QStringLiteral("[Myths]"));
+    } else {
+        QCOMPARE(m_prompter.messages().size(), 1);
+        QCOMPARE(m_prompter.messages().at(0).text, error);
+        QCOMPARE(w().databank().LstStor().toStringList(), before);
+    }
+}
+
 void TstSelector::closeBoxHidesAndKeepsEverything()
 {
     load(fixture("twosets.db"));
@@ -585,7 +637,7 @@ void TstSelector::checkDatabankFromMenu()
     // A right-click on a list opens the selector's menu; the check waits for a databank.
     QListView* sets = w().setList(0);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), sets->viewport()->mapToGlobal(QPoint(3, 3)));
-    QApplication::sendEvent(sets->viewport(), &event);
+    QCoreApplication::sendEvent(sets->viewport(), &event);
     QMenu* menu = w().contextMenu();
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(menu->actions().size(), 1);
