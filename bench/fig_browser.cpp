@@ -5,10 +5,9 @@
 
 #include "ScriptedPrompter.h"
 #include "browser/frmTX5Databank.h"
-#include "databank/Databank.h"
+#include "databank/DatabankFile.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
-#include "platform/TextReader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,7 +31,7 @@ double elapsedMs(const QElapsedTimer& t)
 StoredLines loadLstStor(const QString& file)
 {
     Databank db;
-    db.load(TextReader::readFile(file, TextReader::Keep::NonBlankLines).lines);
+    DatabankFile::load(db, file);
     return db.LstStor();
 }
 

@@ -6,12 +6,10 @@
 #include "ScriptedPrompter.h"
 #include "app/FrmTX5.h"
 #include "app/MatchCardMenu.h"
-#include "databank/CharsetBuilder.h"
-#include "databank/Databank.h"
+#include "databank/DatabankFile.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
-#include "platform/TextReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,8 +32,8 @@ struct WindowRig {
     WindowRig(const QString& databank, const QString& images)
     {
         Databank db;
-        db.load(TextReader::readFile(databank, TextReader::Keep::NonBlankLines).lines);
-        const Charset all = buildCharset(db, std::vector<bool>(size_t(db.setCount()), true), GenderFilter::Both);
+        DatabankFile::load(db, databank);
+        const Charset all = DatabankFile::everyone(db);
         pictures.setImageFolders({images});
         window = std::make_unique<FrmTX5>(Services{&prompter, &random, &pictures});
         window->show();

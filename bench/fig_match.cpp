@@ -5,15 +5,13 @@
 
 #include "ScriptedPrompter.h"
 #include "app/FrmTX5.h"
-#include "databank/CharsetBuilder.h"
-#include "databank/Databank.h"
+#include "databank/DatabankFile.h"
 #include "match/HistoryModel.h"
 #include "match/StatTable.h"
 #include "platform/PictureName.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
-#include "platform/TextReader.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -55,8 +53,8 @@ struct MatchRig {
         // About 31 lines per set header: enough character lines for the charset.
         BenchUtil::writeSyntheticDatabank(db, size + size / 30 + 40);
         Databank databank;
-        databank.load(TextReader::readFile(db, TextReader::Keep::NonBlankLines).lines);
-        charset = buildCharset(databank, std::vector<bool>(size_t(databank.setCount()), true), GenderFilter::Both);
+        DatabankFile::load(databank, db);
+        charset = DatabankFile::everyone(databank);
         charset.lines = charset.lines.mid(0, size);
 
         QSet<QString> stems;

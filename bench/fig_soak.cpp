@@ -7,13 +7,11 @@
 #include "ScriptedPrompter.h"
 #include "app/FrmTX5.h"
 #include "batch/FrmBatch.h"
-#include "databank/CharsetBuilder.h"
-#include "databank/Databank.h"
+#include "databank/DatabankFile.h"
 #include "platform/NumberText.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
-#include "platform/TextReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,9 +29,8 @@ FigureResult soak(const BenchOptions& options)
     // A small charset: its pairs are all met early, so the table stops growing.
     BenchUtil::writeSyntheticDatabank(db, 80);
     Databank databank;
-    databank.load(TextReader::readFile(db, TextReader::Keep::NonBlankLines).lines);
-    const Charset charset =
-        buildCharset(databank, std::vector<bool>(size_t(databank.setCount()), true), GenderFilter::Both);
+    DatabankFile::load(databank, db);
+    const Charset charset = DatabankFile::everyone(databank);
 
     ScriptedPrompter prompter;
     SeededRandomSource random;

@@ -1,7 +1,7 @@
 #include "app/StartupCheck.h"
 
 #include "app/frmSplash.h"
-#include "databank/CharacterRecord.h"
+#include "databank/DatabankLine.h"
 #include "platform/DataPaths.h"
 #include "platform/PictureStore.h"
 #include "platform/TextReader.h"
@@ -40,11 +40,9 @@ QString firstCharacter(const QString& databank)
 {
     const TextReader::Result read = TextReader::readFile(databank, TextReader::Keep::NonBlankLines);
     for (qsizetype i = 0; i < read.lines.size(); ++i) {
-        const QString line = read.lines.at(i);
-        if (line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('\'')) ||
-            line.startsWith(QLatin1Char('[')) || !line.contains(QLatin1Char('|')))
-            continue;
-        return nameOfLine(line).toString();
+        const DatabankLine line(read.lines.utf8(i));
+        if (line.kind() == DatabankLine::Kind::Character && line.fieldCount() > 1)
+            return QString::fromUtf8(line.field(0));
     }
     return {};
 }

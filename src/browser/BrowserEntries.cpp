@@ -1,5 +1,7 @@
 #include "browser/BrowserEntries.h"
 
+#include "databank/DatabankLine.h"
+
 BrowserEntries::BrowserEntries(const StoredLines& lstStor)
 {
     // The last item of LstStor is the empty read that closes the latest load; empty items
@@ -12,18 +14,13 @@ BrowserEntries::BrowserEntries(const StoredLines& lstStor)
     // Fields are found in file order, where the lines lie one after another in memory.
     std::vector<Row> byLine(static_cast<size_t>(lines));
     for (qsizetype i = 0; i < lines; ++i) {
-        const QByteArrayView text = m_lines.utf8(i);
-        const qint32 n = qint32(text.size());
-        Row row{qint32(i), n, n, n};
-        qsizetype from = 0;
-        for (qint32* bar : {&row.bar1, &row.bar2, &row.bar3}) {
-            const qsizetype at = text.indexOf('|', from);
-            if (at < 0)
-                break;
-            *bar = qint32(at);
-            from = at + 1;
-        }
-        byLine[size_t(i)] = row;
+        const DatabankLine line(m_lines.utf8(i));
+        // A missing field starts (and its bar stands) at the line's end.
+        const auto barBefore = [&](int field) {
+            const qsizetype start = line.fieldStart(field);
+            return qint32(start < 0 ? line.text().size() : start - 1);
+        };
+        byLine[size_t(i)] = Row{qint32(i), barBefore(1), barBefore(2), barBefore(3)};
     }
 
     m_nameStart.reserve(size_t(lines) + 1);

@@ -1,37 +1,16 @@
 #include "databank/CharacterRecord.h"
 
+#include "databank/DatabankLine.h"
+
 void Splitter(QStringView SplitMe, QString& Name, QString& Bio, QString& Source, QString& Gender)
 {
-    // Field boundaries first, so each field is appended in one piece.
-    qsizetype field = 0;
-    qsizetype start = 0;
-    const qsizetype n = SplitMe.size();
-    for (qsizetype i = 0; i <= n && field < 3; ++i) {
-        if (i < n && SplitMe[i] != u'|')
-            continue;
-        const QStringView piece = SplitMe.sliced(start, i - start);
-        if (field == 0)
-            Name.append(piece);
-        else if (field == 1)
-            Bio.append(piece);
-        else
-            Source.append(piece);
-        ++field;
-        start = i + 1;
-    }
-    if (field == 3 && start <= n) {
-        // Fourth field: its last non-blank character, up to a fifth "|".
-        QStringView fourth = SplitMe.sliced(start);
-        const qsizetype bar = fourth.indexOf(u'|');
-        if (bar >= 0)
-            fourth = fourth.first(bar);
-        for (qsizetype i = fourth.size() - 1; i >= 0; --i) {
-            if (fourth[i] != u' ') {
-                Gender = QString(fourth[i]);
-                break;
-            }
-        }
-    }
+    const QByteArray bytes = SplitMe.toUtf8();
+    const DatabankLine line(bytes);
+    Name.append(QString::fromUtf8(line.field(0)));
+    Bio.append(QString::fromUtf8(line.field(1)));
+    Source.append(QString::fromUtf8(line.field(2)));
+    if (line.fieldCount() > 3)
+        Gender = QString::fromUtf8(line.genderLetter());
     if (Gender == u"M" || Gender == u"m")
         Gender = QStringLiteral("Male");
     else if (Gender == u"F" || Gender == u"f")
@@ -47,8 +26,7 @@ CharacterRecord CharacterRecord::fromLine(QStringView line)
 
 QStringView nameOfLine(QStringView line)
 {
-    const qsizetype bar = line.indexOf(u'|');
-    return bar < 0 ? line : line.first(bar);
+    return DatabankLine::nameOf(line);
 }
 
 QString shownText(const QString& text, qsizetype longest)

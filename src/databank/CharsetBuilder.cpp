@@ -1,6 +1,7 @@
 #include "databank/CharsetBuilder.h"
 
 #include "databank/Databank.h"
+#include "databank/DatabankLine.h"
 
 #include <numeric>
 
@@ -16,9 +17,7 @@ bool admits(GenderFilter filter, char last)
 
 QByteArrayView Charset::utf8Name(qsizetype k) const
 {
-    const QByteArrayView line = utf8Line(k);
-    const qsizetype bar = line.indexOf('|');
-    return bar < 0 ? line : line.first(bar);
+    return DatabankLine::nameOf(utf8Line(k));
 }
 
 QStringList Charset::names() const

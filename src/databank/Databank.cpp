@@ -1,16 +1,6 @@
 #include "databank/Databank.h"
 
-namespace
-{
-bool isHeader(QByteArrayView line)
-{
-    return line.startsWith('[');
-}
-bool isComment(QByteArrayView line)
-{
-    return line.startsWith(';') || line.startsWith('\'');
-}
-} // namespace
+#include "databank/DatabankLine.h"
 
 void Databank::load(const TextLines& keptLines)
 {
@@ -20,7 +10,7 @@ void Databank::load(const TextLines& keptLines)
     const qsizetype n = keptLines.size();
     qsizetype headers = 0;
     for (qsizetype i = 0; i < n; ++i)
-        if (isHeader(keptLines.utf8(i)))
+        if (DatabankLine::isHeader(keptLines.utf8(i)))
             ++headers;
     m_rowStart.assign(size_t(headers + 1), 0);
     m_rowSize.assign(size_t(headers + 1), 0);
@@ -37,14 +27,14 @@ void Databank::load(const TextLines& keptLines)
     std::vector<Entry> entries(static_cast<size_t>(n), Entry{-1, 0});
     for (qsizetype i = 0; i <= n; ++i) {
         const QByteArrayView line = i < n ? keptLines.utf8(i) : QByteArrayView();
-        if (isHeader(line)) {
+        if (DatabankLine::isHeader(line)) {
             m_setNames.append(QString::fromUtf8(line));
             slot = 0;
             ++set;
             m_rowStart[size_t(set)] = m_loadLines.size();
             continue;
         }
-        if (isComment(line))
+        if (DatabankLine::isComment(line))
             continue;
         ++slot;
         m_maxSetSize = std::max(m_maxSetSize, slot);
@@ -54,8 +44,7 @@ void Databank::load(const TextLines& keptLines)
         ++m_rowSize[size_t(set)];
         if (!line.isEmpty()) {
             ++cells;
-            const char last = line.back();
-            entries[size_t(i)] = {qint32(set), last >= 'a' && last <= 'z' ? char(last - 32) : last};
+            entries[size_t(i)] = {qint32(set), DatabankLine::filterLetter(line)};
         }
     }
     // The load is sorted once, for LstStor (the browser merges the loads' orders); the

@@ -1,6 +1,7 @@
 #include "databank/DatabankCheck.h"
 
 #include "databank/CharacterRecord.h"
+#include "databank/DatabankLine.h"
 #include "platform/NumberText.h"
 #include "platform/PictureFolders.h"
 #include "platform/PictureName.h"
@@ -79,14 +80,20 @@ public:
                 add(f);
                 invalidLine = 0;
             }
-            line = QString::fromUtf8(bytes);
             // The reader keeps blank lines for the line numbers; the load drops them.
-            if (TextReader::isBlank(line))
-                continue;
-            if (line.startsWith(u'['))
+            switch (DatabankLine::kindOf(bytes)) {
+            case DatabankLine::Kind::Header:
+                line = QString::fromUtf8(bytes);
                 header(line, bytes, number);
-            else if (!line.startsWith(u';') && !line.startsWith(u'\''))
-                character(line, bytes, number);
+                break;
+            case DatabankLine::Kind::Character:
+                line = QString::fromUtf8(bytes);
+                character(line, DatabankLine(bytes), number);
+                break;
+            case DatabankLine::Kind::Blank:
+            case DatabankLine::Kind::Comment:
+                break;
+            }
         }
         closeSet();
     }
@@ -163,7 +170,7 @@ private:
         }
     }
 
-    void character(const QString& line, QByteArrayView bytes, qsizetype number)
+    void character(const QString& line, const DatabankLine& parts, qsizetype number)
     {
         ++m_report.characters;
         if (m_setCharacters++ == 0)
@@ -174,8 +181,7 @@ private:
 
         const QStringView name = nameOfLine(line);
         if (m_setLine > 0) {
-            const qsizetype bar = bytes.indexOf('|');
-            const QByteArrayView nameBytes = bar < 0 ? bytes : bytes.first(bar);
+            const QByteArrayView nameBytes = parts.field(0);
             const auto first = m_names.constFind(nameBytes);
             if (first != m_names.cend()) {
                 Finding f = make(number, Kind::RepeatedName);
@@ -186,7 +192,7 @@ private:
                 m_names.insert(nameBytes, number);
             }
         }
-        gender(line, number);
+        gender(line, parts, number);
         if (m_hasPicture) {
             // One string for every look-up: a databank of a million characters makes no
             // million file names just to ask.
@@ -201,33 +207,23 @@ private:
         }
     }
 
-    void gender(const QString& line, qsizetype number)
+    void gender(const QString& line, const DatabankLine& parts, qsizetype number)
     {
-        // The bars mark the fields: the fourth starts after the third and ends at a fifth.
-        qsizetype bars = 0;
-        qsizetype fourthStart = -1, fourthEnd = line.size();
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            if (line[i] != u'|')
-                continue;
-            ++bars;
-            if (bars == 3)
-                fourthStart = i + 1;
-            else if (bars == 4)
-                fourthEnd = i;
-        }
-        if (bars > 3) {
+        const qsizetype fields = parts.fieldCount();
+        if (fields > 4) {
             Finding f = make(number, Kind::ExtraFields);
-            f.number = bars + 1;
+            f.number = fields;
             f.text = line.right(1);
             add(f);
         }
-        if (bars < 3) {
+        if (fields < 4) {
             Finding f = make(number, Kind::NoGender);
-            f.number = bars + 1;
+            f.number = fields;
             add(f);
             return;
         }
-        QStringView field = QStringView(line).sliced(fourthStart, fourthEnd - fourthStart);
+        const QString fourth = QString::fromUtf8(parts.field(3));
+        const QStringView field(fourth);
         qsizetype end = field.size();
         while (end > 0 && isBlankChar(field[end - 1]))
             --end;
@@ -238,19 +234,16 @@ private:
         Finding f;
         if (core.isEmpty()) {
             f = make(number, Kind::NoGender);
-            f.number = bars + 1;
+            f.number = fields;
         } else if (core.size() > 1) {
             f = make(number, Kind::GenderWord);
             f.text = core.toString();
-            // What the parser keeps: the field's last character that is not a space.
-            qsizetype last = field.size();
-            while (last > 1 && field[last - 1] == u' ')
-                --last;
-            f.detail = field.sliced(last - 1, 1).toString();
+            // What the load keeps: the field's last character that is not a space.
+            f.detail = QString::fromUtf8(parts.genderLetter());
         } else if (!isGenderLetter(core[0])) {
             f = make(number, Kind::GenderLetter);
             f.text = core.toString();
-        } else if (bars == 3 && end < field.size()) {
+        } else if (fields == 4 && end < field.size()) {
             f = make(number, Kind::GenderBlanks);
             f.text = core.toString();
         } else {
@@ -441,7 +434,7 @@ Report checkRead(const TextReader::Result& read, const PictureLookup& hasPicture
     }
     bool anyHeader = false;
     for (qsizetype i = 0; i < read.lines.size() && !anyHeader; ++i)
-        anyHeader = read.lines.utf8(i).startsWith('[');
+        anyHeader = DatabankLine::isHeader(read.lines.utf8(i));
     Checker(report, hasPicture, sink, progress).run(read, anyHeader);
     return report;
 }

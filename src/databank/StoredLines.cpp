@@ -1,6 +1,6 @@
 #include "databank/StoredLines.h"
 
-#include "platform/Collation.h"
+#include "databank/LineOrder.h"
 
 #include <algorithm>
 #include <queue>
@@ -28,7 +28,7 @@ const std::vector<qint32>& StoredLines::appendLoad(const TextLines& text, const 
     static const std::vector<qint32> none;
     if (lines.isEmpty())
         return none;
-    m_loads.push_back({text, lines, m_count, Collation::sortedPositions(text, lines)});
+    m_loads.push_back({text, lines, m_count, LineOrder::sortedPositions(text, lines)});
     m_count += lines.size();
     return m_loads.back().sorted;
 }
@@ -53,7 +53,7 @@ std::vector<qint32> StoredLines::sortedOrder() const
     };
     const Collator& collator = Collator::system();
     const auto after = [&](const Head& a, const Head& b) {
-        const int c = Collation::compareLines(entry(a), entry(b), collator);
+        const int c = LineOrder::compareLines(entry(a), entry(b), collator);
         return c != 0 ? c > 0 : a.load > b.load;
     };
     std::priority_queue<Head, std::vector<Head>, decltype(after)> heads(after);

@@ -1,6 +1,7 @@
 #include "databank/frmSelektor.h"
 
 #include "databank/FrmBioBank.h"
+#include "databank/DatabankFile.h"
 #include "databank/FrmDatabankCheck.h"
 #include "databank/NameListModel.h"
 #include "platform/DataPaths.h"
@@ -11,7 +12,6 @@
 #include "platform/PictureFolders.h"
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
-#include "platform/TextReader.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -210,43 +210,30 @@ void frmSelektor::CmdLoadDb_Click()
 
 bool frmSelektor::LoadListFromFile(TextLines& cListBox, const QString& sCurrentFile)
 {
-    cListBox = {};
-    TextReader::Options options;
-    options.keep = TextReader::Keep::NonBlankLines;
-    options.bytesPerLine = Databank::kBytesPerLine;
-    TextReader::Result read = TextReader::readFile(sCurrentFile, options);
-    if (!read.ok && m_services.prompter) {
-        // A database or a binary file would load as junk: say what it is instead.
-        QString text = read.notText.isEmpty() ? QStringLiteral("An Error occurred loading File:") + u'\n' + sCurrentFile
-                                              : sCurrentFile + QStringLiteral(" is not a character databank (") +
-                                                    read.notText + QStringLiteral(").");
-        if (read.tooLarge)
-            text += u'\n' + read.error;
-        m_services.prompter->message(QStringLiteral("Unable to Continue"), text, Prompter::Icon::Warning);
-    }
+    DatabankFile::Read read = DatabankFile::read(sCurrentFile);
+    showProblem(read.problem);
     // A read that failed part-way still hands over the lines it got.
     cListBox = std::move(read.lines);
     return read.opened;
 }
 
+void frmSelektor::showProblem(const QString& problem) const
+{
+    if (!problem.isEmpty() && m_services.prompter)
+        m_services.prompter->message(QStringLiteral("Unable to Continue"), problem, Prompter::Icon::Warning);
+}
+
 bool frmSelektor::loadDatabank(const QString& path)
 {
-    try {
+    QString problem;
+    {
         TextLines lines;
         if (!LoadListFromFile(lines, path))
             return false;
-        // Built aside and swapped in: running out of memory half-way keeps the databank that
-        // was there (the copy shares its strings).
-        Databank next = m_databank;
-        next.load(lines);
-        m_databank = std::move(next);
-    } catch (const std::bad_alloc&) {
-        if (m_services.prompter)
-            m_services.prompter->message(QStringLiteral("Unable to Continue"),
-                                         QStringLiteral("An Error occurred loading File:") + u'\n' + path +
-                                             QStringLiteral("\nThere is not enough memory for it."),
-                                         Prompter::Icon::Warning);
-        return false;
+        if (!DatabankFile::loadLines(m_databank, lines, path, problem)) {
+            showProblem(problem);
+            return false;
+        }
     }
     // Replacing the headers clears both set selections; the name lists keep the
     // previous charsets until the next click rebuilds them.

@@ -86,6 +86,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The "Unable to Continue" message, when there is a problem to tell.
+    void showProblem(const QString& problem) const;
     void buildControls();
     void rebuildBoth();
     std::vector<bool> selectedSets(int SetNum) const;

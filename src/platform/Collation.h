@@ -10,7 +10,6 @@
 #include <vector>
 
 struct UCollator;
-class TextLines;
 
 // The order of the program's sorted lists: the user's locale collation through ICU, letter
 // case ignored and accents after their base letters (secondary strength); under the C or
@@ -81,19 +80,3 @@ private:
     std::bitset<128 * 128> m_joined;
     bool m_anyJoined = false;
 };
-
-namespace Collation
-{
-
-// Two whole lines in the order of the sorted lists: the Names (the text before the first
-// "|") first, the rest of the lines only where the Names compare equal.
-int compareLines(QByteArrayView a, QByteArrayView b, const Collator& collator = Collator::system());
-
-// The lines `lines` of `text` (-1 stands for an empty line) in sorted order, as positions
-// in `lines`: by Name (the text before the first "|") first, the rest of the line only where
-// the Names compare equal, and lines that still compare equal in the order given. Each line
-// is read once for its key, in file order; only lines whose keys tie are read again.
-std::vector<qint32> sortedPositions(const TextLines& text, const QList<qint32>& lines,
-                                    const Collator& collator = Collator::system());
-
-} // namespace Collation

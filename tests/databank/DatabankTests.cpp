@@ -3,6 +3,7 @@
 #include "databank/CharacterRecord.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/Databank.h"
+#include "databank/DatabankLine.h"
 
 #include <QTest>
 
@@ -16,6 +17,8 @@ private slots:
     void secondLoadAppendsAndKeepsWidth();
     void splitter_data();
     void splitter();
+    void lineKinds_data();
+    void lineKinds();
     void filters_data();
     void filters();
     void sortsAcrossSetsKeepingDuplicates();
@@ -151,6 +154,42 @@ void TstDatabank::splitter_data()
                                              << "Male";
     QTest::newRow("tabs only") << "\t\t"
                                << "\t\t" << QString() << QString() << QString();
+    QTest::newRow("gender beyond one UTF-16 unit")
+        << QStringLiteral("A|B|C|\U0001D510") << "A"
+        << "B"
+        << "C" << QStringLiteral("\U0001D510");
+    QTest::newRow("accented fields") << QStringLiteral("\u00d6rjan|S\u00e5ga|\u00c9pop\u00e9e|m")
+                                     << QStringLiteral("\u00d6rjan") << QStringLiteral("S\u00e5ga")
+                                     << QStringLiteral("\u00c9pop\u00e9e") << "Male";
+}
+
+void TstDatabank::lineKinds_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("fields");
+    using K = DatabankLine::Kind;
+    QTest::newRow("header") << QByteArray("[Sea Tales]") << int(K::Header) << 1;
+    QTest::newRow("header with bars") << QByteArray("[A|B]") << int(K::Header) << 2;
+    QTest::newRow("semicolon comment") << QByteArray("; Ann|b|s|F") << int(K::Comment) << 4;
+    QTest::newRow("quote comment") << QByteArray("'x") << int(K::Comment) << 1;
+    QTest::newRow("blank") << QByteArray("   ") << int(K::Blank) << 1;
+    QTest::newRow("empty") << QByteArray() << int(K::Blank) << 1;
+    QTest::newRow("indented header is a character") << QByteArray(" [Set]") << int(K::Character) << 1;
+    QTest::newRow("tab is no blank") << QByteArray("\t") << int(K::Character) << 1;
+    QTest::newRow("character") << QByteArray("Ann|b|s|F") << int(K::Character) << 4;
+    QTest::newRow("extra fields") << QByteArray("Ann|b|s|F|x|y") << int(K::Character) << 6;
+}
+
+// What a line is, and how many fields it holds, as every reader of the file sees it.
+void TstDatabank::lineKinds()
+{
+    QFETCH(QByteArray, line);
+    const DatabankLine parts(line);
+    QTEST(int(parts.kind()), "kind");
+    QTEST(int(parts.fieldCount()), "fields");
+    // The Name is the first field, the whole line without a bar.
+    QCOMPARE(parts.field(0), DatabankLine::nameOf(QByteArrayView(line)));
 }
 
 void TstDatabank::splitter()
