@@ -164,6 +164,9 @@ class TstMatch : public QObject
     Q_OBJECT
 
 private slots:
+    // Settings and saved files go to test folders, never the user's.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void stripAlpha_data();
     void stripAlpha();
     void records_data();
@@ -224,9 +227,6 @@ private slots:
     void dumpAndSharedDialog();
     void clearKeepsTable();
     void historyLineMessage();
-
-private:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 };
 
 void TstMatch::stripAlpha_data()
