@@ -1,5 +1,7 @@
-# Fails when a source file includes a header from a folder above its own. The folders of
-# src/, lowest first; folders on the same level may not include each other either.
+# Fails when a source file includes a header from a folder above its own, or when logic (the
+# tandemix_logic library, QtCore only) includes a header of the windows. The folders of
+# src/, lowest first; folders on the same level may not include each other either. Quoted
+# and angle-bracket includes count alike.
 #   cmake -DSRC_DIR=<src> -P LayerCheck.cmake
 set(levels "platform=0" "databank=1" "match=2" "stats=3" "batch=3" "browser=3" "app=4")
 foreach(entry ${levels})
@@ -9,6 +11,21 @@ foreach(entry ${levels})
   set(level_${folder} ${level})
 endforeach()
 
+# Which files are logic and which windows, as each folder's CMakeLists.txt lists them.
+file(GLOB folder_lists RELATIVE ${SRC_DIR} ${SRC_DIR}/*/CMakeLists.txt)
+foreach(list_file ${folder_lists})
+  get_filename_component(folder ${list_file} DIRECTORY)
+  file(READ ${SRC_DIR}/${list_file} text)
+  foreach(library logic ui)
+    string(REGEX MATCH "target_sources\\(tandemix_${library}[^)]*\\)" block "${text}")
+    string(REGEX MATCHALL "[A-Za-z0-9_]+\\.(h|cpp)" files "${block}")
+    foreach(f ${files})
+      set(part_${folder}/${f} ${library})
+    endforeach()
+  endforeach()
+endforeach()
+
+set(include_pattern "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
 file(GLOB_RECURSE sources RELATIVE ${SRC_DIR} ${SRC_DIR}/*.h ${SRC_DIR}/*.cpp)
 set(violations "")
 foreach(source ${sources})
@@ -16,9 +33,19 @@ foreach(source ${sources})
   if(NOT DEFINED level_${own})
     continue()
   endif()
-  file(STRINGS ${SRC_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
+  file(STRINGS ${SRC_DIR}/${source} includes REGEX "${include_pattern}")
   foreach(line ${includes})
-    string(REGEX REPLACE "^[^\"]*\"([^/\"]+)/.*$" "\\1" used "${line}")
+    string(REGEX REPLACE "${include_pattern}.*$" "\\1" header "${line}")
+    # Logic includes neither Qt's window modules nor the program's window headers.
+    if(part_${source} STREQUAL "logic")
+      if(header MATCHES "^Qt(Gui|Widgets|Charts|OpenGL)/" OR part_${header} STREQUAL "ui")
+        list(APPEND violations "${source} is logic and includes ${header}, a window header")
+      endif()
+    endif()
+    if(NOT header MATCHES "^([^/]+)/")
+      continue()
+    endif()
+    set(used ${CMAKE_MATCH_1})
     if(NOT DEFINED level_${used} OR used STREQUAL own)
       continue()
     endif()
