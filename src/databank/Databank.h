@@ -20,6 +20,10 @@
 class Databank
 {
 public:
+    // Sorted by the collator given (the user's, unless a test asks for another); it must
+    // outlive the databank.
+    explicit Databank(const Collator& collator = Collator::system()) : m_lstStor(collator) {}
+
     // What a load holds for each kept line beyond its text and offset, with both charsets
     // of every character selected (indices, sort items, the lists' entries): what the reader
     // counts to refuse a file that would not fit before it is half read.

@@ -28,7 +28,7 @@ const std::vector<qint32>& StoredLines::appendLoad(const TextLines& text, const 
     static const std::vector<qint32> none;
     if (lines.isEmpty())
         return none;
-    m_loads.push_back({text, lines, m_count, LineOrder::sortedPositions(text, lines)});
+    m_loads.push_back({text, lines, m_count, LineOrder::sortedPositions(text, lines, *m_collator)});
     m_count += lines.size();
     return m_loads.back().sorted;
 }
@@ -51,9 +51,8 @@ std::vector<qint32> StoredLines::sortedOrder() const
         const qint32 line = load.lines.at(load.sorted[h.at]);
         return line < 0 ? QByteArrayView() : load.text.utf8(line);
     };
-    const Collator& collator = Collator::system();
     const auto after = [&](const Head& a, const Head& b) {
-        const int c = LineOrder::compareLines(entry(a), entry(b), collator);
+        const int c = LineOrder::compareLines(entry(a), entry(b), *m_collator);
         return c != 0 ? c > 0 : a.load > b.load;
     };
     std::priority_queue<Head, std::vector<Head>, decltype(after)> heads(after);
@@ -70,9 +69,9 @@ std::vector<qint32> StoredLines::sortedOrder() const
     return out;
 }
 
-StoredLines StoredLines::fromStringList(const QStringList& entries)
+StoredLines StoredLines::fromStringList(const QStringList& entries, const Collator& collator)
 {
-    StoredLines out;
+    StoredLines out(collator);
     QList<qint32> lines(entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i)
         lines[i] = qint32(i);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Collation.h"
 #include "platform/TextLines.h"
 
 #include <QList>
@@ -11,12 +12,16 @@
 class StoredLines
 {
 public:
+    // Sorted by the collator given (the user's, unless a test asks for another); it must
+    // outlive the list.
+    explicit StoredLines(const Collator& collator = Collator::system()) : m_collator(&collator) {}
+
     qsizetype size() const { return m_count; }
     QByteArrayView utf8(qsizetype i) const;
     QString at(qsizetype i) const { return QString::fromUtf8(utf8(i)); }
     QStringList toStringList() const;
     // One load of exactly these entries (tests and tools).
-    static StoredLines fromStringList(const QStringList& entries);
+    static StoredLines fromStringList(const QStringList& entries, const Collator& collator = Collator::system());
 
     // Lines of `text` by index; -1 stands for an empty entry. The load's entries are sorted
     // once, here; the result is the load's entries (from 0) in the order of the sorted lists.
@@ -33,6 +38,7 @@ private:
         qsizetype first;            // index of the load's first entry
         std::vector<qint32> sorted; // the load's entries, from 0, sorted
     };
+    const Collator* m_collator;
     std::vector<Load> m_loads;
     qsizetype m_count = 0;
 };

@@ -255,11 +255,6 @@ int Collator::compare(QByteArrayView a, QByteArrayView b) const
     return m_fast ? fastCompare(a, b) : compareByIcu(a, b);
 }
 
-int Collator::compare(QStringView a, QStringView b) const
-{
-    return compare(QByteArrayView(a.toUtf8()), QByteArrayView(b.toUtf8()));
-}
-
 int Collator::sortKeyPart(QByteArrayView text, uint32_t state[2], uint8_t* bytes, int count) const
 {
     UCharIterator iter;

@@ -33,7 +33,6 @@ public:
 
     // Below, equal to or above zero as a sorts before, with or after b. UTF-8 text.
     int compare(QByteArrayView a, QByteArrayView b) const;
-    int compare(QStringView a, QStringView b) const;
     // Always through ICU: what the plain-ASCII shortcut of compare() must agree with.
     int compareByIcu(QByteArrayView a, QByteArrayView b) const;
     // Whether this locale lets plain ASCII be compared by a table of its letters' places:

@@ -19,6 +19,8 @@ private slots:
     void splitter();
     void lineKinds_data();
     void lineKinds();
+    void sortedByCollatorGiven_data();
+    void sortedByCollatorGiven();
     void filters_data();
     void filters();
     void sortsAcrossSetsKeepingDuplicates();
@@ -179,6 +181,26 @@ void TstDatabank::lineKinds_data()
     QTest::newRow("tab is no blank") << QByteArray("\t") << int(K::Character) << 1;
     QTest::newRow("character") << QByteArray("Ann|b|s|F") << int(K::Character) << 4;
     QTest::newRow("extra fields") << QByteArray("Ann|b|s|F|x|y") << int(K::Character) << 6;
+}
+
+void TstDatabank::sortedByCollatorGiven_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("root") << QString() << QStringList{"\u00d6rjan", "Oskar", "Zed"};
+    QTest::newRow("Swedish, \u00d6 after Z") << QStringLiteral("sv_SE") << QStringList{"Oskar", "Zed", "\u00d6rjan"};
+}
+
+// The databank sorts by the collator it is handed, whatever the process's locale.
+void TstDatabank::sortedByCollatorGiven()
+{
+    QFETCH(QString, locale);
+    const Collator collator(locale);
+    Databank d(collator);
+    d.load({QStringLiteral("[S]"), QStringLiteral("Zed|z|s|M"), QStringLiteral("\u00d6rjan|o|s|M"),
+            QStringLiteral("Oskar|o|s|M")});
+    QTEST(buildCharset(d, allSets(d), GenderFilter::Both).names(), "names");
+    QCOMPARE(d.LstStor().toStringList().first(), QStringLiteral("Zed|z|s|M")); // file order kept
 }
 
 // What a line is, and how many fields it holds, as every reader of the file sees it.
