@@ -7,6 +7,8 @@
 #include <cstring>
 #include <iterator>
 #include <numeric>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace LineOrder
@@ -92,59 +94,67 @@ std::vector<qint32> mergeSorted(const Lines& lines, const Collator& collator, co
     return out;
 }
 
-// A line with the start of its Name's sort order as a key of 24 bytes: enough for most
-// Names whole, so few lines need their text read again once the sort has begun.
-struct KeyedItem {
-    static constexpr int kWords = 3;
-    static constexpr int kPlaces = 8 * kWords;
-    std::array<quint64, kWords> key;
-    qint32 pos;
+using SortKey = std::array<quint64, 3>;
+constexpr int kKeyPlaces = 8 * int(std::tuple_size_v<SortKey>);
 
-    // A constructor of its own lets a derived item keep its fields in this one's padding.
-    explicit KeyedItem(qint32 at) : key{}, pos(at) {}
+// Plain ASCII under a table collation: a byte per letter place, and where in the Name the
+// next key goes on.
+struct AsciiCarry {
+    qint32 next = 0;
 
-    bool operator<(const KeyedItem& o) const { return key != o.key ? key < o.key : pos < o.pos; }
-    bool sameKey(const KeyedItem& o) const { return key == o.key; }
-    // Byte b of the key, from the most significant.
-    size_t byte(int b) const { return size_t(key[size_t(b / 8)] >> (56 - 8 * (b % 8))) & 0xff; }
-};
-
-// Plain ASCII under a table collation: a byte per letter place.
-struct AsciiItem : KeyedItem {
-    qint32 next = 0; // byte of the Name after the places in the key
-
-    explicit AsciiItem(qint32 at) : KeyedItem(at) {}
-    // The next kPlaces places of the Name.
-    void makeKey(QByteArrayView name, const Collator& collator)
+    // The next kKeyPlaces places of the Name.
+    void makeKey(SortKey& key, QByteArrayView name, const Collator& collator)
     {
         for (quint64& word : key)
             word = collator.asciiKey(name, &next);
     }
     // Whether the key holds its last place: the Name may go on past it.
-    bool more() const { return (key.back() & 0xff) != 0; }
+    static bool more(const SortKey& key, const AsciiCarry&) { return (key.back() & 0xff) != 0; }
 };
 
-// A million lines sorted cost 32 MB for their keys, no more.
-static_assert(sizeof(AsciiItem) == 32);
-
 // Any text: the next bytes of its ICU sort key, which compare as the texts do.
-struct IcuItem : KeyedItem {
+struct IcuCarry {
     std::array<uint32_t, 2> state{};
     bool keyGoesOn = false;
 
-    explicit IcuItem(qint32 at) : KeyedItem(at) {}
-    void makeKey(QByteArrayView name, const Collator& collator)
+    void makeKey(SortKey& key, QByteArrayView name, const Collator& collator)
     {
-        std::array<uint8_t, kPlaces> bytes{};
-        keyGoesOn = collator.sortKeyPart(name, state.data(), bytes.data(), kPlaces) == kPlaces;
+        std::array<uint8_t, kKeyPlaces> bytes{};
+        keyGoesOn = collator.sortKeyPart(name, state.data(), bytes.data(), kKeyPlaces) == kKeyPlaces;
         for (size_t w = 0; w < key.size(); ++w) {
             key[w] = 0;
             for (size_t b = 0; b < 8; ++b)
                 key[w] = (key[w] << 8) | bytes[8 * w + b];
         }
     }
-    bool more() const { return keyGoesOn; }
+    static bool more(const SortKey&, const IcuCarry& carry) { return carry.keyGoesOn; }
 };
+
+// A line with the start of its Name's sort order as a key of 24 bytes: enough for most
+// Names whole, so few lines need their text read again once the sort has begun. `Carry` is
+// what its kind of key needs to go on from where the last one stopped.
+template <typename Carry> struct KeyedItem {
+    static constexpr int kPlaces = kKeyPlaces;
+    SortKey key{};
+    qint32 pos = 0;
+    Carry carry{};
+
+    explicit KeyedItem(qint32 at) : pos(at) {}
+
+    bool operator<(const KeyedItem& o) const { return key != o.key ? key < o.key : pos < o.pos; }
+    bool sameKey(const KeyedItem& o) const { return key == o.key; }
+    // Byte b of the key, from the most significant.
+    size_t byte(int b) const { return size_t(key[size_t(b / 8)] >> (56 - 8 * (b % 8))) & 0xff; }
+    void makeKey(QByteArrayView name, const Collator& collator) { carry.makeKey(key, name, collator); }
+    bool more() const { return Carry::more(key, carry); }
+};
+
+using AsciiItem = KeyedItem<AsciiCarry>;
+using IcuItem = KeyedItem<IcuCarry>;
+
+// A million lines sorted cost 32 MB for their keys, no more.
+static_assert(sizeof(AsciiItem) == 32 && std::is_standard_layout_v<AsciiItem>);
+static_assert(sizeof(IcuItem) == 40);
 
 // Items by their key, then by position: most significant byte first, in place, each bucket
 // on to the next byte, small buckets by comparison. A byte that all items of a bucket share

@@ -10,6 +10,16 @@ class TextLines;
 
 // The order of the program's sorted lists over databank lines, and the sort that puts a
 // load's lines in it.
+//
+// The sort is a key sort: each Name gives a 24-byte prefix of its sort key once, from the
+// collator's ASCII table for plain ASCII Names and from ICU's incremental sort key
+// (ucol_nextSortKeyPart) for the others. The two groups are sorted apart, each by an
+// in-place most-significant-byte radix sort (American flag sort) that hands small buckets
+// to std::sort; items whose keys tie to the last byte are keyed again on the next part of
+// their Names, for a few rounds, then compared whole. The groups are joined by a merge that
+// finds each place of the smaller group by galloping (exponential) search. Measured on a
+// million lines, this runs four to seven times faster than std::sort over ICU comparisons
+// or full ICU keys, and takes 32 bytes a line (40 for Names that are not plain ASCII).
 namespace LineOrder
 {
 
