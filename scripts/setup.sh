@@ -31,6 +31,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# With ccache on the machine, a fresh clone in any folder reuses what another built.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+
 build="${1:-build}"
 shift || true
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
