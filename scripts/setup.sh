@@ -12,8 +12,8 @@ cd "$(dirname "$0")/.."
 # the one the program chose, which it can only where the locale is installed; locales-all
 # holds every locale ready compiled.
 # dpkg-dev works out the Debian package's dependencies; desktop-file-utils and appstream
-# check its menu entry and metainfo.
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation
+# check its menu entry and metainfo. ccache keeps rebuilds and fresh clones quick.
+packages=(cmake g++ make ccache qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation
   dpkg-dev desktop-file-utils appstream libicu-dev locales-all)
 # More Debian packages to install, separated by spaces (e.g. "xvfb clang").
 read -ra extra <<<"${TANDEMIX_EXTRA_PACKAGES:-}"
