@@ -13,8 +13,9 @@ cd "$(dirname "$0")/.."
 # holds every locale ready compiled.
 # dpkg-dev works out the Debian package's dependencies; desktop-file-utils and appstream
 # check its menu entry and metainfo. ccache keeps rebuilds and fresh clones quick.
+# qt6-base-private-dev: the tests read a window's title as the window system is given it.
 packages=(cmake g++ make ccache qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation
-  dpkg-dev desktop-file-utils appstream libicu-dev locales-all)
+  dpkg-dev desktop-file-utils appstream libicu-dev locales-all qt6-base-private-dev)
 # More Debian packages to install, separated by spaces (e.g. "xvfb clang").
 read -ra extra <<<"${TANDEMIX_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
