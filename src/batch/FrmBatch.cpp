@@ -60,6 +60,11 @@ void FrmBatch::buildControls()
     m_hScrNum->setSingleStep(1);
     m_hScrNum->setPageStep(10);
     m_hScrNum->setCursor(Qt::SizeHorCursor);
+    // Tab reaches the bar (a click leaves the focus where it is). Its keys run as the
+    // browser's strip does: Right and Up add one, Page Up ten, Home and End go to 1 and 500;
+    // a scroll bar's own controls run the other way, as for a page scrolled down.
+    m_hScrNum->setFocusPolicy(Qt::TabFocus);
+    m_hScrNum->setInvertedControls(false);
     // Tracking stays on so a run reads where the thumb is now; a change made by dragging
     // counts as the end of an action only when the thumb is let go.
     connect(m_hScrNum, &QScrollBar::valueChanged, this, [this] {
@@ -108,6 +113,11 @@ void FrmBatch::buildControls()
     motto.setItalic(true);
     makeLabel(this, QStringLiteral("LblMotto"), QStringLiteral("Randomness is your best friend, and you know it!!!!"),
               Twips::rect(120, 2850, 5760, 255), Look::magenta, motto);
+
+    // Top to bottom; the window opens on GO!!.
+    setTabOrder(m_hScrNum, m_cmdGenerate);
+    setTabOrder(m_cmdGenerate, m_cmdCancel);
+    m_cmdGenerate->setFocus();
 }
 
 void FrmBatch::showNumberCaption()
@@ -120,7 +130,9 @@ void FrmBatch::showNumberCaption()
 void FrmBatch::HScrNum_Change()
 {
     showNumberCaption();
-    m_cmdGenerate->setFocus();
+    // A step made from the keyboard keeps the focus on the bar, so the next key steps on.
+    if (!m_hScrNum->hasFocus())
+        m_cmdGenerate->setFocus();
 }
 
 void FrmBatch::HScrNum_Scroll()
