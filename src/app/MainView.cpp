@@ -6,6 +6,7 @@
 #include "platform/DataText.h"
 #include "platform/FocusMark.h"
 #include "platform/Fonts.h"
+#include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 #include "platform/PictureStore.h"
 
@@ -64,9 +65,8 @@ QPushButton* pictureButton(QWidget* window, const QString& name, const QString& 
     b->setAutoFillBackground(true);
     b->setAccessibleName(words);
     b->setToolTip(words);
-    // Reached by Tab only, so a click leaves no focus behind; Enter presses it like Space.
+    // Reached by Tab only, so a click leaves no focus behind.
     b->setFocusPolicy(Qt::TabFocus);
-    b->setAutoDefault(true);
     return b;
 }
 
@@ -396,6 +396,7 @@ MainView::MainView(QWidget* w)
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     new FocusMark(w, Look::white);
+    KeyboardUse::apply(w);
     // GENERATE's own keys, wherever the focus is. They type nothing, so the cheat console
     // never misses them; a disabled GENERATE ignores them as it ignores a click.
     auto* generateKeys = new QShortcut(w);

@@ -2,6 +2,7 @@
 
 #include "batch/MatchRunner.h"
 #include "platform/Fonts.h"
+#include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
@@ -93,14 +94,12 @@ void FrmBatch::buildControls()
     m_cmdGenerate->setObjectName(QStringLiteral("CmdGenerate"));
     m_cmdGenerate->setGeometry(Twips::rect(600, 1800, 2160, 495));
     m_cmdGenerate->setFont(Fonts::arial(12));
-    m_cmdGenerate->setAutoDefault(false);
     connect(m_cmdGenerate, &QPushButton::clicked, this, &FrmBatch::CmdGenerate_Click);
 
     m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("CmdCancel"));
     m_cmdCancel->setGeometry(Twips::rect(3240, 1800, 2160, 495));
     m_cmdCancel->setFont(Fonts::arial(12));
-    m_cmdCancel->setAutoDefault(false);
     m_cmdCancel->setEnabled(false);
     connect(m_cmdCancel, &QPushButton::clicked, this, &FrmBatch::CmdCancel_Click);
 
@@ -118,6 +117,7 @@ void FrmBatch::buildControls()
     setTabOrder(m_hScrNum, m_cmdGenerate);
     setTabOrder(m_cmdGenerate, m_cmdCancel);
     m_cmdGenerate->setFocus();
+    KeyboardUse::apply(this);
 }
 
 void FrmBatch::showNumberCaption()
@@ -133,6 +133,7 @@ void FrmBatch::HScrNum_Change()
     // A step made from the keyboard keeps the focus on the bar, so the next key steps on.
     if (!m_hScrNum->hasFocus())
         m_cmdGenerate->setFocus();
+    KeyboardUse::apply(this);
 }
 
 void FrmBatch::HScrNum_Scroll()
@@ -147,8 +148,9 @@ void FrmBatch::CmdGenerate_Click()
     m_cancelRequested = false;
     m_count = 0;
     m_running = true;
-    m_cmdGenerate->setEnabled(false);
+    // Cancel first, so the focus leaves GO!! for Cancel: Enter or Space again stops the run.
     m_cmdCancel->setEnabled(true);
+    m_cmdGenerate->setEnabled(false);
     m_runner.batchStarted();
 
     // The runner owns this window: if it goes, so does the window.

@@ -5,6 +5,7 @@
 #include "databank/NameListModel.h"
 #include "platform/DataPaths.h"
 #include "platform/Fonts.h"
+#include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
 #include "platform/PictureFolders.h"
@@ -187,9 +188,7 @@ void frmSelektor::buildControls()
     order << ok;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    // Enter presses the focused button, as in a dialog.
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(true);
+    KeyboardUse::apply(this);
 }
 
 void frmSelektor::CmdLoadDb_Click()

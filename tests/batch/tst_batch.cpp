@@ -191,24 +191,28 @@ void TstBatch::fiveHundredMatchesLandInHistory()
 
 void TstBatch::stopsDuringARun_data()
 {
-    QTest::addColumn<bool>("byCancel");
-    QTest::newRow("Cancel clicked during the third match") << true;
-    QTest::newRow("bar moved below the count during the third match") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel clicked during the third match") << "click";
+    QTest::newRow("bar moved below the count during the third match") << "bar";
+    // GO!! hands the focus to Cancel as it starts.
+    QTest::newRow("Enter during the third match") << "Enter";
 }
 
 void TstBatch::stopsDuringARun()
 {
-    QFETCH(bool, byCancel);
-    m_batch->show();
+    QFETCH(QString, how);
+    showActive();
     bar()->setValue(10);
     bool cancelEnabledDuringRun = false;
     duringMatch(3, [&] {
         cancelEnabledDuringRun = cancel()->isEnabled() && !go()->isEnabled();
         afterThisMatch(m_batch, [&] {
-            if (byCancel)
+            if (how == QLatin1String("click"))
                 QTest::mouseClick(cancel(), Qt::LeftButton);
-            else
+            else if (how == QLatin1String("bar"))
                 bar()->setValue(2);
+            else if (QApplication::focusWidget() == cancel())
+                QTest::keyClick(cancel(), Qt::Key_Return);
         });
     });
     QTest::mouseClick(go(), Qt::LeftButton);
@@ -221,8 +225,8 @@ void TstBatch::stopsDuringARun()
     QVERIFY(go()->isEnabled());
     QVERIFY(!cancel()->isEnabled());
     QVERIFY(mainShows("LblChar1") && mainShows("LblChar2"));
-    if (!byCancel)
-        QCOMPARE(find<QLabel>("LblNumToGenerate")->text(), QStringLiteral("Number of matches to generate: 2"));
+    if (how == QLatin1String("bar"))
+        QCOMPARE(numberText(), QStringLiteral("Number of matches to generate: 2"));
 }
 
 void TstBatch::closeBoxDuringARunStopsThenCloses()

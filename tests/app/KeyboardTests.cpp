@@ -1,0 +1,189 @@
+// The keyboard as the user meets it in every window: real key presses sent where the
+// keyboard's focus is, and what the windows do and draw in answer.
+#include "MainWindowRig.h"
+#include "ScriptedRandomSource.h"
+#include "app/FrmTX5.h"
+#include "batch/FrmBatch.h"
+#include "browser/frmTX5Databank.h"
+#include "databank/frmSelektor.h"
+#include "match/MatchEngine.h"
+#include "match/MatchSession.h"
+#include "stats/FrmStatistics.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace
+{
+
+const QString kSmallDb = QStringLiteral(TANDEMIX_FIXTURES "/match/small.db");
+
+// Shown and active, as a window manager leaves the window the user is in.
+void activate(QWidget* w)
+{
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+// The main window after a databank load and one match (Ann-Marie O'Neil × Cruella), with the
+// other windows opened on it as its buttons open them, but without blocking.
+struct Session {
+    MainWindowRig rig;
+
+    Session()
+    {
+        rig.loadAndSelectAll(kSmallDb);
+        rig.match(ScriptedRandomSource::matchDraws(1, 2, 3, 0, 2, 0, 2));
+    }
+    FrmTX5& main() { return *rig.window; }
+    frmSelektor& selector() { return *rig.window->existingSelector(); }
+
+    // "main", "selector", "batch", "statistics" or "browser"; owned by the main window.
+    QWidget* open(const QString& which)
+    {
+        FrmTX5& w = main();
+        if (which == QLatin1String("selector"))
+            return &selector();
+        if (which == QLatin1String("batch"))
+            return new FrmBatch(w, &w);
+        if (which == QLatin1String("statistics"))
+            return new FrmStatistics(
+                w.services(), [&w] { return w.engine().statTable(); }, [&w] { return w.engine().drawTally(); }, &w);
+        if (which == QLatin1String("browser"))
+            return new frmTX5Databank(selector().databank().LstStor(), w.services(), &w);
+        return &w;
+    }
+};
+
+template <typename T = QWidget> T* control(QWidget* window, const QString& name)
+{
+    T* c = window->findChild<T*>(name);
+    if (!c)
+        qFatal("no control %s in %s", qPrintable(name), qPrintable(window->windowTitle()));
+    return c;
+}
+
+} // namespace
+
+class TstKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterElsewherePressesNoButton_data();
+    void enterElsewherePressesNoButton();
+};
+
+void TstKeyboard::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    // A label that shows the press, and its text afterwards (none: the press alone).
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+
+    const int enter = Qt::Key_Return;
+    const int keypad = Qt::Key_Enter;
+    QTest::newRow("main: Write history to file...") << "main"
+                                                    << "ChkWrite" << enter << QString() << QString();
+    QTest::newRow("main: GENERATE, keypad") << "main"
+                                            << "Generate" << keypad << "LblHistoryStat"
+                                            << "History!! -- Item Count: 2";
+    QTest::newRow("main: Clear History") << "main"
+                                         << "CmdClear" << enter << "LblHistoryStat"
+                                         << "History!! -- Currently Empty";
+    QTest::newRow("selector: Select None") << "selector"
+                                           << "CmdNone1" << enter << "LblCount0"
+                                           << "Total Characters: 0";
+    QTest::newRow("selector: OK!, keypad") << "selector"
+                                           << "CmdClose" << keypad << QString() << QString();
+    QTest::newRow("batch: GO!!") << "batch"
+                                 << "CmdGenerate" << enter << "LblCount"
+                                 << "1 matches generated!";
+    QTest::newRow("batch: GO!!, keypad") << "batch"
+                                         << "CmdGenerate" << keypad << "LblCount"
+                                         << "1 matches generated!";
+    QTest::newRow("statistics: Write to file...") << "statistics"
+                                                  << "ChkWrite" << enter << QString() << QString();
+    QTest::newRow("browser: 1 >") << "browser"
+                                  << "CmdMoveR1" << enter << "LblCharName"
+                                  << "Entry #2: Bob";
+    QTest::newRow("browser: 10>, keypad") << "browser"
+                                          << "CmdMoveR10" << keypad << "LblCharName"
+                                          << "Entry #4: Dracula";
+    QTest::newRow("browser: Search") << "browser"
+                                     << "CmdSearch" << enter << QString() << QString();
+}
+
+void TstKeyboard::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    Session s;
+    QWidget* w = s.open(window);
+    activate(w);
+    auto* b = control<QAbstractButton>(w, button);
+    b->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), b);
+    for (double r : ScriptedRandomSource::matchDraws(4, 5, 6, 1, 2, 1, 2))
+        s.rig.random.push(r);
+    QSignalSpy pressed(b, &QAbstractButton::clicked);
+
+    QTest::keyClick(b, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(pressed.size(), 1);
+    if (!label.isEmpty())
+        QCOMPARE(control<QLabel>(w, label)->text(), text);
+}
+
+void TstKeyboard::enterElsewherePressesNoButton_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("batch: the bar") << "batch"
+                                    << "HScrNum";
+    QTest::newRow("statistics: the names") << "statistics"
+                                           << "CmbTesting";
+    QTest::newRow("statistics: the report") << "statistics"
+                                            << "TxtStats";
+    QTest::newRow("browser: the results") << "browser"
+                                          << "LstResults";
+    QTest::newRow("browser: the bio") << "browser"
+                                      << "TxtBio";
+}
+
+void TstKeyboard::enterElsewherePressesNoButton()
+{
+    // No button is a default that Enter on another control would press.
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    Session s;
+    QWidget* w = s.open(window);
+    activate(w);
+    QList<std::shared_ptr<QSignalSpy>> spies;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        spies << std::make_shared<QSignalSpy>(b, &QAbstractButton::clicked);
+    QWidget* c = control(w, focus);
+    c->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), c);
+    QTest::keyClick(c, Qt::Key_Return);
+    for (const auto& spy : spies)
+        QVERIFY(spy->isEmpty());
+    QVERIFY(w->isVisible());
+}
+
+QObject* makeTstKeyboard()
+{
+    return new TstKeyboard;
+}
+
+#include "KeyboardTests.moc"
