@@ -389,6 +389,7 @@ MainView::MainView(QWidget* w)
     for (QLabel* l : {imgChar[0], imgChar[1], lblStatus})
         l->setFocusPolicy(Qt::TabFocus);
     lstHistory->setAccessibleName(QStringLiteral("History"));
+    KeyboardUse::selectLineOnFocus(lstHistory);
     // Down the left column, through the middle, then the names, status and history.
     QWidget* const order[] = {cmdSelectChars, cmdDatabank,    cmdBatch,   cmdShowStat, cmdAbout,
                               generate,       cmdClear,       chkWrite,   imgChar[0],  imgChar[1],

@@ -1,6 +1,9 @@
 #include "platform/KeyboardUse.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -32,6 +35,33 @@ protected:
     }
 };
 
+class LineOnFocus : public QObject
+{
+public:
+    explicit LineOnFocus(QAbstractItemView* list) : QObject(list), m_list(list) { list->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // A click selects the line it lands on by itself.
+        if (event->type() != QEvent::FocusIn || static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            return false;
+        QItemSelectionModel* selection = m_list->selectionModel();
+        const QAbstractItemModel* model = m_list->model();
+        if (!selection || !model || model->rowCount() == 0 || selection->hasSelection())
+            return false;
+        QModelIndex line = m_list->currentIndex();
+        if (!line.isValid())
+            line = model->index(0, 0);
+        selection->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_list->scrollTo(line);
+        return false;
+    }
+
+private:
+    QAbstractItemView* m_list;
+};
+
 } // namespace
 
 namespace KeyboardUse
@@ -45,6 +75,11 @@ void apply(QWidget* window)
         b->setAutoDefault(false);
         b->installEventFilter(keys);
     }
+}
+
+void selectLineOnFocus(QAbstractItemView* list)
+{
+    new LineOnFocus(list);
 }
 
 } // namespace KeyboardUse

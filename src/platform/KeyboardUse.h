@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractItemView;
 class QWidget;
 
 // The keyboard works the same way in every window. Each window calls apply() once its
@@ -10,5 +11,9 @@ namespace KeyboardUse
 {
 
 void apply(QWidget* window);
+
+// A list whose Enter acts on one line: focus from the keyboard selects the line under the
+// list's cursor (the first line when it has none), so the user sees which line Enter means.
+void selectLineOnFocus(QAbstractItemView* list);
 
 } // namespace KeyboardUse

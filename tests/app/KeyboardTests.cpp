@@ -5,12 +5,14 @@
 #include "app/FrmTX5.h"
 #include "batch/FrmBatch.h"
 #include "browser/frmTX5Databank.h"
+#include "databank/FrmBioBank.h"
 #include "databank/frmSelektor.h"
 #include "match/MatchEngine.h"
 #include "match/MatchSession.h"
 #include "stats/FrmStatistics.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -29,15 +31,16 @@ void activate(QWidget* w)
     QVERIFY(QTest::qWaitForWindowActive(w));
 }
 
-// The main window after a databank load and one match (Ann-Marie O'Neil × Cruella), with the
-// other windows opened on it as its buttons open them, but without blocking.
+// The main window after a databank load (every set on both sides) and one match, Ann-Marie
+// O'Neil × Cruella at 12.3%, with the other windows opened on it as its buttons open them,
+// but without blocking.
 struct Session {
     MainWindowRig rig;
 
     Session()
     {
         rig.loadAndSelectAll(kSmallDb);
-        rig.match(ScriptedRandomSource::matchDraws(1, 2, 3, 0, 2, 0, 2));
+        rig.match(ScriptedRandomSource::matchDraws(1, 2, 3, 0, 4, 2, 4));
     }
     FrmTX5& main() { return *rig.window; }
     frmSelektor& selector() { return *rig.window->existingSelector(); }
@@ -78,6 +81,8 @@ private slots:
     void enterPressesTheFocusedButton();
     void enterElsewherePressesNoButton_data();
     void enterElsewherePressesNoButton();
+    void tabIntoAListSelectsWhatEnterOpens_data();
+    void tabIntoAListSelectsWhatEnterOpens();
 };
 
 void TstKeyboard::enterPressesTheFocusedButton_data()
@@ -135,7 +140,7 @@ void TstKeyboard::enterPressesTheFocusedButton()
     auto* b = control<QAbstractButton>(w, button);
     b->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), b);
-    for (double r : ScriptedRandomSource::matchDraws(4, 5, 6, 1, 2, 1, 2))
+    for (double r : ScriptedRandomSource::matchDraws(4, 5, 6, 1, 4, 3, 4))
         s.rig.random.push(r);
     QSignalSpy pressed(b, &QAbstractButton::clicked);
 
@@ -179,6 +184,62 @@ void TstKeyboard::enterElsewherePressesNoButton()
     for (const auto& spy : spies)
         QVERIFY(spy->isEmpty());
     QVERIFY(w->isVisible());
+}
+
+void TstKeyboard::tabIntoAListSelectsWhatEnterOpens_data()
+{
+    // Tab (or Shift+Tab) from the control beside the list; the line selected as the list
+    // takes the focus; Enter then opens that line's bio or history message.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("downs"); // Down keys before Enter
+    QTest::addColumn<QString>("opens");
+
+    QTest::newRow("selector: charset 1") << "selector"
+                                         << "OptBoth0" << false << "LstChars1" << 0 << "All about Ann-Marie O'Neil";
+    QTest::newRow("selector: charset 1, a line down") << "selector"
+                                                      << "OptBoth0" << false << "LstChars1" << 1 << "All about Bob";
+    QTest::newRow("selector: charset 2, Shift+Tab") << "selector"
+                                                    << "CmdClose" << true << "LstChars2" << 3 << "All about Dracula";
+    QTest::newRow("main: history") << "main"
+                                   << "LblStatus" << false << "LstHistory" << 0
+                                   << "Ann-Marie O'Neil \u00d7 Cruella = 12.3%";
+}
+
+void TstKeyboard::tabIntoAListSelectsWhatEnterOpens()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, from);
+    QFETCH(bool, backwards);
+    QFETCH(QString, list);
+    QFETCH(int, downs);
+    QFETCH(QString, opens);
+    Session s;
+    QWidget* w = s.open(window);
+    activate(w);
+    auto* view = control<QAbstractItemView>(w, list);
+    QTRY_VERIFY(view->model()->rowCount() > 0); // history lines come a moment after the match
+    QWidget* start = control(w, from);
+    start->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(start, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+
+    QCOMPARE(QApplication::focusWidget(), view);
+    const QModelIndex current = view->currentIndex();
+    QCOMPARE(current.row(), 0);
+    QVERIFY(view->selectionModel()->isSelected(current));
+    for (int k = 0; k < downs; ++k)
+        QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+
+    if (window == QLatin1String("selector")) {
+        QVERIFY(s.selector().bioWindow());
+        QCOMPARE(s.selector().bioWindow()->windowTitle(), opens);
+    } else {
+        QCOMPARE(s.rig.prompter.messages().size(), 1);
+        QCOMPARE(s.rig.prompter.messages().constFirst().text, opens);
+    }
 }
 
 QObject* makeTstKeyboard()
