@@ -22,6 +22,21 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
+
+namespace
+{
+
+// Keys that type into the cheat console: Backspace and the printing characters, a blank too.
+bool typesIntoConsole(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Backspace)
+        return true;
+    const QString text = key.text();
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+}
+
+} // namespace
 
 FrmTX5::FrmTX5(const Services& services, QWidget* parent)
     : QWidget(parent), m_services(services),
@@ -308,6 +323,10 @@ bool FrmTX5::eventFilter(QObject* watched, QEvent* event)
             for (QChar c : key->text())
                 Form_KeyPress(c);
         }
+        // While the console waits for input, what the user types is the console's alone: a
+        // blank typed on a focused button must not press it, nor a letter search a list.
+        if (m_cheat->state() != CheatConsole::State::Idle && typesIntoConsole(*key))
+            return true;
         break;
     }
     default:

@@ -7,6 +7,7 @@
 #include "browser/frmTX5Databank.h"
 #include "databank/FrmBioBank.h"
 #include "databank/frmSelektor.h"
+#include "match/CheatConsole.h"
 #include "match/MatchEngine.h"
 #include "match/MatchSession.h"
 #include "stats/FrmStatistics.h"
@@ -83,6 +84,8 @@ private slots:
     void enterElsewherePressesNoButton();
     void tabIntoAListSelectsWhatEnterOpens_data();
     void tabIntoAListSelectsWhatEnterOpens();
+    void typingIsTheConsolesWhileItWaits_data();
+    void typingIsTheConsolesWhileItWaits();
 };
 
 void TstKeyboard::enterPressesTheFocusedButton_data()
@@ -240,6 +243,61 @@ void TstKeyboard::tabIntoAListSelectsWhatEnterOpens()
         QCOMPARE(s.rig.prompter.messages().size(), 1);
         QCOMPARE(s.rig.prompter.messages().constFirst().text, opens);
     }
+}
+
+void TstKeyboard::typingIsTheConsolesWhileItWaits_data()
+{
+    // "a b" typed with the focus on a button: the console's input while it waits for the
+    // passcode or a cheat code, the button's keys while it is idle.
+    QTest::addColumn<QString>("console"); // idle, passcode or cheat
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("pressed");
+
+    QTest::newRow("passcode: Select Charsets") << "passcode"
+                                               << "CmdSelectChars"
+                                               << "a b" << false;
+    QTest::newRow("passcode: GENERATE") << "passcode"
+                                        << "Generate"
+                                        << "a b" << false;
+    QTest::newRow("passcode: Write history to file...") << "passcode"
+                                                        << "ChkWrite"
+                                                        << "a b" << false;
+    QTest::newRow("cheat code: Clear History") << "cheat"
+                                               << "CmdClear"
+                                               << "a b" << false;
+    QTest::newRow("idle: Select Charsets") << "idle"
+                                           << "CmdSelectChars" << QString() << true;
+}
+
+void TstKeyboard::typingIsTheConsolesWhileItWaits()
+{
+    QFETCH(QString, console);
+    QFETCH(QString, button);
+    QFETCH(QString, input);
+    QFETCH(bool, pressed);
+    Session s;
+    FrmTX5& w = s.main();
+    s.selector().hide();
+    activate(&w);
+    if (console != QLatin1String("idle"))
+        s.rig.click(QStringLiteral("LblStatus"));
+    if (console == QLatin1String("cheat")) {
+        QTest::keyClicks(QApplication::focusWidget(), CheatConsole::defaultPasscode());
+        s.rig.click(QStringLiteral("CmdCheatEnable"));
+        QVERIFY(w.cheatConsole().cheatMode());
+        s.rig.click(QStringLiteral("LblStatus"));
+    }
+    auto* b = control<QAbstractButton>(&w, button);
+    b->setFocus(Qt::TabFocusReason);
+    QSignalSpy presses(b, &QAbstractButton::clicked);
+
+    QTest::keyClicks(b, QStringLiteral("a b"));
+    QCOMPARE(w.cheatConsole().cheatInput(), input);
+    QCOMPARE(presses.size(), pressed ? 1 : 0);
+    QCOMPARE(s.selector().isVisible(), pressed);
+    QCOMPARE(w.engine().session().matchCount(), 1);
+    QCOMPARE(w.engine().history().size(), 1);
 }
 
 QObject* makeTstKeyboard()
