@@ -4,7 +4,6 @@
 #include "match/HistoryModel.h"
 #include "match/MatchEngine.h"
 #include "platform/DataText.h"
-#include "platform/FocusMark.h"
 #include "platform/Fonts.h"
 #include "platform/KeyboardUse.h"
 #include "platform/Look.h"
@@ -396,7 +395,6 @@ MainView::MainView(QWidget* w)
                               lblStatus,      cmdCheatEnable, lstHistory, cmdDump};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    new FocusMark(w, Look::white);
     KeyboardUse::apply(w);
     // GENERATE's own keys, wherever the focus is. They type nothing, so the cheat console
     // never misses them; a disabled GENERATE ignores them as it ignores a click.

@@ -5,7 +5,6 @@
 #include "databank/CharacterRecord.h"
 #include "platform/AppInfo.h"
 #include "platform/DataText.h"
-#include "platform/FocusMark.h"
 #include "platform/Fonts.h"
 #include "platform/KeyboardUse.h"
 #include "platform/Look.h"
@@ -92,8 +91,7 @@ frmTX5Databank::frmTX5Databank(const StoredLines& lstStor, const Services& servi
     Look::setBlackGround(this);
 
     buildControls();
-    // The labels that act when clicked draw no focus of their own.
-    new FocusMark(this, Look::white);
+    // The labels that act when clicked draw no focus of their own: the mark shows it.
     KeyboardUse::apply(this);
 
     // HScrSelector holds N as its maximum; with no entries it still stands at 1.

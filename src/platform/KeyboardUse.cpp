@@ -1,5 +1,8 @@
 #include "platform/KeyboardUse.h"
 
+#include "platform/FocusMark.h"
+#include "platform/Look.h"
+
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFocusEvent>
@@ -16,15 +19,26 @@ bool isEnter(const QKeyEvent* key)
            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// Sits on the window's push buttons.
+// Sits on the window and on its push buttons.
 class WindowKeys : public QObject
 {
 public:
-    explicit WindowKeys(QWidget* window) : QObject(window) { setObjectName(QStringLiteral("keyboardUse")); }
+    explicit WindowKeys(QWidget* window) : QObject(window)
+    {
+        setObjectName(QStringLiteral("keyboardUse"));
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == parent()) {
+            // Qt's styles draw focus frames only once a window has seen a Tab, and Qt forgets
+            // that whenever the window is hidden: say it again each time it is shown.
+            if (event->type() == QEvent::Show)
+                static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+            return false;
+        }
         if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
             // A held key presses once, as a held Space does.
             if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
@@ -75,6 +89,8 @@ void apply(QWidget* window)
         b->setAutoDefault(false);
         b->installEventFilter(keys);
     }
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    new FocusMark(window, Look::white);
 }
 
 void selectLineOnFocus(QAbstractItemView* list)

@@ -7,6 +7,10 @@ class QWidget;
 // controls are built:
 // - Enter and the keypad's Enter press the focused push button, as Space does. No button is
 //   a dialog's default, so Enter on a list or a bar presses nothing the user is not on.
+// - The control that has the focus always shows it, from the moment the window opens and
+//   not only after the first Tab: the style draws its own focus frames (the current line of
+//   a list, an option button), and a dotted FocusMark surrounds the control, which is all a
+//   picture button, a label or a scroll bar would show.
 namespace KeyboardUse
 {
 

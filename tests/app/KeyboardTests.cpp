@@ -2,6 +2,7 @@
 // keyboard's focus is, and what the windows do and draw in answer.
 #include "MainWindowRig.h"
 #include "ScriptedRandomSource.h"
+#include "WhenModalOpens.h"
 #include "app/FrmTX5.h"
 #include "batch/FrmBatch.h"
 #include "browser/frmTX5Databank.h"
@@ -71,6 +72,28 @@ template <typename T = QWidget> T* control(QWidget* window, const QString& name)
     return c;
 }
 
+// White pixels on the outline the focus mark draws two pixels around control, in a picture
+// of the whole window as the user sees it.
+int markPixels(QWidget* window, QWidget* control)
+{
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect ring = QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(-2, -2, 2, 2);
+    int n = 0;
+    const auto count = [&](int x, int y) {
+        if (shot.rect().contains(x, y) && shot.pixel(x, y) == qRgb(255, 255, 255))
+            ++n;
+    };
+    for (int x = ring.left(); x <= ring.right(); ++x) {
+        count(x, ring.top());
+        count(x, ring.bottom());
+    }
+    for (int y = ring.top() + 1; y < ring.bottom(); ++y) {
+        count(ring.left(), y);
+        count(ring.right(), y);
+    }
+    return n;
+}
+
 } // namespace
 
 class TstKeyboard : public QObject
@@ -86,6 +109,8 @@ private slots:
     void tabIntoAListSelectsWhatEnterOpens();
     void typingIsTheConsolesWhileItWaits_data();
     void typingIsTheConsolesWhileItWaits();
+    void focusIsAlwaysMarked_data();
+    void focusIsAlwaysMarked();
 };
 
 void TstKeyboard::enterPressesTheFocusedButton_data()
@@ -298,6 +323,77 @@ void TstKeyboard::typingIsTheConsolesWhileItWaits()
     QCOMPARE(s.selector().isVisible(), pressed);
     QCOMPARE(w.engine().session().matchCount(), 1);
     QCOMPARE(w.engine().history().size(), 1);
+}
+
+void TstKeyboard::focusIsAlwaysMarked_data()
+{
+    // Whenever a window is active and one of its controls has the focus, the mark shows,
+    // however the focus got there. The control expected to have it, or none to take
+    // whichever the window gave it.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("main at start") << "main"
+                                   << "opened"
+                                   << "CmdSelectChars";
+    QTest::newRow("main after the selector's OK") << "main"
+                                                  << "selector OK"
+                                                  << "CmdSelectChars";
+    QTest::newRow("main after the browser closes") << "main"
+                                                   << "browser closed"
+                                                   << "CmdSelectChars";
+    QTest::newRow("selector") << "selector"
+                              << "opened" << QString();
+    QTest::newRow("batch") << "batch"
+                           << "opened"
+                           << "CmdGenerate";
+    QTest::newRow("batch: the bar") << "batch"
+                                    << "Shift+Tab"
+                                    << "HScrNum";
+    QTest::newRow("statistics") << "statistics"
+                                << "opened" << QString();
+    QTest::newRow("browser") << "browser"
+                             << "opened" << QString();
+}
+
+void TstKeyboard::focusIsAlwaysMarked()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, how);
+    QFETCH(QString, focus);
+    Session s;
+    QWidget* w = s.open(window);
+    activate(w);
+    if (how == QLatin1String("selector OK")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Select Charsets
+        activate(&s.selector());
+        QWidget* ok = control(&s.selector(), QStringLiteral("CmdClose"));
+        ok->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ok, Qt::Key_Return);
+        QVERIFY(!s.selector().isVisible());
+        activate(w);
+    } else if (how == QLatin1String("browser closed")) {
+        bool opened = false;
+        whenModalOpens<frmTX5Databank>(*w, [&opened](frmTX5Databank&) { opened = true; });
+        s.rig.click(QStringLiteral("CmdDatabank"));
+        QVERIFY(opened);
+        activate(w);
+    } else if (how == QLatin1String("Shift+Tab")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    }
+
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused && focused->window() == w);
+    if (!focus.isEmpty())
+        QCOMPARE(focused->objectName(), focus);
+    const int marked = markPixels(w, focused);
+    focused->clearFocus();
+    const int unmarked = markPixels(w, focused);
+    // A dotted line: every other pixel of the outline.
+    const int outline = 2 * (focused->width() + focused->height());
+    QVERIFY2(marked - unmarked >= outline / 4,
+             qPrintable(QStringLiteral("%1 white pixels around, %2 without focus").arg(marked).arg(unmarked)));
 }
 
 QObject* makeTstKeyboard()
