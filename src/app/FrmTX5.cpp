@@ -71,10 +71,13 @@ void FrmTX5::connectControls()
     connect(m_view.cmdCheatEnable, &QPushButton::clicked, this, &FrmTX5::CmdCheatEnable_Click);
     connect(m_view.cmdDump, &QPushButton::clicked, this, &FrmTX5::CmdDump_Click);
     // The window sees typed keys before its controls do, and takes the clicks on its labels
-    // and the history list: the filter sits on this window and its own controls only.
+    // and the history list: the filter sits on this window and its own controls only, not on
+    // the card's menu, a window of its own whose keys are the menu's.
     installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (!child->isWindow())
+            child->installEventFilter(this);
+    }
 }
 
 void FrmTX5::Form_Load()
@@ -308,7 +311,7 @@ bool FrmTX5::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress: {
         auto* target = qobject_cast<QWidget*>(watched);
-        if (!target)
+        if (!target || target->window() != this)
             break;
         // A key the focused control leaves alone travels on to its parents; take it once,
         // where it arrives first.

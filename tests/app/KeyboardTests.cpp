@@ -16,7 +16,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -111,6 +113,7 @@ private slots:
     void typingIsTheConsolesWhileItWaits();
     void focusIsAlwaysMarked_data();
     void focusIsAlwaysMarked();
+    void keysOnTheCardMenuAreTheMenus();
 };
 
 void TstKeyboard::enterPressesTheFocusedButton_data()
@@ -394,6 +397,39 @@ void TstKeyboard::focusIsAlwaysMarked()
     const int outline = 2 * (focused->width() + focused->height());
     QVERIFY2(marked - unmarked >= outline / 4,
              qPrintable(QStringLiteral("%1 white pixels around, %2 without focus").arg(marked).arg(unmarked)));
+}
+
+void TstKeyboard::keysOnTheCardMenuAreTheMenus()
+{
+    Session s;
+    FrmTX5& w = s.main();
+    activate(&w);
+    s.rig.click(QStringLiteral("LblStatus"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("quiet"));
+    // The Menu key opens the card's menu over the window.
+    QWidget* focus = QApplication::focusWidget();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), focus->mapToGlobal(QPoint()));
+    QApplication::sendEvent(focus, &menuKey);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("MnuMain"));
+    const qsizetype asked = s.rig.prompter.asked().size();
+
+    // Keys go through the window system, as the keyboard's do: to the open menu.
+    for (char c : {'x', ' ', 'y'})
+        QTest::keyClick(w.windowHandle(), c);
+    QCOMPARE(w.cheatConsole().cheatInput(), QStringLiteral("quiet"));
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(w.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(s.rig.prompter.asked().size(), asked + 1);
+    QCOMPARE(s.rig.prompter.asked().constLast().request.title, QStringLiteral("Save Match Card"));
+    QCOMPARE(w.cheatConsole().cheatInput(), QStringLiteral("quiet"));
+
+    // With the menu closed, typing is the console's again.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Lotus"));
+    QCOMPARE(w.cheatConsole().cheatInput(), CheatConsole::defaultPasscode());
 }
 
 QObject* makeTstKeyboard()
