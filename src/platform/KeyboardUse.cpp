@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace
 {
@@ -48,6 +49,19 @@ protected:
         return false;
     }
 };
+
+// The checked button of a group is its one Tab stop; the others are reached with the arrows,
+// which Qt moves along a group from its checked button, checking as they go. Left to Qt, the
+// stop is the button that last had the focus, the first of the group until then.
+void makeTabStop(QRadioButton* checked)
+{
+    if (!checked->autoExclusive() || !checked->parentWidget())
+        return;
+    for (QRadioButton* r : checked->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (r->autoExclusive())
+            r->setFocusPolicy(r == checked ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
 
 class LineOnFocus : public QObject
 {
@@ -91,6 +105,14 @@ void apply(QWidget* window)
     }
     window->setAttribute(Qt::WA_KeyboardFocusChange);
     new FocusMark(window, Look::white);
+    for (QRadioButton* r : window->findChildren<QRadioButton*>()) {
+        if (r->isChecked())
+            makeTabStop(r);
+        QObject::connect(r, &QAbstractButton::toggled, keys, [r](bool on) {
+            if (on)
+                makeTabStop(r);
+        });
+    }
 }
 
 void selectLineOnFocus(QAbstractItemView* list)

@@ -11,6 +11,8 @@ class QWidget;
 //   not only after the first Tab: the style draws its own focus frames (the current line of
 //   a list, an option button), and a dotted FocusMark surrounds the control, which is all a
 //   picture button, a label or a scroll bar would show.
+// - A group of option buttons is one Tab stop, its checked button; the arrows move to the
+//   next button of the group and check it.
 namespace KeyboardUse
 {
 

@@ -114,6 +114,8 @@ private slots:
     void focusIsAlwaysMarked_data();
     void focusIsAlwaysMarked();
     void keysOnTheCardMenuAreTheMenus();
+    void optionGroupIsOneTabStop_data();
+    void optionGroupIsOneTabStop();
 };
 
 void TstKeyboard::enterPressesTheFocusedButton_data()
@@ -430,6 +432,69 @@ void TstKeyboard::keysOnTheCardMenuAreTheMenus()
     // With the menu closed, typing is the console's again.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Lotus"));
     QCOMPARE(w.cheatConsole().cheatInput(), CheatConsole::defaultPasscode());
+}
+
+void TstKeyboard::optionGroupIsOneTabStop_data()
+{
+    // Tab from the control before a group lands on its checked button; an arrow moves to the
+    // next one and checks it (the window acts on the change); Tab then leaves the group, and
+    // Shift+Tab comes back to the button now checked.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("selector: charset 1's gender") << "selector"
+                                                  << "CmdNone1"
+                                                  << "OptBoth0" << int(Qt::Key_Up) << "OptFemale0"
+                                                  << "LblCount0"
+                                                  << "Total Characters: 2";
+    QTest::newRow("selector: charset 2's gender") << "selector"
+                                                  << "CmdNone2"
+                                                  << "OptBoth1" << int(Qt::Key_Up) << "OptFemale1"
+                                                  << "LblCount1"
+                                                  << "Total Characters: 2";
+    QTest::newRow("statistics: organize by") << "statistics"
+                                             << "CmbTesting"
+                                             << "OptSet1" << int(Qt::Key_Down) << "OptSet2" << QString() << QString();
+}
+
+void TstKeyboard::optionGroupIsOneTabStop()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, before);
+    QFETCH(QString, checked);
+    QFETCH(int, arrow);
+    QFETCH(QString, next);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    Session s;
+    QWidget* w = s.open(window);
+    activate(w);
+    QWidget* start = control(w, before);
+    start->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(start, Qt::Key_Tab);
+    auto* first = control<QAbstractButton>(w, checked);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY(first->isChecked());
+
+    QTest::keyClick(first, Qt::Key(arrow));
+    auto* second = control<QAbstractButton>(w, next);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QVERIFY(second->isChecked());
+    QVERIFY(!first->isChecked());
+    if (!label.isEmpty())
+        QCOMPARE(control<QLabel>(w, label)->text(), text);
+
+    QTest::keyClick(second, Qt::Key_Tab);
+    QWidget* after = QApplication::focusWidget();
+    QVERIFY(after->parentWidget() != second->parentWidget());
+    QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), second);
 }
 
 QObject* makeTstKeyboard()
