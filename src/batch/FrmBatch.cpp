@@ -177,6 +177,8 @@ void FrmBatch::CmdGenerate_Click()
     }
     m_cmdGenerate->setEnabled(true);
     m_cmdCancel->setEnabled(false);
+    // The next opening is on GO!! again, not where the focus went when Cancel was disabled.
+    m_cmdGenerate->setFocus();
 }
 
 void FrmBatch::CmdCancel_Click()

@@ -325,6 +325,10 @@ void TstBatch::runFromTheKeyboardOnly()
     QCOMPARE(countText(), QStringLiteral("3 matches generated!"));
     QCOMPARE(m_main->engine().history().lines().size(), 3);
     QVERIFY(!m_batch->isVisible());
+
+    // Opened again, the window is on GO!! once more.
+    showActive();
+    QCOMPARE(QApplication::focusWidget(), go());
 }
 
 QTEST_MAIN(TstBatch)
