@@ -3,6 +3,7 @@
 #include "app/Credits.h"
 
 #include "platform/Fonts.h"
+#include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 
 #include <QComboBox>
@@ -88,6 +89,7 @@ FrmAbout::FrmAbout(QWidget* parent, std::optional<quint64> drawSeed) : QDialog(p
     setTabOrder(m_credit, m_text);
     setTabOrder(m_text, m_seed);
     m_credit->setFocus();
+    KeyboardUse::apply(this);
 
     Form_Load();
 }

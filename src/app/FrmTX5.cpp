@@ -23,6 +23,21 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
+
+namespace
+{
+
+// Keys that type into the cheat console: Backspace and the printing characters, a blank too.
+bool typesIntoConsole(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Backspace)
+        return true;
+    const QString text = key.text();
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+}
+
+} // namespace
 
 FrmTX5::FrmTX5(const Services& services, QWidget* parent)
     : QWidget(parent), m_services(services),
@@ -58,10 +73,13 @@ void FrmTX5::connectControls()
     connect(m_view.cmdCheatEnable, &QPushButton::clicked, this, &FrmTX5::CmdCheatEnable_Click);
     connect(m_view.cmdDump, &QPushButton::clicked, this, &FrmTX5::CmdDump_Click);
     // The window sees typed keys before its controls do, and takes the clicks on its labels
-    // and the history list: the filter sits on this window and its own controls only.
+    // and the history list: the filter sits on this window and its own controls only, not on
+    // the card's menu, a window of its own whose keys are the menu's.
     installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (!child->isWindow())
+            child->installEventFilter(this);
+    }
 }
 
 void FrmTX5::Form_Load()
@@ -301,7 +319,7 @@ bool FrmTX5::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress: {
         auto* target = qobject_cast<QWidget*>(watched);
-        if (!target)
+        if (!target || target->window() != this)
             break;
         // A key the focused control leaves alone travels on to its parents; take it once,
         // where it arrives first.
@@ -316,6 +334,10 @@ bool FrmTX5::eventFilter(QObject* watched, QEvent* event)
             for (QChar c : key->text())
                 Form_KeyPress(c);
         }
+        // While the console waits for input, what the user types is the console's alone: a
+        // blank typed on a focused button must not press it, nor a letter search a list.
+        if (m_cheat->state() != CheatConsole::State::Idle && typesIntoConsole(*key))
+            return true;
         break;
     }
     default:

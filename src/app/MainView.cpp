@@ -4,8 +4,8 @@
 #include "match/HistoryModel.h"
 #include "match/MatchEngine.h"
 #include "platform/DataText.h"
-#include "platform/FocusMark.h"
 #include "platform/Fonts.h"
+#include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 #include "platform/PictureStore.h"
 
@@ -64,9 +64,8 @@ QPushButton* pictureButton(QWidget* window, const QString& name, const QString& 
     b->setAutoFillBackground(true);
     b->setAccessibleName(words);
     b->setToolTip(words);
-    // Reached by Tab only, so a click leaves no focus behind; Enter presses it like Space.
+    // Reached by Tab only, so a click leaves no focus behind.
     b->setFocusPolicy(Qt::TabFocus);
-    b->setAutoDefault(true);
     return b;
 }
 
@@ -389,13 +388,14 @@ MainView::MainView(QWidget* w)
     for (QLabel* l : {imgChar[0], imgChar[1], lblStatus})
         l->setFocusPolicy(Qt::TabFocus);
     lstHistory->setAccessibleName(QStringLiteral("History"));
+    KeyboardUse::selectLineOnFocus(lstHistory);
     // Down the left column, through the middle, then the names, status and history.
     QWidget* const order[] = {cmdSelectChars, cmdDatabank,    cmdBatch,   cmdShowStat, cmdAbout,
                               generate,       cmdClear,       chkWrite,   imgChar[0],  imgChar[1],
                               lblStatus,      cmdCheatEnable, lstHistory, cmdDump};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    new FocusMark(w, Look::white);
+    KeyboardUse::apply(w);
     // GENERATE's own keys, wherever the focus is. They type nothing, so the cheat console
     // never misses them; a disabled GENERATE ignores them as it ignores a click.
     auto* generateKeys = new QShortcut(w);

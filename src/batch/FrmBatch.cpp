@@ -2,6 +2,7 @@
 
 #include "batch/MatchRunner.h"
 #include "platform/Fonts.h"
+#include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
@@ -60,6 +61,11 @@ void FrmBatch::buildControls()
     m_hScrNum->setSingleStep(1);
     m_hScrNum->setPageStep(10);
     m_hScrNum->setCursor(Qt::SizeHorCursor);
+    // Tab reaches the bar (a click leaves the focus where it is). Its keys run as the
+    // browser's strip does: Right and Up add one, Page Up ten, Home and End go to 1 and 500;
+    // a scroll bar's own controls run the other way, as for a page scrolled down.
+    m_hScrNum->setFocusPolicy(Qt::TabFocus);
+    m_hScrNum->setInvertedControls(false);
     // Tracking stays on so a run reads where the thumb is now; a change made by dragging
     // counts as the end of an action only when the thumb is let go.
     connect(m_hScrNum, &QScrollBar::valueChanged, this, [this] {
@@ -88,14 +94,12 @@ void FrmBatch::buildControls()
     m_cmdGenerate->setObjectName(QStringLiteral("CmdGenerate"));
     m_cmdGenerate->setGeometry(Twips::rect(600, 1800, 2160, 495));
     m_cmdGenerate->setFont(Fonts::arial(12));
-    m_cmdGenerate->setAutoDefault(false);
     connect(m_cmdGenerate, &QPushButton::clicked, this, &FrmBatch::CmdGenerate_Click);
 
     m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("CmdCancel"));
     m_cmdCancel->setGeometry(Twips::rect(3240, 1800, 2160, 495));
     m_cmdCancel->setFont(Fonts::arial(12));
-    m_cmdCancel->setAutoDefault(false);
     m_cmdCancel->setEnabled(false);
     connect(m_cmdCancel, &QPushButton::clicked, this, &FrmBatch::CmdCancel_Click);
 
@@ -108,6 +112,12 @@ void FrmBatch::buildControls()
     motto.setItalic(true);
     makeLabel(this, QStringLiteral("LblMotto"), QStringLiteral("Randomness is your best friend, and you know it!!!!"),
               Twips::rect(120, 2850, 5760, 255), Look::magenta, motto);
+
+    // Top to bottom; the window opens on GO!!.
+    setTabOrder(m_hScrNum, m_cmdGenerate);
+    setTabOrder(m_cmdGenerate, m_cmdCancel);
+    m_cmdGenerate->setFocus();
+    KeyboardUse::apply(this);
 }
 
 void FrmBatch::showNumberCaption()
@@ -120,7 +130,10 @@ void FrmBatch::showNumberCaption()
 void FrmBatch::HScrNum_Change()
 {
     showNumberCaption();
-    m_cmdGenerate->setFocus();
+    // A step made from the keyboard keeps the focus on the bar, so the next key steps on.
+    if (!m_hScrNum->hasFocus())
+        m_cmdGenerate->setFocus();
+    KeyboardUse::apply(this);
 }
 
 void FrmBatch::HScrNum_Scroll()
@@ -135,8 +148,9 @@ void FrmBatch::CmdGenerate_Click()
     m_cancelRequested = false;
     m_count = 0;
     m_running = true;
-    m_cmdGenerate->setEnabled(false);
+    // Cancel first, so the focus leaves GO!! for Cancel: Enter or Space again stops the run.
     m_cmdCancel->setEnabled(true);
+    m_cmdGenerate->setEnabled(false);
     m_runner.batchStarted();
 
     // The runner owns this window: if it goes, so does the window.
@@ -163,6 +177,8 @@ void FrmBatch::CmdGenerate_Click()
     }
     m_cmdGenerate->setEnabled(true);
     m_cmdCancel->setEnabled(false);
+    // The next opening is on GO!! again, not where the focus went when Cancel was disabled.
+    m_cmdGenerate->setFocus();
 }
 
 void FrmBatch::CmdCancel_Click()

@@ -22,7 +22,8 @@ public:
     explicit FrmBatch(MatchRunner& runner, QWidget* parent = nullptr);
     ~FrmBatch() override;
 
-    // End of a user action on the bar: caption, then focus to GO!!.
+    // End of a user action on the bar: caption, then focus to GO!! (unless the keyboard is on
+    // the bar).
     void HScrNum_Change();
     // While the thumb is dragged: caption only.
     void HScrNum_Scroll();

@@ -5,8 +5,8 @@
 #include "databank/CharacterRecord.h"
 #include "platform/AppInfo.h"
 #include "platform/DataText.h"
-#include "platform/FocusMark.h"
 #include "platform/Fonts.h"
+#include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
 #include "platform/PictureStore.h"
@@ -91,8 +91,8 @@ frmTX5Databank::frmTX5Databank(const StoredLines& lstStor, const Services& servi
     Look::setBlackGround(this);
 
     buildControls();
-    // The labels that act when clicked draw no focus of their own.
-    new FocusMark(this, Look::white);
+    // The labels that act when clicked draw no focus of their own: the mark shows it.
+    KeyboardUse::apply(this);
 
     // HScrSelector holds N as its maximum; with no entries it still stands at 1.
     const int n = int(std::min<qsizetype>(m_entries.count(), INT_MAX));
@@ -167,7 +167,6 @@ void frmTX5Databank::buildControls()
         button->setObjectName(QLatin1String(name));
         button->setGeometry(geometry);
         button->setFont(Fonts::arial(points));
-        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, onClick);
     };
     using BrowserNavigation::Move;

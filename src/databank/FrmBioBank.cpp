@@ -4,6 +4,7 @@
 
 #include "platform/DataText.h"
 #include "platform/Fonts.h"
+#include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 #include "platform/Twips.h"
 
@@ -53,6 +54,7 @@ FrmBioBank::FrmBioBank(const QString& name, const QString& line, QWidget* parent
     setMinimumWidth(kMinimumWidth);
     resize(kDesignedWidth, height());
     layOut();
+    KeyboardUse::apply(this);
 }
 
 QString FrmBioBank::bioText(const QString& line)

@@ -3,6 +3,7 @@
 #include "databank/DatabankCheck.h"
 #include "platform/DataText.h"
 #include "platform/Fonts.h"
+#include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
 
@@ -148,7 +149,6 @@ FrmDatabankCheck::FrmDatabankCheck(QWidget* parent)
     m_progress->setAccessibleName(QStringLiteral("Progress of the check"));
     m_progress->hide();
     m_cancel->setObjectName(QStringLiteral("CmdCancelCheck"));
-    m_cancel->setAutoDefault(true);
     m_cancel->hide();
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         if (m_job)
@@ -165,6 +165,7 @@ FrmDatabankCheck::FrmDatabankCheck(QWidget* parent)
 
     m_poll->setInterval(50);
     connect(m_poll, &QTimer::timeout, this, &FrmDatabankCheck::takeNews);
+    KeyboardUse::apply(this);
 }
 
 FrmDatabankCheck::~FrmDatabankCheck()

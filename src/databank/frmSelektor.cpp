@@ -7,6 +7,7 @@
 #include "platform/DataPaths.h"
 #include "platform/DroppedFile.h"
 #include "platform/Fonts.h"
+#include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
 #include "platform/PictureFolders.h"
@@ -110,8 +111,10 @@ void frmSelektor::buildControls()
         names->setModel(m_nameModels[n]);
         Look::setTextColour(names, Look::charsetColour(n));
         names->setAccessibleName(QStringLiteral("Charset %1 characters").arg(n + 1));
-        // Enter on a name opens its bio, as a double-click does.
+        // Enter on a name opens its bio, as a double-click does; Tab into the list selects the
+        // name Enter would open.
         names->installEventFilter(this);
+        KeyboardUse::selectLineOnFocus(names);
         m_nameLists[n] = names;
         connect(names, &QListView::doubleClicked, this, [this, n](const QModelIndex& index) {
             m_nameLists[n]->setCurrentIndex(index);
@@ -189,9 +192,7 @@ void frmSelektor::buildControls()
     order << ok;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    // Enter presses the focused button, as in a dialog.
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(true);
+    KeyboardUse::apply(this);
 }
 
 void frmSelektor::CmdLoadDb_Click()
@@ -394,8 +395,11 @@ bool frmSelektor::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         for (int n = 0; n < 2; ++n) {
-            if (watched == m_nameLists[n] && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
-                m_nameLists[n]->currentIndex().isValid()) {
+            QListView* names = m_nameLists[n];
+            if (watched == names && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                names->currentIndex().isValid()) {
+                // The name under the keyboard's cursor, selected or not.
+                names->selectionModel()->select(names->currentIndex(), QItemSelectionModel::ClearAndSelect);
                 LstChars_DblClick(n);
                 return true;
             }

@@ -1,7 +1,6 @@
 #include "platform/FocusMark.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QPainter>
 
 FocusMark::FocusMark(QWidget* window, const QColor& colour) : QWidget(window), m_colour(colour)
@@ -11,7 +10,8 @@ FocusMark::FocusMark(QWidget* window, const QColor& colour) : QWidget(window), m
     setFocusPolicy(Qt::NoFocus);
     hide();
     for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (child->focusPolicy() & Qt::TabFocus)
+        // A drop-down's list is a window of its own.
+        if (child->focusPolicy() != Qt::NoFocus && child->window() == window)
             child->installEventFilter(this);
     }
 }
@@ -20,16 +20,8 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = static_cast<QWidget*>(watched);
     switch (event->type()) {
-    case QEvent::FocusIn: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
-            follow(w);
-        break;
-    }
-    case QEvent::KeyPress:
-        // A key on a control focused by a click still says where the keyboard is.
-        if (w->hasFocus() && m_target != w)
-            follow(w);
+    case QEvent::FocusIn:
+        follow(w);
         break;
     case QEvent::FocusOut:
     case QEvent::Hide:

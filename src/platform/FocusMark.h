@@ -4,14 +4,15 @@
 #include <QPointer>
 #include <QWidget>
 
-// A dotted frame around whichever control of a window has the keyboard focus, for windows
-// whose picture buttons and labels draw no focus of their own. It shows only when the focus
-// came from the keyboard (Tab, Shift+Tab, a shortcut), so a window looks as designed until
-// someone starts moving through it with the keys.
+// A dotted frame around whichever control of a window has the keyboard focus, so the user
+// always sees where Enter, Space and the arrows go: picture buttons, labels and scroll bars
+// draw no focus of their own. It shows whenever the window is active and one of its
+// controls has the focus, however the focus got there (Tab, a click, the window opening or
+// coming back to the front), and hides while the window is in the background.
 class FocusMark : public QWidget
 {
 public:
-    // Watches every control of window that takes the focus by Tab.
+    // Watches every control of window that can take the focus.
     FocusMark(QWidget* window, const QColor& colour);
 
     // The control the mark is drawn around, or nothing while it is hidden.

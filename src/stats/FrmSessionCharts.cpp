@@ -2,6 +2,7 @@
 
 #include "platform/DataText.h"
 #include "platform/Fonts.h"
+#include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
 #include "stats/DrawFairness.h"
@@ -204,6 +205,7 @@ FrmSessionCharts::FrmSessionCharts(const DrawFairness& fairness, QWidget* parent
     grid->setColumnStretch(1, 2);
     for (int row = 1; row <= 3; ++row)
         grid->setRowStretch(row, 1);
+    KeyboardUse::apply(this);
 }
 
 FrmSessionCharts::~FrmSessionCharts() = default;

@@ -3,6 +3,7 @@
 #include "databank/CharacterRecord.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
+#include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
@@ -133,7 +134,6 @@ void FrmStatistics::buildControls()
     m_chkWrite->setGeometry(Twips::rect(240, 6120, 2280, 450));
     m_chkWrite->setFont(Fonts::arial(10));
     m_chkWrite->setCheckable(true);
-    m_chkWrite->setAutoDefault(false);
     connect(m_chkWrite, &QPushButton::toggled, this, [this] { ChkWrite_Click(); });
 
     auto* barFrame = new QFrame(this);
@@ -153,6 +153,7 @@ void FrmStatistics::buildControls()
     m_lblPercent->setFont(Fonts::terminal(12));
     m_lblPercent->setAlignment(Qt::AlignCenter);
     m_lblPercent->setAutoFillBackground(true);
+    KeyboardUse::apply(this);
 }
 
 void FrmStatistics::takeSnapshot()

@@ -218,8 +218,9 @@ void TstAccess::tabOrderAndFocusMark()
     activate(&w);
     QWidget* mark = w.findChild<QWidget*>(QStringLiteral("focusMark"));
     QVERIFY(mark);
-    // The window opens as designed: no mark until the keyboard moves the focus.
-    QVERIFY(!mark->isVisible());
+    // The window opens with the mark around the control that has the focus.
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->geometry(), rig.control("CmdSelectChars")->geometry().adjusted(-2, -2, 2, 2));
 
     const QStringList expected{
         QStringLiteral("CmdSelectChars"), QStringLiteral("CmdDatabank"), QStringLiteral("CmdBatch"),

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -55,6 +56,9 @@ private slots:
     void stopsDuringARun();
     void closeBoxDuringARunStopsThenCloses();
     void barCaptionWhileDraggingAndAfter();
+    void barFromTheKeyboard_data();
+    void barFromTheKeyboard();
+    void runFromTheKeyboardOnly();
 
 private:
     template <typename T> T* find(const char* name) { return m_batch->findChild<T*>(QLatin1String(name)); }
@@ -62,6 +66,9 @@ private:
     QPushButton* go() { return find<QPushButton>("CmdGenerate"); }
     QPushButton* cancel() { return find<QPushButton>("CmdCancel"); }
     QString countText() { return find<QLabel>("LblCount")->text(); }
+    QString numberText() { return find<QLabel>("LblNumToGenerate")->text(); }
+    // Shown and active, as a window manager leaves a window the user opened.
+    void showActive();
     bool mainShows(const char* name) { return m_main->findChild<QWidget*>(QLatin1String(name))->isVisible(); }
     // Calls `action` once, while the match that makes history line `line` (from 1) is drawn.
     void duringMatch(qsizetype line, std::function<void()> action);
@@ -109,6 +116,13 @@ void TstBatch::duringMatch(qsizetype line, std::function<void()> action)
             action();
         }
     };
+}
+
+void TstBatch::showActive()
+{
+    m_batch->show();
+    QApplication::setActiveWindow(m_batch);
+    QVERIFY(QTest::qWaitForWindowActive(m_batch));
 }
 
 void TstBatch::screenReaderNames()
@@ -177,24 +191,28 @@ void TstBatch::fiveHundredMatchesLandInHistory()
 
 void TstBatch::stopsDuringARun_data()
 {
-    QTest::addColumn<bool>("byCancel");
-    QTest::newRow("Cancel clicked during the third match") << true;
-    QTest::newRow("bar moved below the count during the third match") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel clicked during the third match") << "click";
+    QTest::newRow("bar moved below the count during the third match") << "bar";
+    // GO!! hands the focus to Cancel as it starts.
+    QTest::newRow("Enter during the third match") << "Enter";
 }
 
 void TstBatch::stopsDuringARun()
 {
-    QFETCH(bool, byCancel);
-    m_batch->show();
+    QFETCH(QString, how);
+    showActive();
     bar()->setValue(10);
     bool cancelEnabledDuringRun = false;
     duringMatch(3, [&] {
         cancelEnabledDuringRun = cancel()->isEnabled() && !go()->isEnabled();
         afterThisMatch(m_batch, [&] {
-            if (byCancel)
+            if (how == QLatin1String("click"))
                 QTest::mouseClick(cancel(), Qt::LeftButton);
-            else
+            else if (how == QLatin1String("bar"))
                 bar()->setValue(2);
+            else if (QApplication::focusWidget() == cancel())
+                QTest::keyClick(cancel(), Qt::Key_Return);
         });
     });
     QTest::mouseClick(go(), Qt::LeftButton);
@@ -207,8 +225,8 @@ void TstBatch::stopsDuringARun()
     QVERIFY(go()->isEnabled());
     QVERIFY(!cancel()->isEnabled());
     QVERIFY(mainShows("LblChar1") && mainShows("LblChar2"));
-    if (!byCancel)
-        QCOMPARE(find<QLabel>("LblNumToGenerate")->text(), QStringLiteral("Number of matches to generate: 2"));
+    if (how == QLatin1String("bar"))
+        QCOMPARE(numberText(), QStringLiteral("Number of matches to generate: 2"));
 }
 
 void TstBatch::closeBoxDuringARunStopsThenCloses()
@@ -246,6 +264,71 @@ void TstBatch::barCaptionWhileDraggingAndAfter()
     // Clicking in the track is a user action too.
     bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
     QCOMPARE(find<QLabel>("LblNumToGenerate")->text(), QStringLiteral("Number of matches to generate: 130"));
+}
+
+void TstBatch::barFromTheKeyboard_data()
+{
+    // The bar steps as the browser's strip does: right and up add, Page Up adds ten.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Right") << 1 << int(Qt::Key_Right) << 2;
+    QTest::newRow("Up") << 1 << int(Qt::Key_Up) << 2;
+    QTest::newRow("Left") << 5 << int(Qt::Key_Left) << 4;
+    QTest::newRow("Down") << 5 << int(Qt::Key_Down) << 4;
+    QTest::newRow("Page Up") << 1 << int(Qt::Key_PageUp) << 11;
+    QTest::newRow("Page Down") << 30 << int(Qt::Key_PageDown) << 20;
+    QTest::newRow("Page Down near the start") << 5 << int(Qt::Key_PageDown) << 1;
+    QTest::newRow("Page Up near the end") << 495 << int(Qt::Key_PageUp) << 500;
+    QTest::newRow("Home") << 250 << int(Qt::Key_Home) << 1;
+    QTest::newRow("End") << 1 << int(Qt::Key_End) << 500;
+}
+
+void TstBatch::barFromTheKeyboard()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    bar()->setValue(from);
+    showActive();
+    // The window opens on GO!!; the bar is one Shift+Tab away.
+    QCOMPARE(QApplication::focusWidget(), go());
+    QTest::keyClick(go(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), bar());
+
+    QTest::keyClick(bar(), Qt::Key(key));
+    QCOMPARE(bar()->value(), to);
+    QCOMPARE(numberText(), QStringLiteral("Number of matches to generate: %1").arg(to));
+    // The focus stays for the next step.
+    QCOMPARE(QApplication::focusWidget(), bar());
+}
+
+void TstBatch::runFromTheKeyboardOnly()
+{
+    showActive();
+    QTest::keyClick(go(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), bar());
+    // Tab goes top to bottom and passes the disabled Cancel by.
+    QTest::keyClick(bar(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), go());
+    QTest::keyClick(go(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), bar());
+
+    QTest::keyClick(bar(), Qt::Key_End);
+    QTest::keyClick(bar(), Qt::Key_Home);
+    QTest::keyClick(bar(), Qt::Key_Right);
+    QTest::keyClick(bar(), Qt::Key_Right);
+    QCOMPARE(numberText(), QStringLiteral("Number of matches to generate: 3"));
+    QTest::keyClick(bar(), Qt::Key_Tab);
+    QTest::keyClick(go(), Qt::Key_Space);
+
+    QCOMPARE(countText(), QStringLiteral("3 matches generated!"));
+    QCOMPARE(m_main->engine().history().lines().size(), 3);
+    QVERIFY(!m_batch->isVisible());
+
+    // Opened again, the window is on GO!! once more.
+    showActive();
+    QCOMPARE(QApplication::focusWidget(), go());
 }
 
 QTEST_MAIN(TstBatch)

@@ -21,6 +21,7 @@
 #include "TestFiles.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -72,19 +73,6 @@ void enterCode(Rig& rig, const QString& code)
     typeKeys(*rig.window, code);
     rig.control<QAbstractButton>("CmdCheatEnable")->click();
 }
-
-// Counts the key presses a control receives after the window has seen them.
-class KeyCounter : public QObject
-{
-public:
-    int presses = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress)
-            ++presses;
-        return false;
-    }
-};
 
 // The selector of the rig's window with the four-character databank loaded.
 frmSelektor* selectorWithSmallDatabank(Rig& rig)
@@ -833,19 +821,26 @@ void TstMatch::keysReachFocusedControl()
 {
     Rig rig;
     FrmTX5& w = *rig.window;
+    rig.standardCharsets();
+    rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
+    rig.match(matchDraws(4, 5, 6, 1, 2, 1, 2));
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto* list = rig.control("LstHistory");
-    list->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), list);
-    KeyCounter counter;
-    list->installEventFilter(&counter);
+    auto* list = rig.control<QAbstractItemView>("LstHistory");
+    QTRY_COMPARE(list->model()->rowCount(), 2);
+    list->setFocus(Qt::TabFocusReason);
+    QCOMPARE(list->currentIndex().row(), 0);
     QTest::mouseClick(rig.control("LblStatus"), Qt::LeftButton);
-    QTest::keyClicks(list, QStringLiteral("abc"));
-    // Each key is seen once by the console and still reaches the list.
-    QCOMPARE(counter.presses, 3);
-    QVERIFY(w.status().endsWith(QLatin1String(">>***")));
+    // While the console waits, typed characters are its own: "b" does not take the list to
+    // the line that starts with B.
+    QTest::keyClicks(list, QStringLiteral("b c"));
+    QCOMPARE(w.cheatConsole().cheatInput(), QStringLiteral("b c"));
+    QCOMPARE(list->currentIndex().row(), 0);
+    // Keys that type nothing still reach the list.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 1);
+    QCOMPARE(w.cheatConsole().cheatInput(), QStringLiteral("b c"));
 }
 
 void TstMatch::keysThatTypeNothing_data()
