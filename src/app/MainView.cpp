@@ -50,7 +50,7 @@ QPushButton* pictureButton(QWidget* window, const QString& name, const QString& 
     // A disabled button glows dimly on black; the style's own greying would draw a grey slab.
     QPixmap dim(pix.size());
     dim.setDevicePixelRatio(pix.devicePixelRatio());
-    dim.fill(Qt::black);
+    dim.fill(Look::black);
     {
         QPainter p(&dim);
         p.setOpacity(0.3);
@@ -139,9 +139,9 @@ QTableView* historyList(QWidget* window)
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     Look::setTextColour(view, Look::magenta);
     QPalette pal = view->palette();
-    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Base, Look::black);
     pal.setColor(QPalette::Highlight, Look::magenta);
-    pal.setColor(QPalette::HighlightedText, Qt::black);
+    pal.setColor(QPalette::HighlightedText, Look::black);
     view->setPalette(pal);
     return view;
 }

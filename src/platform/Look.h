@@ -31,6 +31,7 @@ inline const QColor blueButtonGround{0, 0, 48};
 inline const QColor shadowGrey{128, 128, 128};
 inline const QColor lightGrey{192, 192, 192};
 inline const QColor white{255, 255, 255};
+inline const QColor black{0, 0, 0};
 
 // The colour of a charset's texts: red for charset 1 (side 0), green for charset 2.
 QColor charsetColour(int side);

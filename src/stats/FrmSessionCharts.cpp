@@ -55,7 +55,7 @@ QChartView* barChart(QWidget* parent, const char* name, const QString& title, co
 {
     auto* chart = new QChart;
     chart->setTheme(QChart::ChartThemeDark);
-    chart->setBackgroundBrush(Qt::black);
+    chart->setBackgroundBrush(Look::black);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setTitle(DataText::forRichText(title));
@@ -118,7 +118,7 @@ QChartView* barChart(QWidget* parent, const char* name, const QString& title, co
     auto* view = new QChartView(chart, parent);
     view->setObjectName(QLatin1String(name));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setBackgroundBrush(Qt::black);
+    view->setBackgroundBrush(Look::black);
     view->setAccessibleName(title);
     return view;
 }

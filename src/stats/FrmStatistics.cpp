@@ -64,7 +64,7 @@ void FrmStatistics::buildControls()
 {
     setFixedSize(px(7320), px(7080));
     Look::setBlackGround(this, Look::red, Look::redButtonGround);
-    Look::setHighlight(this, Look::darkRed, Qt::white);
+    Look::setHighlight(this, Look::darkRed, Look::white);
 
     auto* heading = new QLabel(QStringLiteral("Session Statistics!"), this);
     heading->setObjectName(QStringLiteral("LblHeading"));
@@ -140,7 +140,7 @@ void FrmStatistics::buildControls()
     barFrame->setObjectName(QStringLiteral("ShpProgFrame"));
     barFrame->setGeometry(Twips::rect(kBarLeft, kBarTop, StatCsvExport::kBarTwips, kBarHeight));
     barFrame->setFrameShape(QFrame::Box);
-    barFrame->setStyleSheet(QStringLiteral("#ShpProgFrame { border: 1px solid #ff0000; }"));
+    barFrame->setStyleSheet(QStringLiteral("#ShpProgFrame { border: 1px solid %1; }").arg(Look::red.name()));
 
     m_shpProgBar = new QFrame(this);
     m_shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
