@@ -1,4 +1,5 @@
-# cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DVERSION=<x.y.z> -DSOURCE_DIR=<src> -P PackageCheck.cmake
+# cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DVERSION=<x.y.z> -DSOURCE_DIR=<src>
+#       -DMIME_TYPE_OF=<tests/package/mime_type_of> -P PackageCheck.cmake
 # Makes the package with CPack, then reads it back: its control data, where every file goes,
 # lintian on the whole package, the desktop's own checkers on the menu entry and the
 # metainfo, and the databank's file type as a file manager finds it.
@@ -111,8 +112,9 @@ message(STATUS "lintian:\n${out}")
 # The menu entry and the metainfo as installed.
 check_desktop_files(${root}/usr/share)
 
-# The databank's file type, as GNOME's file manager finds it: the system's types plus the
-# packaged one, compiled by update-mime-database into a data folder of its own, read by gio.
+# The databank's file type, as the file managers find it: the system's types plus the
+# packaged one, compiled by update-mime-database into a data folder of its own, read by gio
+# (GNOME's) and by Qt's QMimeDatabase (KDE's).
 # A databank is known by its content, whatever its name; an SQLite file called x.db is
 # SQLite's, and an INI-like text file is plain text.
 set(data ${WORK_DIR}/xdg-data)
@@ -147,7 +149,11 @@ foreach(pair IN LISTS expected_types)
   run(gio info --attributes standard::content-type ${files}/${name})
   string(FIND "${out}" "standard::content-type: ${type}\n" at)
   if(at EQUAL -1)
-    message(FATAL_ERROR "${name} should be ${type}:\n${out}")
+    message(FATAL_ERROR "${name} should be ${type} to gio:\n${out}")
+  endif()
+  run(${MIME_TYPE_OF} ${files}/${name})
+  if(NOT out STREQUAL "${files}/${name} ${type}\n")
+    message(FATAL_ERROR "${name} should be ${type} to Qt: ${out}")
   endif()
 endforeach()
 
