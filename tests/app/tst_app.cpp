@@ -557,8 +557,7 @@ void TstApp::withoutDisplay_data()
     QTest::newRow("qt option without value") << QStringList{"--seed", "1", "-style"} << 2 << QString()
                                              << QStringLiteral("tandemix: Missing value after '-style'\\.") + tryHelp;
     // Qt's own options are no mistake.
-    QTest::newRow("qt option and version") << QStringList{"-style", "Fusion", "--version"} << 0 << version
-                                           << QString();
+    QTest::newRow("qt option and version") << QStringList{"-style", "Fusion", "--version"} << 0 << version << QString();
     QTest::newRow("qt option and check") << QStringList{"-platform", "xcb", "--check", sample} << 0
                                          << QStringLiteral(".*/classics\\.db: .*") << QString();
 }
