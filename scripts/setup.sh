@@ -11,11 +11,15 @@ cd "$(dirname "$0")/.."
 # locales (C, en_US, sv_SE, da_DK, tr_TR in UTF-8) and check that the C library collates in
 # the one the program chose, which it can only where the locale is installed; locales-all
 # holds every locale ready compiled.
-# dpkg-dev works out the Debian package's dependencies; desktop-file-utils and appstream
-# check its menu entry and metainfo. ccache keeps rebuilds and fresh clones quick.
-# qt6-base-private-dev: the tests read a window's title as the window system is given it.
+# dpkg-dev works out the Debian package's dependencies and gives the hardening flags it is
+# built with; the package test checks the package with lintian, its menu entry and metainfo
+# with desktop-file-utils and appstream, and that a file manager tells a databank from an
+# SQLite file: shared-mime-info builds the file-type database, libglib2.0-bin's gio reads
+# a file's type from it as GNOME's file manager does. ccache keeps rebuilds and fresh clones
+# quick. qt6-base-private-dev: the tests read a window's title as the window system is given it.
 packages=(cmake g++ make ccache qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation
-  dpkg-dev desktop-file-utils appstream libicu-dev locales-all qt6-base-private-dev)
+  dpkg-dev lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin libicu-dev locales-all
+  qt6-base-private-dev)
 # More Debian packages to install, separated by spaces (e.g. "xvfb clang").
 read -ra extra <<<"${TANDEMIX_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")

@@ -9,6 +9,6 @@ void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("tandemix"));
     QApplication::setApplicationVersion(AppInfo::versionText());
-    QGuiApplication::setDesktopFileName(QStringLiteral("tandemix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tandemix.tandemix"));
     QApplication::setWindowIcon(appIcon());
 }

@@ -208,7 +208,8 @@ int CommandLine::runWithoutWindows(const CommandLine& command, int argc, char** 
         print(stdout, helpText());
         return 0;
     case Action::Version:
-        print(stdout, QStringLiteral("tandemix %1\n").arg(AppInfo::versionText()));
+        print(stdout,
+              QStringLiteral("tandemix %1\n%2\n").arg(AppInfo::versionText(), AppInfo::licenceLines().join(u'\n')));
         return 0;
     case Action::Check:
         return CheckCommand::run(nativeFiles(command.files, argc, argv), stdout, stderr);

@@ -2,6 +2,7 @@
 
 #include "app/Credits.h"
 
+#include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/KeyboardUse.h"
 #include "platform/Look.h"
@@ -35,8 +36,8 @@ FrmAbout::FrmAbout(QWidget* parent, std::optional<quint64> drawSeed) : QDialog(p
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowTitle(QStringLiteral("About tX5"));
     setModal(true);
-    // The seed line sits below everything else, which keeps its place.
-    setFixedSize(480, 384);
+    // The seed and licence lines sit below everything else, which keeps its place.
+    setFixedSize(480, 420);
     Look::setBlackGround(this);
 
     // Decoration first, so the controls lie on top of it.
@@ -82,6 +83,17 @@ FrmAbout::FrmAbout(QWidget* parent, std::optional<quint64> drawSeed) : QDialog(p
     m_seed->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_seed->setToolTip(QStringLiteral("Start Tandemix with --seed and this number to draw this session again"));
     Look::setTextColour(m_seed, Look::green);
+
+    m_licence = new QLabel(AppInfo::copyrightLine() +
+                               QStringLiteral(". Tandemix is free software under the GNU GPL version 3 or later, "
+                                              "and comes with NO WARRANTY."),
+                           this);
+    m_licence->setObjectName(QStringLiteral("LblLicence"));
+    m_licence->setGeometry(12, 380, 456, 34);
+    m_licence->setFont(Fonts::arial(9, false));
+    m_licence->setTextFormat(Qt::PlainText);
+    m_licence->setWordWrap(true);
+    Look::setTextColour(m_licence, Look::yellow);
 
     connect(m_credit, &QComboBox::activated, this, &FrmAbout::CmbCredit_Click);
     connect(m_credit->lineEdit(), &QLineEdit::returnPressed, this, &FrmAbout::CmbCredit_Click);

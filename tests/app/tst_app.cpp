@@ -10,6 +10,7 @@
 #include "browser/frmTX5Databank.h"
 #include "databank/FrmBioBank.h"
 #include "databank/frmSelektor.h"
+#include "platform/AppInfo.h"
 #include "platform/QtPrompter.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
@@ -79,6 +80,7 @@ private slots:
     void mainWindowUnloadClosesSplash();
     void iconLoadsWithoutSvgSupport();
     void databankDroppedOnMainWindowOpens();
+    void desktopFileIsTheInstalledEntry();
 
     void aboutStartsWithText();
     void creditChosenByName_data();
@@ -342,6 +344,18 @@ void TstApp::aboutStartsWithText()
     QVERIFY(text && text->isReadOnly());
     QVERIFY(text->toPlainText().startsWith(kAboutOpening));
     QVERIFY(text->toPlainText().size() > 1000);
+
+    // Below the credits and the seed, the copyright and the licence, whole on the window.
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto* licence = about.findChild<QLabel*>(QStringLiteral("LblLicence"));
+    QVERIFY(licence && licence->isVisible());
+    QCOMPARE(licence->text(), QStringLiteral("Copyright (C) 2026 The Tandemix developers. Tandemix is free software "
+                                             "under the GNU GPL version 3 or later, and comes with NO WARRANTY."));
+    QVERIFY(about.rect().contains(licence->geometry()));
+    QVERIFY(licence->heightForWidth(licence->width()) <= licence->height());
+    for (const QWidget* other : {static_cast<QWidget*>(text), about.findChild<QWidget*>(QStringLiteral("LblSeed"))})
+        QVERIFY(!licence->geometry().intersects(other->geometry()));
 }
 
 void TstApp::creditChosenByName_data()
@@ -445,6 +459,28 @@ void TstApp::databankDroppedOnMainWindowOpens()
     QVERIFY(main.selector()->databank().LstStor().size() > 10);
 }
 
+// Wayland finds the window's menu entry, and with it the icon and name, by this name alone.
+void TstApp::desktopFileIsTheInstalledEntry()
+{
+    const QString name = QCoreApplication::applicationName();
+    const QString version = QCoreApplication::applicationVersion();
+    const QIcon icon = QApplication::windowIcon();
+    setUpApplication();
+    const QString id = QGuiApplication::desktopFileName();
+    // The rest of the tests run under the test's own name, which keeps them off installed data.
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setApplicationVersion(version);
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QString());
+    QCOMPARE(id, QStringLiteral("io.github.tandemix.tandemix"));
+    QVERIFY(QFile::exists(QStringLiteral(TANDEMIX_PACKAGING "/") + id + QStringLiteral(".desktop")));
+    QFile metainfo(QStringLiteral(TANDEMIX_PACKAGING "/") + id + QStringLiteral(".metainfo.xml"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    const QByteArray xml = metainfo.readAll();
+    QVERIFY(xml.contains("<id>" + id.toUtf8() + "</id>"));
+    QVERIFY(xml.contains("<launchable type=\"desktop-id\">" + id.toUtf8() + ".desktop</launchable>"));
+}
+
 void TstApp::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -497,7 +533,9 @@ void TstApp::withoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("out"); // a pattern every line of standard output matches
+    // A pattern every line of standard output matches; one with a line break in it matches
+    // the whole output instead.
+    QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err"); // a pattern standard error matches, whole
     const QString sample = QStringLiteral(TANDEMIX_SAMPLES "/classics.db");
     const QString findings = QStringLiteral(TANDEMIX_FIXTURES "/check/findings.db");
@@ -516,8 +554,16 @@ void TstApp::withoutDisplay_data()
     QTest::newRow("fifo") << QStringList{"--check", "FIFO"} << 2 << QString()
                           << QStringLiteral(".*fifo\\.db: cannot be read: .+\n");
     QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral(".*") << QString();
-    QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("tandemix \\d+\\.\\d+\\.\\d+")
-                             << QString();
+    // The version, then the copyright and licence notice GNU programs print.
+    const QString version = QRegularExpression::escape(
+        QStringLiteral("tandemix ") + AppInfo::versionText() +
+        QStringLiteral("\n"
+                       "Copyright (C) 2026 The Tandemix developers\n"
+                       "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n"
+                       "This is free software: you are free to change and redistribute it.\n"
+                       "There is NO WARRANTY, to the extent permitted by law.\n"));
+    QTest::newRow("version") << QStringList{"--version"} << 0 << version << QString();
+    QTest::newRow("short version") << QStringList{"-v"} << 0 << version << QString();
     // Every mistake gets the usage message and status 2, without a display to hand.
     const QString tryHelp = QStringLiteral("\nTry 'tandemix --help' for more\\.\n");
     QTest::newRow("no files") << QStringList{"--check"} << 2 << QString()
@@ -537,8 +583,7 @@ void TstApp::withoutDisplay_data()
     QTest::newRow("qt option without value") << QStringList{"--seed", "1", "-style"} << 2 << QString()
                                              << QStringLiteral("tandemix: Missing value after '-style'\\.") + tryHelp;
     // Qt's own options are no mistake.
-    QTest::newRow("qt option and version") << QStringList{"-style", "Fusion", "--version"} << 0
-                                           << QStringLiteral("tandemix \\d+\\.\\d+\\.\\d+") << QString();
+    QTest::newRow("qt option and version") << QStringList{"-style", "Fusion", "--version"} << 0 << version << QString();
     QTest::newRow("qt option and check") << QStringList{"-platform", "xcb", "--check", sample} << 0
                                          << QStringLiteral(".*/classics\\.db: .*") << QString();
 }
@@ -571,6 +616,9 @@ void TstApp::withoutDisplay()
     QVERIFY2(process.exitCode() == exitCode, qPrintable(stdErr));
     if (out.isEmpty()) {
         QCOMPARE(stdOut, QString());
+    } else if (out.contains(u'\n')) {
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(stdOut).hasMatch(),
+                 qPrintable(stdOut));
     } else {
         QVERIFY(stdOut.endsWith(u'\n'));
         const QRegularExpression line(QRegularExpression::anchoredPattern(out));

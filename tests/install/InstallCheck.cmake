@@ -1,5 +1,6 @@
 # cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DBINDIR=bin -DDATADIR=share -P InstallCheck.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../package/DesktopChecks.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -14,8 +15,9 @@ endif()
 set(share ${prefix}/${DATADIR})
 set(expected
   ${prefix}/${BINDIR}/tandemix
-  ${share}/applications/tandemix.desktop
-  ${share}/metainfo/io.github.tandemix.Tandemix.metainfo.xml
+  ${share}/applications/${app_id}.desktop
+  ${share}/metainfo/${app_id}.metainfo.xml
+  ${share}/mime/packages/tandemix-databank.xml
   ${share}/icons/hicolor/scalable/apps/tandemix.svg
   ${share}/icons/hicolor/48x48/apps/tandemix.png
   ${share}/icons/hicolor/256x256/apps/tandemix.png
@@ -73,27 +75,6 @@ check_installed_program("standard data folders" "${share}")
 # ... and beside the program, for a prefix the desktop does not know about.
 check_installed_program("beside the program" "${WORK_DIR}/no-such-folder")
 
-find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
-if(DESKTOP_FILE_VALIDATE)
-  execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${share}/applications/tandemix.desktop
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
-    message(FATAL_ERROR "desktop-file-validate:\n${out}${err}")
-  endif()
-else()
-  message(STATUS "desktop-file-validate not installed: desktop file not validated")
-endif()
-
-find_program(APPSTREAMCLI appstreamcli)
-if(APPSTREAMCLI)
-  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net
-                          ${share}/metainfo/io.github.tandemix.Tandemix.metainfo.xml
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "appstreamcli validate:\n${out}${err}")
-  endif()
-else()
-  message(STATUS "appstreamcli not installed: metainfo not validated")
-endif()
+check_desktop_files(${share})
 
 file(REMOVE_RECURSE ${WORK_DIR})
