@@ -2,9 +2,11 @@
 // when the application starts (CTest runs it with QT_SCALE_FACTOR=2).
 #include "TestSuites.h"
 
+#include <QApplication>
+
 QObject* makeTstDenseScreen();
 
 int main(int argc, char** argv)
 {
-    return TestSuites::run(argc, argv, {&makeTstDenseScreen});
+    return TestSuites::run<QApplication>(argc, argv, {&makeTstDenseScreen});
 }

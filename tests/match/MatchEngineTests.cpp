@@ -6,7 +6,7 @@
 #include "databank/CharsetBuilder.h"
 #include "match/MatchDraw.h"
 
-#include "MainWindowRig.h"
+#include "CharsetOf.h"
 #include "ScriptedRandomSource.h"
 
 #include <QAbstractItemModelTester>

@@ -1,12 +1,13 @@
-// The platform layer's tests in one program: text reading and writing, numbers and
-// picture names, safe saving, and the picture store.
+// The platform layer's logic tests in one program: text reading and writing, numbers and
+// picture names, collation, safe saving.
 #include "TestSuites.h"
+
+#include <QCoreApplication>
 
 QObject* makeTstText();
 QObject* makeTstSafeSaveFile();
-QObject* makeTstPictureStore();
 
 int main(int argc, char** argv)
 {
-    return TestSuites::run(argc, argv, {&makeTstText, &makeTstSafeSaveFile, &makeTstPictureStore});
+    return TestSuites::run<QCoreApplication>(argc, argv, {&makeTstText, &makeTstSafeSaveFile});
 }

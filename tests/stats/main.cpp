@@ -1,12 +1,13 @@
-// The statistics tests in one program: the report, the CSV export and their window; the
-// numbers behind the session charts; the charts window.
+// The statistics windows' tests in one program: the report, the CSV export and their window;
+// the charts window.
 #include "TestSuites.h"
 
+#include <QApplication>
+
 QObject* makeTstStats();
-QObject* makeTstFairness();
 QObject* makeTstCharts();
 
 int main(int argc, char** argv)
 {
-    return TestSuites::run(argc, argv, {&makeTstStats, &makeTstFairness, &makeTstCharts});
+    return TestSuites::run<QApplication>(argc, argv, {&makeTstStats, &makeTstCharts});
 }

@@ -3,10 +3,10 @@
 #include "databank/CharsetBuilder.h"
 #include "databank/frmSelektor.h"
 
-MainWindowRig::MainWindowRig(Show show)
+MainWindowRig::MainWindowRig(Show show, RandomSource* randomSource)
 {
     pictures.setImageFolders({images.path()});
-    window = std::make_unique<FrmTX5>(Services{&prompter, &random, &pictures});
+    window = std::make_unique<FrmTX5>(Services{&prompter, randomSource ? randomSource : &random, &pictures});
     if (show == Show::Yes)
         window->show();
 }
@@ -40,9 +40,4 @@ void MainWindowRig::enterCheatCode(const QString& code)
     click(QStringLiteral("LblStatus"));
     QTest::keyClicks(window.get(), code);
     click(QStringLiteral("CmdCheatEnable"));
-}
-
-Charset charsetOf(const QStringList& lines)
-{
-    return Charset::fromLines(lines);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CharsetOf.h"
 #include "ScriptedPrompter.h"
 #include "ScriptedRandomSource.h"
 #include "app/FrmTX5.h"
@@ -12,20 +13,18 @@
 #include <QTest>
 #include <memory>
 
-struct Charset;
-
 // The main window with scripted services and a picture folder of its own, as every window
 // test drives it: controls found by name (the selector's too), clicked as the user does.
 struct MainWindowRig {
     ScriptedPrompter prompter;
-    ScriptedRandomSource random;
+    ScriptedRandomSource random; // the window's unless another is given
     PictureStore pictures;
     QTemporaryDir images;
     QTemporaryDir work;
     std::unique_ptr<FrmTX5> window;
 
     enum class Show { No, Yes };
-    explicit MainWindowRig(Show show = Show::No);
+    explicit MainWindowRig(Show show = Show::No, RandomSource* randomSource = nullptr);
 
     template <typename T = QWidget> T* control(const QString& name) const
     {
@@ -50,5 +49,3 @@ struct MainWindowRig {
     void enterCheatCode(const QString& code);
 };
 
-// A charset of whole databank lines, each named by its text before the first "|".
-Charset charsetOf(const QStringList& lines);

@@ -1,9 +1,10 @@
 #pragma once
 
 // Runs several QtTest classes as one test program. Test functions named on the command
-// line run in whichever class has them.
-#include <QApplication>
+// line run in whichever class has them. Logic tests run under a QCoreApplication, window
+// tests under a QApplication.
 #include <QMetaMethod>
+#include <QObject>
 #include <QTest>
 #include <initializer_list>
 #include <memory>
@@ -26,9 +27,10 @@ inline bool hasAnyNamed(const QObject& test, int argc, char** argv)
     return !named;
 }
 
-inline int run(int argc, char** argv, std::initializer_list<QObject* (*)()> makers)
+template <typename Application>
+int run(int argc, char** argv, std::initializer_list<QObject* (*)()> makers)
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     int failed = 0;
     for (auto make : makers) {
         const std::unique_ptr<QObject> test(make());

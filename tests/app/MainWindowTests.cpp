@@ -147,7 +147,7 @@ QMenu* openContextMenu(FrmTX5& w, const char* controlName)
 
 } // namespace
 
-class TstMatch : public QObject
+class TstMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -217,7 +217,7 @@ private slots:
     void historyLineMessage();
 };
 
-void TstMatch::stripAlpha_data()
+void TstMainWindow::stripAlpha_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("stem");
@@ -232,14 +232,14 @@ void TstMatch::stripAlpha_data()
     QTest::newRow("accents dropped") << QString::fromUtf8("Zoë Émile") << "ZOMILE";
 }
 
-void TstMatch::stripAlpha()
+void TstMainWindow::stripAlpha()
 {
     QFETCH(QString, name);
     QFETCH(QString, stem);
     QCOMPARE(StripAlpha(name), stem);
 }
 
-void TstMatch::records_data()
+void TstMainWindow::records_data()
 {
     // Percentages in order, then the expected best and worst texts.
     QTest::addColumn<QList<double>>("percents");
@@ -253,7 +253,7 @@ void TstMatch::records_data()
                                            << "Worst Match So Far: A × B = 10%";
 }
 
-void TstMatch::records()
+void TstMainWindow::records()
 {
     QFETCH(QList<double>, percents);
     QFETCH(QString, best);
@@ -271,7 +271,7 @@ void TstMatch::records()
     QCOMPARE(s.worstPercent(), 100.0f);
 }
 
-void TstMatch::initialState()
+void TstMainWindow::initialState()
 {
     Rig rig;
     FrmTX5& w = *rig.window;
@@ -299,7 +299,7 @@ void TstMatch::initialState()
         QCOMPARE(w.shownDigit(k), 11);
 }
 
-void TstMatch::makeLists_data()
+void TstMainWindow::makeLists_data()
 {
     QTest::addColumn<QStringList>("names1");
     QTest::addColumn<QStringList>("names2");
@@ -321,7 +321,7 @@ void TstMatch::makeLists_data()
         << QStringList{"A", "A"} << QStringList{"B"} << true << "Ready to go!  Press 'GENERATE' now!";
 }
 
-void TstMatch::makeLists()
+void TstMainWindow::makeLists()
 {
     QFETCH(QStringList, names1);
     QFETCH(QStringList, names2);
@@ -346,7 +346,7 @@ void TstMatch::makeLists()
     }
 }
 
-void TstMatch::makeListsErrorKeepsTable()
+void TstMainWindow::makeListsErrorKeepsTable()
 {
     Rig rig;
     rig.standardCharsets();
@@ -361,7 +361,7 @@ void TstMatch::makeListsErrorKeepsTable()
     QCOMPARE(rig.window->engine().session().matchCount(), 1);
 }
 
-void TstMatch::rebuildEmptiesTableKeepsHistory()
+void TstMainWindow::rebuildEmptiesTableKeepsHistory()
 {
     Rig rig;
     rig.standardCharsets();
@@ -372,7 +372,7 @@ void TstMatch::rebuildEmptiesTableKeepsHistory()
     QCOMPARE(rig.window->engine().history().lines().size(), 1);
 }
 
-void TstMatch::throughSelector()
+void TstMainWindow::throughSelector()
 {
     Rig rig;
     FrmTX5& w = *rig.window;
@@ -406,7 +406,7 @@ void TstMatch::throughSelector()
     QCOMPARE(rig.text("LblSrc2"), QStringLiteral("Source Cruella"));
 }
 
-void TstMatch::selectAllBeforeQueuedOk()
+void TstMainWindow::selectAllBeforeQueuedOk()
 {
     Rig rig;
     frmSelektor* sel = selectorWithSmallDatabank(rig);
@@ -428,7 +428,7 @@ void TstMatch::selectAllBeforeQueuedOk()
     QCOMPARE(rig.text("LblChar1"), QStringLiteral("Number of Set 1 characters: 4"));
 }
 
-void TstMatch::digitsAndPercent_data()
+void TstMainWindow::digitsAndPercent_data()
 {
     QTest::addColumn<QList<int>>("digits");
     QTest::addColumn<QList<int>>("pictures");
@@ -440,7 +440,7 @@ void TstMatch::digitsAndPercent_data()
     QTest::newRow("9 9 9") << QList<int>{9, 9, 9} << QList<int>{9, 9, 9} << " = 99.9%";
 }
 
-void TstMatch::digitsAndPercent()
+void TstMainWindow::digitsAndPercent()
 {
     QFETCH(QList<int>, digits);
     QFETCH(QList<int>, pictures);
@@ -469,7 +469,7 @@ void TstMatch::digitsAndPercent()
     QCOMPARE(view->model()->index(0, 0).data().toString(), w.engine().history().lines().first());
 }
 
-void TstMatch::runningPercentage()
+void TstMainWindow::runningPercentage()
 {
     Rig rig;
     rig.standardCharsets();
@@ -483,7 +483,7 @@ void TstMatch::runningPercentage()
     QCOMPARE(t.matchedPairs(), 1);
 }
 
-void TstMatch::bestAndWorst()
+void TstMainWindow::bestAndWorst()
 {
     Rig rig;
     rig.standardCharsets();
@@ -497,7 +497,7 @@ void TstMatch::bestAndWorst()
     QCOMPARE(rig.window->engine().session().bestMatchText(), QStringLiteral("Best Match So Far: Bob × Dracula = 42%"));
 }
 
-void TstMatch::statusChoice_data()
+void TstMainWindow::statusChoice_data()
 {
     QTest::addColumn<int>("choice");
     QTest::addColumn<QString>("status");
@@ -506,7 +506,7 @@ void TstMatch::statusChoice_data()
     QTest::newRow("worst") << 2 << "Worst Match So Far: Ann × Dracula = 12.3%";
 }
 
-void TstMatch::statusChoice()
+void TstMainWindow::statusChoice()
 {
     QFETCH(int, choice);
     QFETCH(QString, status);
@@ -517,7 +517,7 @@ void TstMatch::statusChoice()
     QCOMPARE(rig.text("LblStatus2"), status);
 }
 
-void TstMatch::equalNamesRedraw()
+void TstMainWindow::equalNamesRedraw()
 {
     Rig rig;
     rig.window->MakeLists(charsetOf({QStringLiteral("Ann|||F"), QStringLiteral("Bob|||M")}),
@@ -534,7 +534,7 @@ void TstMatch::equalNamesRedraw()
     QCOMPARE(w.shownDigit(2), 3);
 }
 
-void TstMatch::cheatDigits_data()
+void TstMainWindow::cheatDigits_data()
 {
     QTest::addColumn<QList<int>>("flags");
     QTest::addColumn<QList<int>>("pictures");
@@ -544,7 +544,7 @@ void TstMatch::cheatDigits_data()
     QTest::newRow("flags 6 and 7 show nothing") << QList<int>{6, 7} << QList<int>{5, 6, 7};
 }
 
-void TstMatch::cheatDigits()
+void TstMainWindow::cheatDigits()
 {
     QFETCH(QList<int>, flags);
     QFETCH(QList<int>, pictures);
@@ -561,7 +561,7 @@ void TstMatch::cheatDigits()
     QCOMPARE(rig.window->status(), QStringLiteral("Worst Match So Far: Ann × Cruella = 56.7%"));
 }
 
-void TstMatch::cheatNames()
+void TstMainWindow::cheatNames()
 {
     Rig rig;
     rig.standardCharsets();
@@ -574,7 +574,7 @@ void TstMatch::cheatNames()
     QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Source Bob"));
 }
 
-void TstMatch::cheatTextEqualToEveryName()
+void TstMainWindow::cheatTextEqualToEveryName()
 {
     // The shown cheat text equals every Charset 2 name: the match still finishes.
     Rig rig;
@@ -588,7 +588,7 @@ void TstMatch::cheatTextEqualToEveryName()
     QCOMPARE(rig.window->engine().history().lines().constLast(), QStringLiteral("Ann ×  Lanternfox! = 12.3%"));
 }
 
-void TstMatch::detailsFromOwnCopy()
+void TstMainWindow::detailsFromOwnCopy()
 {
     // Changing the selector's lists after OK must not pair a name with other details.
     Rig rig;
@@ -602,7 +602,7 @@ void TstMatch::detailsFromOwnCopy()
     QCOMPARE(rig.text("LblGender1"), QStringLiteral("FEMALE"));
 }
 
-void TstMatch::countsPast16Bits()
+void TstMainWindow::countsPast16Bits()
 {
     Rig rig;
     rig.window->MakeLists(charsetOf({QStringLiteral("Ann|||F")}),
@@ -618,7 +618,7 @@ void TstMatch::countsPast16Bits()
     QTRY_COMPARE(rig.control<QTableView>("LstHistory")->model()->rowCount(), n);
 }
 
-void TstMatch::pictures()
+void TstMainWindow::pictures()
 {
     Rig rig;
     const QString dir = rig.images.path();
@@ -645,7 +645,7 @@ void TstMatch::pictures()
     QCOMPARE(rig.window->engine().session().matchCount(), 2);
 }
 
-void TstMatch::sourceLayout_data()
+void TstMainWindow::sourceLayout_data()
 {
     // Words too wide to share a line of either label: one line per word.
     QTest::addColumn<QString>("source");
@@ -658,7 +658,7 @@ void TstMatch::sourceLayout_data()
     QTest::newRow("four lines keep top") << QStringList(4, word).join(u' ') << 4;
 }
 
-void TstMatch::sourceLayout()
+void TstMainWindow::sourceLayout()
 {
     QFETCH(QString, source);
     QFETCH(int, lines);
@@ -688,7 +688,7 @@ void TstMatch::sourceLayout()
     }
 }
 
-void TstMatch::bioOnDoubleClick()
+void TstMainWindow::bioOnDoubleClick()
 {
     Rig rig;
     FrmTX5& w = *rig.window;
@@ -719,7 +719,7 @@ void TstMatch::bioOnDoubleClick()
     QCOMPARE(w.existingSelector()->bioWindow()->windowTitle(), QStringLiteral("All about Bob"));
 }
 
-void TstMatch::bioOnDoubleClickSelectsInSelector()
+void TstMainWindow::bioOnDoubleClickSelectsInSelector()
 {
     Rig rig;
     frmSelektor* sel = selectorWithSmallDatabank(rig);
@@ -756,7 +756,7 @@ void TstMatch::bioOnDoubleClickSelectsInSelector()
         sel->bioWindow()->findChild<QLabel*>(QStringLiteral("LblBio"))->text().contains(QStringLiteral("A builder.")));
 }
 
-void TstMatch::closingClosesSelector()
+void TstMainWindow::closingClosesSelector()
 {
     Rig rig;
     rig.window->show();
@@ -774,7 +774,7 @@ void TstMatch::closingClosesSelector()
     QTRY_VERIFY(!bio);
 }
 
-void TstMatch::cheatConsoleThroughWindow()
+void TstMainWindow::cheatConsoleThroughWindow()
 {
     Rig rig;
     FrmTX5& w = *rig.window;
@@ -817,7 +817,7 @@ void TstMatch::cheatConsoleThroughWindow()
     QCOMPARE(w.status(), QStringLiteral("   STOPTRICK!       Cheat mode       disabled !"));
 }
 
-void TstMatch::keysReachFocusedControl()
+void TstMainWindow::keysReachFocusedControl()
 {
     Rig rig;
     FrmTX5& w = *rig.window;
@@ -843,7 +843,7 @@ void TstMatch::keysReachFocusedControl()
     QCOMPARE(w.cheatConsole().cheatInput(), QStringLiteral("b c"));
 }
 
-void TstMatch::keysThatTypeNothing_data()
+void TstMainWindow::keysThatTypeNothing_data()
 {
     // A key and the text the keyboard gives with it.
     QTest::addColumn<int>("key");
@@ -860,7 +860,7 @@ void TstMatch::keysThatTypeNothing_data()
     QTest::newRow("Insert") << int(Qt::Key_Insert) << QString();
 }
 
-void TstMatch::keysThatTypeNothing()
+void TstMainWindow::keysThatTypeNothing()
 {
     QFETCH(int, key);
     QFETCH(QString, text);
@@ -877,7 +877,7 @@ void TstMatch::keysThatTypeNothing()
     QCOMPARE(w.status(), QStringLiteral("\n  ACCESS GRANTED.\n .......CHEATER!"));
 }
 
-void TstMatch::dumpCaptionIsDrawn()
+void TstMainWindow::dumpCaptionIsDrawn()
 {
     Rig rig;
     rig.window->show();
@@ -910,7 +910,7 @@ void TstMatch::dumpCaptionIsDrawn()
              qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
 }
 
-void TstMatch::closingHint_data()
+void TstMainWindow::closingHint_data()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<QString>("passcode"); // the setting; empty for none
@@ -920,7 +920,7 @@ void TstMatch::closingHint_data()
     QTest::newRow("draw of 2") << 1.0 / 87000 << QString() << false;
 }
 
-void TstMatch::closingHint()
+void TstMainWindow::closingHint()
 {
     QFETCH(double, r);
     QFETCH(QString, passcode);
@@ -941,7 +941,7 @@ void TstMatch::closingHint()
     }
 }
 
-void TstMatch::historyFile()
+void TstMainWindow::historyFile()
 {
     Rig rig;
     rig.standardCharsets();
@@ -968,7 +968,7 @@ void TstMatch::historyFile()
     QVERIFY(rig.prompter.messages().isEmpty());
 }
 
-void TstMatch::historyFileCancelled()
+void TstMainWindow::historyFileCancelled()
 {
     Rig rig;
     rig.standardCharsets();
@@ -982,14 +982,14 @@ void TstMatch::historyFileCancelled()
     QCOMPARE(rig.prompter.asked().size(), 1);
 }
 
-void TstMatch::historyFileFailures_data()
+void TstMainWindow::historyFileFailures_data()
 {
     QTest::addColumn<bool>("sizeLimit");
     QTest::newRow("folder missing") << false;
     QTest::newRow("fails part-way") << true;
 }
 
-void TstMatch::historyFileFailures()
+void TstMainWindow::historyFileFailures()
 {
     QFETCH(bool, sizeLimit);
     Rig rig;
@@ -1027,7 +1027,7 @@ void TstMatch::historyFileFailures()
         QVERIFY(!QFile::exists(path));
 }
 
-void TstMatch::dumpAndSharedDialog()
+void TstMainWindow::dumpAndSharedDialog()
 {
     Rig rig;
     rig.window->MakeLists(charsetOf({QStringLiteral("A|||F"), QStringLiteral("B|||M")}),
@@ -1057,7 +1057,7 @@ void TstMatch::dumpAndSharedDialog()
     QVERIFY(rig.prompter.messages().isEmpty());
 }
 
-void TstMatch::clearKeepsTable()
+void TstMainWindow::clearKeepsTable()
 {
     Rig rig;
     rig.standardCharsets();
@@ -1077,7 +1077,7 @@ void TstMatch::clearKeepsTable()
     QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Item Count: 1"));
 }
 
-void TstMatch::historyLineMessage()
+void TstMainWindow::historyLineMessage()
 {
     Rig rig;
     rig.standardCharsets();
@@ -1098,7 +1098,7 @@ void TstMatch::historyLineMessage()
     QCOMPARE(messages[1].text, QStringLiteral("Bob × Dracula = 45.6%"));
 }
 
-void TstMatch::cardLayout()
+void TstMainWindow::cardLayout()
 {
     Rig rig;
     writeJpeg(rig.images.filePath("GRETEL.jpg"), Qt::yellow);
@@ -1134,7 +1134,7 @@ void TstMatch::cardLayout()
     QVERIFY(red && green);
 }
 
-void TstMatch::cardFallbackPicture()
+void TstMainWindow::cardFallbackPicture()
 {
     Rig rig;
     writeJpeg(rig.images.filePath("noimage.jpg"), Qt::magenta);
@@ -1158,7 +1158,7 @@ void TstMatch::cardFallbackPicture()
     QCOMPARE(image.pixel(MatchCard::portraitRect(0).center()) & 0xFFFFFF, 0u);
 }
 
-void TstMatch::cardElidesLongNames()
+void TstMainWindow::cardElidesLongNames()
 {
     Rig rig;
     const QString longName = QStringLiteral("Bartholomew ").repeated(42).left(500);
@@ -1184,7 +1184,7 @@ void TstMatch::cardElidesLongNames()
 
 // A Name or Source of 32,000 combining marks stacks them all on one letter: the card lays out
 // only its start, as the texts it reports, and draws just that.
-void TstMatch::cardCutsNamesOfMarks()
+void TstMainWindow::cardCutsNamesOfMarks()
 {
     Rig rig;
     const QString marks = QStringLiteral("a") + QString(32000, QChar(0x0301));
@@ -1205,7 +1205,7 @@ void TstMatch::cardCutsNamesOfMarks()
     QCOMPARE(card.render(cut), image);
 }
 
-void TstMatch::cardFileName_data()
+void TstMainWindow::cardFileName_data()
 {
     QTest::addColumn<QString>("name1");
     QTest::addColumn<QString>("name2");
@@ -1247,7 +1247,7 @@ void TstMatch::cardFileName_data()
                                        << "_profile x Ann.png";
 }
 
-void TstMatch::cardFileName()
+void TstMainWindow::cardFileName()
 {
     QFETCH(QString, name1);
     QFETCH(QString, name2);
@@ -1256,7 +1256,7 @@ void TstMatch::cardFileName()
 }
 
 // The save dialog opened from the menu offers the cleaned name of the match on screen.
-void TstMatch::cardFileNameOffered()
+void TstMainWindow::cardFileNameOffered()
 {
     Rig rig;
     rig.window->MakeLists(
@@ -1272,7 +1272,7 @@ void TstMatch::cardFileNameOffered()
     QCOMPARE(asked[0].request.initialName, QStringLiteral("Bob evil.exe x -Ann.png"));
 }
 
-void TstMatch::cardMenuBeforeAndAfterMatch()
+void TstMainWindow::cardMenuBeforeAndAfterMatch()
 {
     Rig rig;
     rig.standardCharsets();
@@ -1309,7 +1309,7 @@ void TstMatch::cardMenuBeforeAndAfterMatch()
     QVERIFY(actions[0]->isEnabled());
 }
 
-void TstMatch::saveDialogsStartWhereUserCanWrite_data()
+void TstMainWindow::saveDialogsStartWhereUserCanWrite_data()
 {
     QTest::addColumn<bool>("sample");
     QTest::newRow("a databank in a folder of the user's") << false;
@@ -1318,7 +1318,7 @@ void TstMatch::saveDialogsStartWhereUserCanWrite_data()
 
 // The first save of a session proposes the usual name in the databank's folder, unless that
 // is the program's own data, which is no place for a user's files: then in Documents.
-void TstMatch::saveDialogsStartWhereUserCanWrite()
+void TstMainWindow::saveDialogsStartWhereUserCanWrite()
 {
     QFETCH(bool, sample);
     Rig rig;
@@ -1346,7 +1346,7 @@ void TstMatch::saveDialogsStartWhereUserCanWrite()
         QCOMPARE(question.request.directory, expected);
 }
 
-void TstMatch::cardSaveAndCopy()
+void TstMainWindow::cardSaveAndCopy()
 {
     Rig rig;
     rig.standardCharsets();
@@ -1380,7 +1380,7 @@ void TstMatch::cardSaveAndCopy()
     QCOMPARE(rig.prompter.messages().size(), 0);
 }
 
-void TstMatch::cardSaveFailureNamesFile()
+void TstMainWindow::cardSaveFailureNamesFile()
 {
     Rig rig;
     rig.standardCharsets();
@@ -1410,9 +1410,9 @@ void TstMatch::cardSaveFailureNamesFile()
     QVERIFY(QFileInfo(folder).isDir());
 }
 
-QObject* makeTstMatch()
+QObject* makeTstMainWindow()
 {
-    return new TstMatch;
+    return new TstMainWindow;
 }
 
-#include "MatchWindowTests.moc"
+#include "MainWindowTests.moc"

@@ -399,4 +399,4 @@ QObject* makeTstStats()
 {
     return new TstStats;
 }
-#include "tst_stats.moc"
+#include "StatsTests.moc"

@@ -743,4 +743,4 @@ void TstHardening::failingSaveTargets()
 }
 
 QTEST_MAIN(TstHardening)
-#include "tst_hardening.moc"
+#include "HardeningTests.moc"

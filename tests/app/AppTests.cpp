@@ -638,4 +638,4 @@ QObject* makeTstApp()
 {
     return new TstApp;
 }
-#include "tst_app.moc"
+#include "AppTests.moc"

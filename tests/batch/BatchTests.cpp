@@ -332,4 +332,4 @@ void TstBatch::runFromTheKeyboardOnly()
 }
 
 QTEST_MAIN(TstBatch)
-#include "tst_batch.moc"
+#include "BatchTests.moc"

@@ -715,4 +715,4 @@ void TstBrowser::openingSequence()
 }
 
 QTEST_MAIN(TstBrowser)
-#include "tst_browser.moc"
+#include "BrowserTests.moc"
