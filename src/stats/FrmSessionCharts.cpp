@@ -6,6 +6,8 @@
 #include "platform/NumberText.h"
 #include "stats/DrawFairness.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -47,11 +49,51 @@ QStringList distinctLabels(const QStringList& labels)
     return out;
 }
 
-// Bars per category, with the fair expectation as a line over them. Titles, legends and
-// labels are rich text to Qt Charts: every text goes in escaped.
-QChartView* barChart(QWidget* parent, const char* name, const QString& title, const QStringList& categories,
-                     const QList<Series>& bars, const Series& expected, bool steepLabels)
+// What a screen reader reads of a chart: one line per category, each series' value with its
+// name ("0–9.9: Drawn 41, Fair draw 40"), in full where the axis shows a name's start.
+QString spokenValues(const QStringList& categories, const QList<Series>& bars, const Series& expected)
 {
+    QStringList lines;
+    for (qsizetype i = 0; i < categories.size(); ++i) {
+        QStringList values;
+        for (const Series& s : bars)
+            values << s.name + u' ' + DrawFairness::shortNumber(s.values.value(i));
+        values << expected.name + u' ' + DrawFairness::shortNumber(expected.values.value(i));
+        lines << categories.at(i) + QStringLiteral(": ") + values.join(QStringLiteral(", "));
+    }
+    return lines.join(u'\n');
+}
+
+// A chart reads as a chart, its title the name and its bars' values the description; the
+// view's scroll bars and viewport are no part of what it shows.
+class ChartAccessible : public QAccessibleWidget
+{
+public:
+    explicit ChartAccessible(QWidget* view) : QAccessibleWidget(view, QAccessible::Chart) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+QAccessibleInterface* chartInterface(const QString&, QObject* object)
+{
+    if (auto* view = qobject_cast<QChartView*>(object))
+        return new ChartAccessible(view);
+    return nullptr;
+}
+
+// Bars per category, with the fair expectation as a line over them. Titles, legends and
+// labels are rich text to Qt Charts: every text goes in escaped. Long category names
+// (characters' names) are cut short on the axis when cutLabels is set.
+QChartView* barChart(QWidget* parent, const char* name, const QString& title, const QStringList& categories,
+                     const QList<Series>& bars, const Series& expected, bool cutLabels)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(chartInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+
     auto* chart = new QChart;
     chart->setTheme(QChart::ChartThemeDark);
     chart->setBackgroundBrush(Qt::black);
@@ -88,11 +130,11 @@ QChartView* barChart(QWidget* parent, const char* name, const QString& title, co
     chart->addSeries(line);
 
     auto* axisX = new QBarCategoryAxis;
-    for (const QString& category : categories)
+    for (const QString& category : cutLabels ? distinctLabels(categories) : categories)
         axisX->append(DataText::forRichText(category));
     axisX->setLabelsBrush(Look::lightGrey);
     axisX->setLabelsFont(Fonts::arial(7, false));
-    if (steepLabels)
+    if (cutLabels)
         axisX->setLabelsAngle(-90);
     axisX->setGridLineVisible(false);
     chart->addAxis(axisX, Qt::AlignBottom);
@@ -119,6 +161,7 @@ QChartView* barChart(QWidget* parent, const char* name, const QString& title, co
     view->setRenderHint(QPainter::Antialiasing);
     view->setBackgroundBrush(Qt::black);
     view->setAccessibleName(title);
+    view->setAccessibleDescription(spokenValues(categories, bars, expected));
     return view;
 }
 
@@ -159,8 +202,7 @@ QChartView* charsetChart(QWidget* parent, const DrawFairness& f, int side)
                      .arg(numberText(qint64(c.summarised)), numberText(c.summarisedMinDrawn),
                           numberText(c.summarisedMaxDrawn));
     }
-    return barChart(parent, side == 0 ? "ChtCharset1" : "ChtCharset2", title, distinctLabels(labels), {drawn}, expected,
-                    true);
+    return barChart(parent, side == 0 ? "ChtCharset1" : "ChtCharset2", title, labels, {drawn}, expected, true);
 }
 
 } // namespace
@@ -196,6 +238,8 @@ FrmSessionCharts::FrmSessionCharts(const DrawFairness& fairness, QWidget* parent
     m_fairness->setContentsMargins(8, 28, 8, 8);
     Look::setTextColour(m_fairness, Look::yellow);
     m_fairness->setAccessibleName(QStringLiteral("Is the draw fair?"));
+    // A label with an accessible name reads only the name: the sentences are its description.
+    m_fairness->setAccessibleDescription(m_fairness->text());
     grid->addWidget(m_fairness, 1, 1);
 
     grid->addWidget(charsetChart(this, fairness, 0), 2, 0, 1, 2);
