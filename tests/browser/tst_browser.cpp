@@ -175,6 +175,11 @@ private slots:
     void choosingByKeyboard();
 
     void openingSequence();
+
+    void controlsReadToAScreenReader_data();
+    void controlsReadToAScreenReader();
+    void randomEntryIsPressedLikeAButton();
+    void positionIsHeardWhereverItMoves();
 };
 
 void TstBrowser::sortedEntriesFromLoads()
@@ -712,6 +717,111 @@ void TstBrowser::openingSequence()
     QCOMPARE(main.findChild<QLabel*>(QStringLiteral("LblStatus"))->text(), QStringLiteral("Ready."));
     QCOMPARE(main.findChild<QLabel*>(QStringLiteral("LblStatus2"))->text(), QStringLiteral("Ready."));
     QVERIFY(!main.findChild<frmTX5Databank*>()); // unloaded on closing
+}
+
+namespace
+{
+
+QAccessibleInterface* accessible(QObject* o)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(o->objectName()));
+    return iface;
+}
+
+} // namespace
+
+void TstBrowser::controlsReadToAScreenReader_data()
+{
+    // Entry 2 of 3 on show. A reader says what each control does in words; what the window
+    // shows stays as it was.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shown"); // the caption on screen, where there is one
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<int>("role");
+    const int button = QAccessible::Button;
+    QTest::newRow("back 10") << "CmdMoveL10"
+                             << "<10"
+                             << "Back 10" << button;
+    QTest::newRow("back 1") << "CmdMoveL1"
+                            << "< 1"
+                            << "Back 1" << button;
+    QTest::newRow("forward 1") << "CmdMoveR1"
+                               << "1 >"
+                               << "Forward 1" << button;
+    QTest::newRow("forward 10") << "CmdMoveR10"
+                                << "10>"
+                                << "Forward 10" << button;
+    QTest::newRow("random entry") << "Label2"
+                                  << "<CONTROL>"
+                                  << "Random entry" << button;
+    QTest::newRow("position strip") << "Label1"
+                                    << "YOU ARE HERE."
+                                    << "Position in the databank" << int(QAccessible::Slider);
+    QTest::newRow("scroll bar") << "HScrSelector" << QString() << "Entry 2 of 3" << int(QAccessible::ScrollBar);
+    QTest::newRow("bio") << "TxtBio" << QString() << "Bio" << int(QAccessible::EditableText);
+    QTest::newRow("results") << "LstResults" << QString() << "Search results" << int(QAccessible::List);
+    QTest::newRow("portrait") << "imgChar" << QString() << "Picture of Alice" << int(QAccessible::Graphic);
+}
+
+void TstBrowser::controlsReadToAScreenReader()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QFETCH(int, role);
+    Rig rig(oneLoad({QStringLiteral("Zed|z"), QStringLiteral("Alice|a"), QStringLiteral("Carl|c")}));
+    rig.browser->setPosition(3);
+    rig.browser->setPosition(2);
+    if (control == QLatin1String("imgChar"))
+        rig.browser->setPosition(1); // Alice, who has a picture
+    QWidget* w = rig.child<QWidget>(control.toLatin1().constData());
+    QAccessibleInterface* iface = accessible(w);
+    QCOMPARE(iface->text(QAccessible::Name), spoken);
+    QCOMPARE(int(iface->role()), role);
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        QCOMPARE(b->text(), shown);
+    if (auto* l = qobject_cast<QLabel*>(w); l && !shown.isEmpty())
+        QCOMPARE(l->text(), shown);
+}
+
+void TstBrowser::randomEntryIsPressedLikeAButton()
+{
+    Rig rig(oneLoad(numberedLines(10)));
+    rig.browser->setPosition(7);
+    rig.random.push(0.35);
+    QAccessibleActionInterface* actions = accessible(rig.child<QLabel>("Label2"))->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(rig.browser->position(), 4);
+    QCOMPARE(rig.random.drawn(), 1);
+    // It looks as it did: a red label, no button frame.
+    QCOMPARE(rig.child<QLabel>("Label2")->text(), QStringLiteral("<CONTROL>"));
+}
+
+void TstBrowser::positionIsHeardWhereverItMoves()
+{
+    Rig rig(oneLoad({QStringLiteral("Alice|a"), QStringLiteral("Carl|c"), QStringLiteral("Dan|d")}));
+    QAccessibleInterface* strip = accessible(rig.child<QLabel>("Label1"));
+    QAccessibleValueInterface* value = strip->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), 1);
+    QCOMPARE(value->maximumValue().toInt(), 3);
+    QCOMPARE(value->currentValue().toInt(), 1);
+    QCOMPARE(strip->text(QAccessible::Value), QStringLiteral("Entry 1 of 3"));
+
+    // By the buttons, the strip and a reader's own setting of the slider.
+    QTest::mouseClick(rig.child<QPushButton>("CmdMoveR1"), Qt::LeftButton);
+    QCOMPARE(value->currentValue().toInt(), 2);
+    QCOMPARE(accessible(rig.child<QScrollBar>("HScrSelector"))->text(QAccessible::Name),
+             QStringLiteral("Entry 2 of 3"));
+    value->setCurrentValue(3);
+    QCOMPARE(rig.browser->position(), 3);
+    QCOMPARE(strip->text(QAccessible::Value), QStringLiteral("Entry 3 of 3"));
+    // Dan has no picture: the stand-in does not pass for his.
+    QCOMPARE(accessible(rig.child<QLabel>("imgChar"))->text(QAccessible::Name), QStringLiteral("No picture of Dan"));
 }
 
 QTEST_MAIN(TstBrowser)
