@@ -13,8 +13,10 @@ cd "$(dirname "$0")/.."
 # holds every locale ready compiled.
 # dpkg-dev works out the Debian package's dependencies; desktop-file-utils and appstream
 # check its menu entry and metainfo.
+# xvfb, at-spi2-core, dbus-daemon and dbus-bin: the accessibility tests run once more on an
+# X server with the AT-SPI bus, where what a screen reader is told reaches the program.
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation
-  dpkg-dev desktop-file-utils appstream libicu-dev locales-all)
+  dpkg-dev desktop-file-utils appstream libicu-dev locales-all xvfb at-spi2-core dbus-daemon dbus-bin)
 # More Debian packages to install, separated by spaces (e.g. "xvfb clang").
 read -ra extra <<<"${TANDEMIX_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")

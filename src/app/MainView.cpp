@@ -1,6 +1,7 @@
 #include "app/MainView.h"
 
 #include "app/AppPicture.h"
+#include "databank/CharacterRecord.h"
 #include "match/HistoryModel.h"
 #include "match/MatchEngine.h"
 #include "platform/DataText.h"
@@ -8,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/Look.h"
 #include "platform/PictureStore.h"
+#include "platform/ScreenReader.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -103,19 +105,12 @@ QAccessibleInterface* viewInterface(const QString&, QObject* object)
     return nullptr;
 }
 
-// A new accessible name, told to a screen reader (the widget itself does not tell it).
+// A new accessible name; setting it tells a screen reader, once. The same name again says
+// nothing.
 void rename(QWidget* w, const QString& name)
 {
-    if (w->accessibleName() == name)
-        return;
-    w->setAccessibleName(name);
-    QAccessibleEvent event(w, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
-QString pictureName(const QString& name)
-{
-    return QStringLiteral("Picture of ") + name;
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
 }
 
 QTableView* historyList(QWidget* window)
@@ -138,6 +133,7 @@ QTableView* historyList(QWidget* window)
     view->setTabKeyNavigation(false);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    ScreenReader::focusOnlyInList(view);
     Look::setTextColour(view, Look::magenta);
     QPalette pal = view->palette();
     pal.setColor(QPalette::Base, Qt::black);
@@ -192,6 +188,7 @@ public:
     {
         setObjectName(QStringLiteral("decoration"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        ScreenReader::drawnOnly(this);
         setGeometry(0, 0, MainView::kSize.width(), MainView::kHeightWithDump);
     }
 
@@ -219,16 +216,20 @@ private:
 
 MainView::MainView(QWidget* w)
 {
+    ScreenReader::setRole(w, QAccessible::Window);
     new Decoration(w);
     const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
     const auto right = Qt::AlignRight | Qt::AlignTop;
     const auto top = Qt::AlignHCenter | Qt::AlignTop;
 
     // Back to front: lettering, shadows, then the labels that take the clicks.
+    // Spaced out on screen; a screen reader would spell it letter by letter.
     Look::label(w, {QStringLiteral("Label10"), QStringLiteral("V i c t i m   1"), {8, 0, 393, 73}, Look::deepRed},
-                Fonts::arialBlack(36));
+                Fonts::arialBlack(36))
+        ->setAccessibleName(QStringLiteral("Victim 1"));
     Look::label(w, {QStringLiteral("Label11"), QStringLiteral("V i c t i m   2"), {416, 0, 353, 73}, Look::deepGreen},
-                Fonts::arialBlack(36));
+                Fonts::arialBlack(36))
+        ->setAccessibleName(QStringLiteral("Victim 2"));
     const QString title1 = QStringLiteral("Tandemix5.2: The Next  Iteration!");
     const QString title2 = QStringLiteral("Press the Select Charsets button!");
     lblCharShadow[0] = Look::label(w, {QStringLiteral("LblChar1a"), title1, {9, 10, 374, 53}, Look::darkRed, centred},
@@ -239,6 +240,9 @@ MainView::MainView(QWidget* w)
         Look::label(w, {QStringLiteral("LblChar1"), title1, {8, 8, 374, 53}, Look::red, centred}, Fonts::arial(18));
     lblChar[1] =
         Look::label(w, {QStringLiteral("LblChar2"), title2, {408, 8, 382, 53}, Look::green, centred}, Fonts::arial(18));
+    // The shadows repeat the names: read once, from the names themselves.
+    for (QLabel* shadow : lblCharShadow)
+        ScreenReader::drawnOnly(shadow);
 
     lblGender[0] =
         Look::label(w, {QStringLiteral("LblGender1"), {}, {16, 104, 89, 25}, Look::red, right}, Fonts::arial(15.75));
@@ -354,6 +358,7 @@ MainView::MainView(QWidget* w)
                              Fonts::arial(20.25));
     lblStatus =
         Look::label(w, {QStringLiteral("LblStatus"), welcome, {480, 176, 297, 126}, Look::yellow}, Fonts::arial(20.25));
+    ScreenReader::drawnOnly(lblStatus2);
 
     lblHistoryStat = Look::label(w,
                                  {QStringLiteral("LblHistoryStat"),
@@ -522,7 +527,7 @@ void MainView::showPicture(int element, const QString& name, PictureStore* pictu
     // Any failure other than a missing file keeps the picture of the last match.
     if (r.outcome == PictureStore::Outcome::Failed)
         return;
-    rename(box, pictureName(name));
+    rename(box, ScreenReader::pictureName(shownText(name), r.outcome == PictureStore::Outcome::Fallback));
     if (r.path == m_picturePath[element] && !box->pixmap().isNull())
         return;
     box->setPixmap(r.pixmap);

@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
+#include "platform/ScreenReader.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -77,6 +78,7 @@ void FrmBatch::buildControls()
         tick->setObjectName(QStringLiteral("LinTick%1").arg(k));
         tick->setGeometry(Twips::rect(trackLeft + trackWidth * k / 5, 1290, 15, 90));
         Look::setFill(tick, Look::cyan);
+        ScreenReader::drawnOnly(tick);
     }
     QFont sans(QStringLiteral("DejaVu Sans"));
     sans.setPointSizeF(7.5);

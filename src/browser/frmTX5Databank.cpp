@@ -57,6 +57,7 @@ QFrame* makeBox(QWidget* parent, const char* name, const QRect& geometry)
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     box->setLineWidth(3);
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ScreenReader::drawnOnly(box);
     return box;
 }
 
@@ -67,6 +68,7 @@ QFrame* makeLine(QWidget* parent, const char* name, const QRect& geometry)
     line->setGeometry(geometry);
     Look::setFill(line, Look::red);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ScreenReader::drawnOnly(line);
     return line;
 }
 
@@ -227,6 +229,8 @@ void frmTX5Databank::buildControls()
     marker->setPixmap(dot);
     marker->setGeometry(px(120), kMarkerTop, px(135), px(135));
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The strip says the position in words.
+    ScreenReader::drawnOnly(marker);
     m_marker = marker;
 
     // The captions are arrows and numbers; a screen reader says them in words.
@@ -273,6 +277,7 @@ void frmTX5Databank::buildControls()
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setModel(m_results);
     m_list->setAccessibleName(QStringLiteral("Search results"));
+    ScreenReader::focusOnlyInList(m_list);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) { LstResults_Click(index.row()); });
     connect(m_list, &QListView::activated, this, [this](const QModelIndex& index) { LstResults_Click(index.row()); });
     // Moving through the list with the keyboard chooses too. Focus alone does not: the

@@ -11,6 +11,7 @@
 #include "platform/PictureFolders.h"
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
+#include "platform/ScreenReader.h"
 #include "platform/TextReader.h"
 #include "platform/Twips.h"
 
@@ -47,6 +48,7 @@ QString ofCharset(int SetNum, const QString& text)
 
 frmSelektor::frmSelektor(const Services& services, QWidget* parent) : QWidget(parent), m_services(services)
 {
+    ScreenReader::setRole(this, QAccessible::Window);
     setWindowTitle(QStringLiteral("Tandemix Character Selector V2.1 "));
     DroppedFile::openOnDrop(this, [this](const QString& path) { loadDatabank(path); });
     buildControls();
@@ -101,6 +103,7 @@ void frmSelektor::buildControls()
         sets->setModel(m_setModel);
         Look::setTextColour(sets, Look::white);
         sets->setAccessibleName(QStringLiteral("Charset %1 sets").arg(n + 1));
+        ScreenReader::focusOnlyInList(sets);
         m_setLists[n] = sets;
         connect(sets->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, n] { Builder(n); });
 
@@ -116,6 +119,7 @@ void frmSelektor::buildControls()
         names->setModel(m_nameModels[n]);
         Look::setTextColour(names, Look::charsetColour(n));
         names->setAccessibleName(QStringLiteral("Charset %1 characters").arg(n + 1));
+        ScreenReader::focusOnlyInList(names);
         // Enter on a name opens its bio, as a double-click does.
         names->installEventFilter(this);
         m_nameLists[n] = names;

@@ -1,14 +1,31 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 #include <functional>
 
+class QAbstractItemView;
 class QWidget;
 
-// What a screen reader is told about controls that Qt alone would describe wrongly: a label
-// that acts when clicked, a picture and what it shows.
+// What a screen reader is told about controls that Qt alone would describe wrongly: windows
+// that Qt would call a bare panel, shadows and outlines that are pictures of nothing, a label
+// that acts when clicked, a picture and what it shows, the lines of a list.
 namespace ScreenReader
 {
+
+// The role a reader gives the widget, in place of Qt's: QAccessible::Window for a top-level
+// window (a plain widget reads as a "filler"), QAccessible::Client (filler) for a frame that
+// only holds other controls. For plain widgets, dialogs and frames only: their controls are
+// its children as Qt has them, less the drawn-only ones.
+void setRole(QWidget* widget, QAccessible::Role role);
+
+// Drawn only: a drop shadow that repeats a text, an outline, a line, a mark. Left out of what
+// its parent shows a reader, so nothing is read twice and no picture of nothing is met.
+void drawnOnly(QWidget* widget);
+
+// The list's current line reads as focused only while the list has the focus: Qt keeps it
+// "focused" after the focus has left. The keyboard comes back to the same line.
+void focusOnlyInList(QAbstractItemView* list);
 
 // A label (or other plain control) that acts when clicked reads as a button, and a reader's
 // press action does what the click does. Its look is left alone.
