@@ -20,6 +20,7 @@
 #include <QAccessibleWidget>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -215,14 +216,17 @@ void frmTX5Databank::buildControls()
     Q_UNUSED(stripFactory);
     ScreenReader::renew(m_strip);
 
-    QPixmap dot(px(135), px(135));
+    // Drawn at the screen's density, so the dot stays round and sharp at any scale.
+    const qreal dpr = qGuiApp->devicePixelRatio();
+    QPixmap dot(QSize(px(135), px(135)) * dpr);
+    dot.setDevicePixelRatio(dpr);
     dot.fill(Qt::transparent);
     {
         QPainter painter(&dot);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Look::red);
-        painter.drawEllipse(dot.rect());
+        painter.drawEllipse(QRectF(0, 0, px(135), px(135)));
     }
     auto* marker = new QLabel(this);
     marker->setObjectName(QStringLiteral("ShpMarker"));
@@ -354,9 +358,11 @@ void frmTX5Databank::display(qsizetype p)
 void frmTX5Databank::showPicture(const QPixmap& picture, const QString& spoken)
 {
     m_picture->setPixmap(picture);
+    // The box takes the picture's size on screen, not its pixels: on a screen of ratio 2 a
+    // picture has twice the pixels in the same place.
+    m_picture->resize(picture.deviceIndependentSize().toSize().boundedTo(QSize(kPictureWidth, kPictureHeight)));
     if (m_picture->accessibleName() != spoken)
         m_picture->setAccessibleName(spoken);
-    m_picture->resize(picture.size());
 }
 
 void frmTX5Databank::CmdMove_Click(BrowserNavigation::Move move)

@@ -1,0 +1,159 @@
+// Every window at the scale it is started with (CTest runs this at QT_SCALE_FACTOR 2 and
+// 1.5, fixed before the application starts): boxes are sized in the window's own units, not
+// in a picture's pixels, so every picture stays in its place and is drawn sharp.
+#include "MainWindowRig.h"
+#include "app/FrmAbout.h"
+#include "app/frmSplash.h"
+#include "batch/FrmBatch.h"
+#include "browser/frmTX5Databank.h"
+#include "databank/FrmBioBank.h"
+#include "databank/frmSelektor.h"
+#include "platform/Services.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+class TstScaledWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void picturesFitTheirPlaces_data();
+    void picturesFitTheirPlaces();
+    void browserPortraitStaysInItsBox_data();
+    void browserPortraitStaysInItsBox();
+};
+
+namespace
+{
+
+const QString kSamples = QStringLiteral(TANDEMIX_SAMPLES);
+
+// The main window's rig on the sample databank and its portraits, one match made.
+struct SampleRig : MainWindowRig {
+    SampleRig()
+    {
+        pictures.setImageFolders({kSamples + QStringLiteral("/images")});
+        loadAndSelectAll(kSamples + QStringLiteral("/classics.db"));
+        match(ScriptedRandomSource::matchDraws(3, 6, 10, 1, 2, 0, 2));
+    }
+    frmSelektor* selector() const { return window->existingSelector(); }
+    Services services() { return Services{&prompter, &random, &pictures}; }
+};
+
+// Where a control stands in its window.
+QRect placeOf(const QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+void TstScaledWindows::initTestCase()
+{
+    QVERIFY(qApp->devicePixelRatio() > 1);
+}
+
+void TstScaledWindows::picturesFitTheirPlaces_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* w : {"main", "selector", "bio", "splash", "browser", "batch", "about"})
+        QTest::newRow(w) << w;
+}
+
+void TstScaledWindows::picturesFitTheirPlaces()
+{
+    QFETCH(QString, window);
+    SampleRig rig;
+    std::unique_ptr<QWidget> own;
+    QWidget* w = nullptr;
+    if (window == QLatin1String("main")) {
+        w = rig.window.get();
+    } else if (window == QLatin1String("selector")) {
+        w = rig.selector();
+    } else if (window == QLatin1String("bio")) {
+        rig.selector()->showBio(QStringLiteral("King Arthur"), QStringLiteral("King Arthur|A king.|Malory|M"));
+        w = rig.selector()->bioWindow();
+    } else if (window == QLatin1String("splash")) {
+        own = std::make_unique<frmSplash>();
+    } else if (window == QLatin1String("browser")) {
+        own = std::make_unique<frmTX5Databank>(rig.selector()->databank().LstStor(), rig.services());
+    } else if (window == QLatin1String("batch")) {
+        own = std::make_unique<FrmBatch>(*rig.window);
+    } else {
+        own = std::make_unique<FrmAbout>();
+    }
+    if (own)
+        w = own.get();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    const QRect inside = w->rect();
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(w) || label->pixmap().isNull())
+            continue;
+        const QString what = label->objectName();
+        const QPixmap pix = label->pixmap();
+        // Drawn with at least the screen's pixels: sharp, not blown up.
+        QVERIFY2(pix.devicePixelRatio() >= qApp->devicePixelRatio(), qPrintable(what + " is drawn blurred"));
+        // The picture's size on screen fits the label, unless the label stretches it.
+        if (!label->hasScaledContents()) {
+            const QSize shown = pix.deviceIndependentSize().toSize();
+            QVERIFY2(label->contentsRect().size().expandedTo(shown) == label->contentsRect().size(),
+                     qPrintable(what + " is larger than its label"));
+        }
+        // And the label stays in the window.
+        QVERIFY2(inside.contains(placeOf(label)), qPrintable(what + " leaves the window"));
+    }
+}
+
+void TstScaledWindows::browserPortraitStaysInItsBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("first entry") << QString();
+    QTest::newRow("King Arthur, a portrait with initials") << "King Arthur";
+    QTest::newRow("the stand-in picture") << "Elaine of Astolat";
+}
+
+void TstScaledWindows::browserPortraitStaysInItsBox()
+{
+    QFETCH(QString, name);
+    SampleRig rig;
+    frmTX5Databank browser(rig.selector()->databank().LstStor(), rig.services());
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    if (!name.isEmpty()) {
+        const qsizetype index = browser.entries().lastIndexOfName(name);
+        QVERIFY(index >= 0);
+        browser.setPosition(index + 1);
+    }
+    auto* picture = browser.findChild<QLabel*>(QStringLiteral("imgChar"));
+    auto* bio = browser.findChild<QPlainTextEdit*>(QStringLiteral("TxtBio"));
+    QVERIFY(picture && bio);
+    QVERIFY(!picture->pixmap().isNull());
+
+    // The picture box as designed: 7200, 120, 1305 × 1200 twips.
+    const QRect box(480, 8, 87, 80);
+    const QRect place = placeOf(picture);
+    QVERIFY2(box.contains(place), qPrintable(QStringLiteral("picture at %1,%2 %3x%4")
+                                                 .arg(place.x())
+                                                 .arg(place.y())
+                                                 .arg(place.width())
+                                                 .arg(place.height())));
+    // The label is the picture's size on screen: the picture is not drawn lower down in it.
+    QCOMPARE(picture->size(), picture->pixmap().deviceIndependentSize().toSize());
+    QVERIFY(!place.intersects(placeOf(bio->verticalScrollBar())));
+    QVERIFY(!place.intersects(placeOf(bio)));
+}
+
+QObject* makeTstScaledWindows()
+{
+    return new TstScaledWindows;
+}
+
+#include "ScaledWindowsTests.moc"
