@@ -32,6 +32,34 @@ public:
     std::function<void()> onDraw;
 };
 
+// The middles of the runs of lit columns in rows [top, bottom) of the picture; columns at most
+// `gap` apart belong to one run (the letters of one word).
+QList<double> litRuns(const QImage& image, int top, int bottom, int gap)
+{
+    QList<double> middles;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        bool lit = false;
+        for (int y = top; y < bottom && !lit; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            lit = c.green() > 80 && c.blue() > 80 && c.red() < 60; // the scale's cyan
+        }
+        if (!lit)
+            continue;
+        if (first >= 0 && x - last > gap + 1) {
+            middles << (first + last + 1) / 2.0;
+            first = -1;
+        }
+        if (first < 0)
+            first = x;
+        last = x;
+    }
+    if (first >= 0)
+        middles << (first + last + 1) / 2.0;
+    return middles;
+}
+
 // Runs `action` once events are processed again, that is after the match under way.
 void afterThisMatch(QObject* context, std::function<void()> action)
 {
@@ -55,6 +83,7 @@ private slots:
     void stopsDuringARun();
     void closeBoxDuringARunStopsThenCloses();
     void barCaptionWhileDraggingAndAfter();
+    void ticksStandOverTheirNumbers();
 
 private:
     template <typename T> T* find(const char* name) { return m_batch->findChild<T*>(QLatin1String(name)); }
@@ -109,6 +138,25 @@ void TstBatch::duringMatch(qsizetype line, std::function<void()> action)
             action();
         }
     };
+}
+
+void TstBatch::ticksStandOverTheirNumbers()
+{
+    // As drawn: the six ticks between the bar and the scale, and the scale's words, the
+    // last six of them its numbers 0 to 500.
+    m_batch->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_batch));
+    const QImage shot = m_batch->grab().toImage();
+    const QRect scale = find<QLabel>("LblScale")->geometry();
+    const QList<double> ticks = litRuns(shot, bar()->geometry().bottom() + 1, scale.top(), 0);
+    const QList<double> words = litRuns(shot, scale.top(), scale.bottom() + 1, 2);
+    QCOMPARE(ticks.size(), 6);
+    QVERIFY(words.size() >= 8);
+    for (int k = 0; k < 6; ++k) {
+        const double number = words.at(words.size() - 6 + k);
+        QVERIFY2(qAbs(ticks.at(k) - number) <= 1.5,
+                 qPrintable(QStringLiteral("tick %1 at %2, its number at %3").arg(k).arg(ticks.at(k)).arg(number)));
+    }
 }
 
 void TstBatch::screenReaderNames()
