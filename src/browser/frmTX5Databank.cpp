@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -31,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <cmath>
 
 namespace
 {
@@ -186,8 +188,19 @@ void frmTX5Databank::buildControls()
     m_picture->setGeometry(Twips::rect(7200, 120, 1305, 1200));
     m_picture->setAccessibleName(QStringLiteral("No picture yet"));
 
-    makeLabel(this, "Label3", Twips::rect(195, 1320, 1455, 255), QStringLiteral("Appearances:"), Fonts::arial(11.25));
+    QLabel* appearances = makeLabel(this, "Label3", Twips::rect(195, 1320, 1455, 255), QStringLiteral("Appearances:"),
+                                    Fonts::arial(11.25));
     m_appear = makeLabel(this, "LblAppear", Twips::rect(1680, 1320, 6375, 255), QString(), Fonts::arial(11.25));
+    // The caption was measured for Arial; a wider face that stands in for it would run into
+    // the source. The caption takes the room its text needs, and the source starts a blank
+    // after it, keeping its right edge.
+    const QFontMetricsF captionMetrics(appearances->font(), appearances);
+    const int captionWidth = int(std::ceil(captionMetrics.horizontalAdvance(appearances->text())));
+    if (captionWidth > appearances->width())
+        appearances->resize(captionWidth, appearances->height());
+    const int sourceLeft = std::max(m_appear->x(), appearances->x() + captionWidth +
+                                                       int(std::ceil(captionMetrics.horizontalAdvance(u' '))));
+    m_appear->setGeometry(QRect(QPoint(sourceLeft, m_appear->y()), m_appear->geometry().bottomRight()));
 
     m_bio = new QPlainTextEdit(this);
     m_bio->setObjectName(QStringLiteral("TxtBio"));

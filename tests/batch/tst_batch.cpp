@@ -1,3 +1,4 @@
+#include "InkRuns.h"
 #include "ScriptedPrompter.h"
 #include "app/FrmTX5.h"
 #include "batch/FrmBatch.h"
@@ -32,32 +33,10 @@ public:
     std::function<void()> onDraw;
 };
 
-// The middles of the runs of lit columns in rows [top, bottom) of the picture; columns at most
-// `gap` apart belong to one run (the letters of one word).
-QList<double> litRuns(const QImage& image, int top, int bottom, int gap)
+// The scale's cyan, antialiased edges included.
+bool isScaleInk(const QColor& c)
 {
-    QList<double> middles;
-    int first = -1;
-    int last = -1;
-    for (int x = 0; x < image.width(); ++x) {
-        bool lit = false;
-        for (int y = top; y < bottom && !lit; ++y) {
-            const QColor c = image.pixelColor(x, y);
-            lit = c.green() > 80 && c.blue() > 80 && c.red() < 60; // the scale's cyan
-        }
-        if (!lit)
-            continue;
-        if (first >= 0 && x - last > gap + 1) {
-            middles << (first + last + 1) / 2.0;
-            first = -1;
-        }
-        if (first < 0)
-            first = x;
-        last = x;
-    }
-    if (first >= 0)
-        middles << (first + last + 1) / 2.0;
-    return middles;
+    return c.green() > 80 && c.blue() > 80 && c.red() < 60;
 }
 
 // Runs `action` once events are processed again, that is after the match under way.
@@ -148,14 +127,16 @@ void TstBatch::ticksStandOverTheirNumbers()
     QVERIFY(QTest::qWaitForWindowExposed(m_batch));
     const QImage shot = m_batch->grab().toImage();
     const QRect scale = find<QLabel>("LblScale")->geometry();
-    const QList<double> ticks = litRuns(shot, bar()->geometry().bottom() + 1, scale.top(), 0);
-    const QList<double> words = litRuns(shot, scale.top(), scale.bottom() + 1, 2);
+    const QRect between(0, bar()->geometry().bottom() + 1, shot.width(), scale.top() - bar()->geometry().bottom() - 1);
+    const QList<InkRun> ticks = inkRuns(shot, between, 0, isScaleInk);
+    const QList<InkRun> words = inkRuns(shot, scale, 2, isScaleInk);
     QCOMPARE(ticks.size(), 6);
     QVERIFY(words.size() >= 8);
     for (int k = 0; k < 6; ++k) {
-        const double number = words.at(words.size() - 6 + k);
-        QVERIFY2(qAbs(ticks.at(k) - number) <= 1.5,
-                 qPrintable(QStringLiteral("tick %1 at %2, its number at %3").arg(k).arg(ticks.at(k)).arg(number)));
+        const double tick = ticks.at(k).middle();
+        const double number = words.at(words.size() - 6 + k).middle();
+        QVERIFY2(qAbs(tick - number) <= 1.5,
+                 qPrintable(QStringLiteral("tick %1 at %2, its number at %3").arg(k).arg(tick).arg(number)));
     }
 }
 

@@ -1,5 +1,6 @@
 // The databank browser and its search, driven through the real window with scripted
 // dialogs, a scripted random source and a picture folder of the test's own.
+#include "InkRuns.h"
 #include "ScriptedPrompter.h"
 #include "ScriptedRandomSource.h"
 #include "app/FrmTX5.h"
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,6 +182,8 @@ private slots:
     void controlsReadToAScreenReader();
     void randomEntryIsPressedLikeAButton();
     void positionIsHeardWhereverItMoves();
+    void appearancesNeverRunsIntoTheSource_data();
+    void appearancesNeverRunsIntoTheSource();
 };
 
 void TstBrowser::sortedEntriesFromLoads()
@@ -822,6 +826,41 @@ void TstBrowser::positionIsHeardWhereverItMoves()
     QCOMPARE(strip->text(QAccessible::Value), QStringLiteral("Entry 3 of 3"));
     // Dan has no picture: the stand-in does not pass for his.
     QCOMPARE(accessible(rig.child<QLabel>("imgChar"))->text(QAccessible::Name), QStringLiteral("No picture of Dan"));
+}
+
+void TstBrowser::appearancesNeverRunsIntoTheSource_data()
+{
+    QTest::addColumn<QString>("standIn"); // the face drawn for Arial, or the system's choice
+    QTest::newRow("as installed") << QString();
+    QTest::newRow("a wider face for Arial") << "DejaVu Sans";
+}
+
+void TstBrowser::appearancesNeverRunsIntoTheSource()
+{
+    QFETCH(QString, standIn);
+    if (!standIn.isEmpty())
+        QFont::insertSubstitution(QStringLiteral("Arial"), standIn);
+    const auto restore = qScopeGuard([] { QFont::removeSubstitutions(QStringLiteral("Arial")); });
+    Rig rig(oneLoad({QStringLiteral("Kim|A spy.|Spy|M")}));
+    auto* caption = rig.child<QLabel>("Label3");
+    if (!standIn.isEmpty())
+        QCOMPARE(QFontInfo(caption->font()).family(), standIn);
+    rig.browser->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.browser.get()));
+
+    // As drawn: "Appearances:", a blank's width of black, then "Spy".
+    const QImage shot = rig.browser->grab().toImage();
+    // The rows of the two texts below the name's frame, which runs just above them.
+    QRect band = caption->geometry().united(rig.child<QLabel>("LblAppear")->geometry());
+    band.setTop(std::max(band.top(), rig.child<QWidget>("Shape10")->geometry().bottom() + 1));
+    const QList<InkRun> words = inkRuns(shot, band, 2, [](const QColor& c) { return c.red() > 100 && c.green() < 60; });
+    QCOMPARE(words.size(), 2);
+    const int blank = QFontMetrics(caption->font()).horizontalAdvance(u' ');
+    QVERIFY2(words.at(1).left - words.at(0).right - 1 >= blank - 1,
+             qPrintable(QStringLiteral("%1 px apart").arg(words.at(1).left - words.at(0).right - 1)));
+    // The caption is drawn whole: its label holds all of it.
+    QVERIFY(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->width());
+    QCOMPARE(caption->text(), QStringLiteral("Appearances:"));
 }
 
 QTEST_MAIN(TstBrowser)
