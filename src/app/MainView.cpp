@@ -134,12 +134,7 @@ QTableView* historyList(QWidget* window)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     ScreenReader::focusOnlyInList(view);
-    Look::setTextColour(view, Look::magenta);
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Base, Qt::black);
-    pal.setColor(QPalette::Highlight, Look::magenta);
-    pal.setColor(QPalette::HighlightedText, Qt::black);
-    view->setPalette(pal);
+    Look::setListColours(view, Look::magenta);
     return view;
 }
 

@@ -291,6 +291,8 @@ void frmTX5Databank::buildControls()
     m_list->setObjectName(QStringLiteral("LstResults"));
     m_list->setGeometry(Twips::rect(0, 240, 8295, 840));
     m_list->setUniformItemSizes(true); // a million hits stay fast
+    // The chosen name in the window's red, as the main window's history shows its line.
+    Look::setListColours(m_list, Look::red);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setModel(m_results);
     m_list->setAccessibleName(QStringLiteral("Search results"));

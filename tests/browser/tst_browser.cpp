@@ -184,6 +184,8 @@ private slots:
     void positionIsHeardWhereverItMoves();
     void appearancesNeverRunsIntoTheSource_data();
     void appearancesNeverRunsIntoTheSource();
+    void chosenResultInTheWindowsColours_data();
+    void chosenResultInTheWindowsColours();
 };
 
 void TstBrowser::sortedEntriesFromLoads()
@@ -861,6 +863,43 @@ void TstBrowser::appearancesNeverRunsIntoTheSource()
     // The caption is drawn whole: its label holds all of it.
     QVERIFY(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->width());
     QCOMPARE(caption->text(), QStringLiteral("Appearances:"));
+}
+
+void TstBrowser::chosenResultInTheWindowsColours_data()
+{
+    QTest::addColumn<bool>("listHasFocus");
+    QTest::newRow("in the list") << true;
+    QTest::newRow("after leaving it") << false;
+}
+
+void TstBrowser::chosenResultInTheWindowsColours()
+{
+    QFETCH(bool, listHasFocus);
+    Rig rig(oneLoad(searchDatabank));
+    rig.browser->show();
+    QVERIFY(QTest::qWaitForWindowActive(rig.browser.get()));
+    rig.search(QStringLiteral("mar"));
+    auto* list = rig.child<QListView>("LstResults");
+    const QModelIndex second = list->model()->index(1, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(second).center());
+    if (!listHasFocus)
+        rig.child<QPushButton>("CmdSearch")->setFocus(Qt::TabFocusReason);
+
+    // As drawn: the chosen line is a red bar, as the history's is a magenta one; no pixel of
+    // the system's blue.
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect line = list->visualRect(second);
+    int red = 0;
+    int blue = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+        for (int x = line.left(); x <= line.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            blue += c.blue() > 100 && c.blue() > c.red() + 40;
+        }
+    }
+    QVERIFY2(red > line.width() * line.height() / 2, qPrintable(QString::number(red)));
+    QCOMPARE(blue, 0);
 }
 
 QTEST_MAIN(TstBrowser)
