@@ -38,6 +38,7 @@ constexpr int kSourceTop = 104;
 constexpr int kSourceLeft[2] = {117, 600};
 constexpr int kSourceWidth[2] = {164, 193};
 constexpr int kSourceCentreY = 114;
+constexpr int kSourceLines = 3;
 
 // A button that shows a picture of glowing words instead of a caption; the words are its
 // accessible name and tooltip.
@@ -498,16 +499,27 @@ void MainView::setSource(int side, const QString& text)
 {
     QLabel* label = lblSrc[side];
     const int width = kSourceWidth[side];
-    DataText::setText(label, text);
     const QFontMetrics fm(label->font());
     const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    // Three lines fill the frame around the details: a longer source is cut at the end of
+    // the third with "…", and its tooltip and a screen reader give it whole.
+    const QString shown = DataText::fitLines(text, fm, width, kSourceLines, flags);
+    const QString whole = shown == text ? QString() : text;
+    label->setToolTip(whole.isEmpty() ? QString() : DataText::toolTip(whole));
+    // One change told to a reader, not two: a label without a name of its own tells its new
+    // text, so the name is given before the text and taken away after it.
+    if (!whole.isEmpty())
+        rename(label, whole);
+    DataText::setText(label, shown);
+    if (whole.isEmpty())
+        rename(label, whole);
     const QRect area(0, 0, width, 1 << 20);
     // The height one wrapped line really takes in this font (lineSpacing() rounds apart).
     const int lineHeight = std::max(1, fm.boundingRect(area, flags, QStringLiteral("X")).height());
-    const int height = std::max(fm.boundingRect(area, flags, text).height(), lineHeight);
+    const int height = std::max(fm.boundingRect(area, flags, shown).height(), lineHeight);
     const int lines = (height + lineHeight / 2) / lineHeight;
     int top = label->y();
-    if (lines <= 3)
+    if (lines <= kSourceLines)
         top = kSourceCentreY - height / 2;
     label->setGeometry(kSourceLeft[side], top, width, height);
 }

@@ -1,6 +1,8 @@
-// Every window at the scale it is started with (CTest runs this at QT_SCALE_FACTOR 2 and
-// 1.5, fixed before the application starts): boxes are sized in the window's own units, not
-// in a picture's pixels, so every picture stays in its place and is drawn sharp.
+// Every window at the scale it is started with (CTest runs this at QT_SCALE_FACTOR 2, 1.5
+// and 1, fixed before the application starts): boxes are sized in the window's own units,
+// not in a picture's pixels, so every picture stays in its place and is drawn sharp, and
+// texts stay in their frames.
+#include "InkRuns.h"
 #include "MainWindowRig.h"
 #include "app/FrmAbout.h"
 #include "app/frmSplash.h"
@@ -22,11 +24,12 @@ class TstScaledWindows : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void picturesFitTheirPlaces_data();
     void picturesFitTheirPlaces();
     void browserPortraitStaysInItsBox_data();
     void browserPortraitStaysInItsBox();
+    void longSourceStaysInItsFrame_data();
+    void longSourceStaysInItsFrame();
 };
 
 namespace
@@ -53,11 +56,6 @@ QRect placeOf(const QWidget* w)
 }
 
 } // namespace
-
-void TstScaledWindows::initTestCase()
-{
-    QVERIFY(qApp->devicePixelRatio() > 1);
-}
 
 void TstScaledWindows::picturesFitTheirPlaces_data()
 {
@@ -149,6 +147,43 @@ void TstScaledWindows::browserPortraitStaysInItsBox()
     QCOMPARE(picture->size(), picture->pixmap().deviceIndependentSize().toSize());
     QVERIFY(!place.intersects(placeOf(bio->verticalScrollBar())));
     QVERIFY(!place.intersects(placeOf(bio)));
+}
+
+void TstScaledWindows::longSourceStaysInItsFrame_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::newRow("Charset 1") << 0;
+    QTest::newRow("Charset 2") << 1;
+}
+
+void TstScaledWindows::longSourceStaysInItsFrame()
+{
+    QFETCH(int, side);
+    // King Arthur's source from the sample takes four lines of the source's face.
+    const QString arthur = QStringLiteral("King Arthur|The once and future king.|Geoffrey of Monmouth's History of the "
+                                          "Kings of Britain; Malory's Le Morte d'Arthur|M");
+    const QString merlin = QStringLiteral("Merlin|A wizard.|") + arthur.section(u'|', 2);
+    MainWindowRig rig;
+    rig.window->MakeLists(charsetOf({arthur, merlin}), charsetOf({merlin, arthur}));
+    rig.match(ScriptedRandomSource::matchDraws(3, 6, 10, 0, 2, 0, 2));
+    rig.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+
+    // The frames around the details as drawn: 16, 88, 273 × 57 and 504, 88, 297 × 57. Below
+    // them, down to the buttons, nothing of the source's colour is drawn.
+    const QRect frame = side == 0 ? QRect(16, 88, 273, 57) : QRect(504, 88, 297, 57);
+    auto* source = rig.control<QLabel>(side == 0 ? "LblSrc1" : "LblSrc2");
+    QVERIFY(frame.contains(source->geometry()));
+    const QImage shot = rig.window->grab().toImage();
+    // Red or green text, its antialiased edges included.
+    const auto isSourceInk = [side](const QColor& c) {
+        const int own = side == 0 ? c.red() : c.green();
+        const int other = side == 0 ? c.green() : c.red();
+        return own > 80 && own > other + 60 && c.blue() < 80;
+    };
+    QCOMPARE(inkIn(shot, QRectF(frame.left(), frame.bottom() + 2, frame.width(), 12), isSourceInk), 0);
+    // And the source is drawn: three lines of it inside.
+    QVERIFY(inkIn(shot, source->geometry(), isSourceInk) > 100);
 }
 
 QObject* makeTstScaledWindows()

@@ -33,3 +33,16 @@ inline QList<InkRun> inkRuns(const QImage& image, const QRect& band, int gap,
     }
     return runs;
 }
+
+// How many pixels of the ink lie in an area given in the window's units (the picture may
+// have more pixels than the window has units, on a dense screen).
+inline int inkIn(const QImage& image, const QRectF& area, const std::function<bool(const QColor&)>& isInk)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect().intersected(image.rect());
+    int n = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            n += isInk(image.pixelColor(x, y));
+    return n;
+}
