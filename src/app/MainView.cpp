@@ -12,7 +12,6 @@
 #include "platform/ScreenReader.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -71,39 +70,6 @@ QPushButton* pictureButton(QWidget* window, const QString& name, const QString& 
     b->setFocusPolicy(Qt::TabFocus);
     b->setAutoDefault(true);
     return b;
-}
-
-// The three digits and their decimal point: one number to a screen reader, not three
-// unnamed pictures.
-class DigitDisplay : public QWidget
-{
-public:
-    using QWidget::QWidget;
-};
-
-class DigitDisplayAccessible : public QAccessibleWidget
-{
-public:
-    explicit DigitDisplayAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-};
-
-// The history writer's bar, drawn as a filled box.
-class ProgressShape : public QWidget
-{
-public:
-    using QWidget::QWidget;
-};
-
-QAccessibleInterface* viewInterface(const QString&, QObject* object)
-{
-    if (auto* display = dynamic_cast<DigitDisplay*>(object))
-        return new DigitDisplayAccessible(display);
-    if (auto* bar = dynamic_cast<ProgressShape*>(object))
-        return new QAccessibleWidget(bar, QAccessible::ProgressBar);
-    return nullptr;
 }
 
 // A new accessible name; setting it tells a screen reader, once. The same name again says
@@ -265,14 +231,12 @@ MainView::MainView(QWidget* w)
 
     for (int id = 1; id <= DigitPicture::kCount; ++id)
         m_digitPictures[id] = appPicture(QStringLiteral(":/digits/digit%1.png").arg(id));
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(viewInterface);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
     constexpr QPoint digitsAt(232, 168);
-    digits = new DigitDisplay(w);
+    // The three digits and their decimal point: one number to a screen reader, not three
+    // unnamed pictures.
+    digits = new QWidget(w);
     digits->setObjectName(QStringLiteral("digits"));
+    ScreenReader::setRole(digits, QAccessible::StaticText, ScreenReader::Parts::None);
     digits->setGeometry(QRect(digitsAt, QSize(64 * 2 + 61, 77)));
     digits->setAttribute(Qt::WA_TransparentForMouseEvents);
     digits->setAccessibleName(DigitPicture::spokenText(m_shownDigits));
@@ -305,8 +269,10 @@ MainView::MainView(QWidget* w)
         w,
         {QStringLiteral("LblPercent"), QStringLiteral("   %"), {80, 358, kPercentWidth, 15}, Look::magenta, {}, false},
         Fonts::terminal(12));
-    shpProgBar = new ProgressShape(w);
+    // The history writer's bar, drawn as a filled box.
+    shpProgBar = new QWidget(w);
     shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
+    ScreenReader::setRole(shpProgBar, QAccessible::ProgressBar);
     shpProgBar->setAccessibleName(QStringLiteral("History file progress"));
     shpProgBar->setGeometry(8, 353, 3, 25);
     Look::setFill(shpProgBar, Look::magenta);

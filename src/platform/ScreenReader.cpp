@@ -16,6 +16,7 @@ namespace
 
 const char* const kRole = "screenReaderRole";
 const char* const kDrawnOnly = "screenReaderDrawnOnly";
+const char* const kNoParts = "screenReaderNoParts";
 
 bool isDrawnOnly(const QWidget* w)
 {
@@ -34,8 +35,8 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
-// A container with the role it was given, whose children are the controls Qt would list
-// (windows, menus and focus frames are not children) less the drawn-only ones.
+// A widget with the role it was given, whose children are the controls Qt would list
+// (windows, menus and focus frames are not children) less the drawn-only ones, or none.
 class ContainerAccessible : public QAccessibleWidget
 {
 public:
@@ -56,6 +57,8 @@ private:
     QList<QWidget*> children() const
     {
         QList<QWidget*> out;
+        if (widget()->property(kNoParts).toBool())
+            return out;
         for (QObject* o : widget()->children()) {
             auto* w = qobject_cast<QWidget*>(o);
             if (!w || w->isWindow() || isDrawnOnly(w) || qobject_cast<QFocusFrame*>(w) || qobject_cast<QMenu*>(w) ||
@@ -178,10 +181,11 @@ private:
 namespace ScreenReader
 {
 
-void setRole(QWidget* widget, QAccessible::Role role)
+void setRole(QWidget* widget, QAccessible::Role role, Parts parts)
 {
     installFactory();
     widget->setProperty(kRole, int(role));
+    widget->setProperty(kNoParts, parts == Parts::None);
     renew(widget);
 }
 

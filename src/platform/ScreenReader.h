@@ -13,11 +13,16 @@ class QWidget;
 namespace ScreenReader
 {
 
+// What a reader finds inside a widget given a role: the controls as Qt has them (less the
+// drawn-only ones), or nothing, for a widget that is one thing made of pieces (a number
+// drawn as three digit pictures, a chart drawn in a view).
+enum class Parts { Controls, None };
+
 // The role a reader gives the widget, in place of Qt's: QAccessible::Window for a top-level
 // window (a plain widget reads as a "filler"), QAccessible::Client (filler) for a frame that
-// only holds other controls. For plain widgets, dialogs and frames only: their controls are
-// its children as Qt has them, less the drawn-only ones.
-void setRole(QWidget* widget, QAccessible::Role role);
+// only holds other controls. Qt's own description of the widget is replaced, so for plain
+// widgets, dialogs and frames, or widgets read as one thing.
+void setRole(QWidget* widget, QAccessible::Role role, Parts parts = Parts::Controls);
 
 // Drawn only: a drop shadow that repeats a text, an outline, a line, a mark. Left out of what
 // its parent shows a reader, so nothing is read twice and no picture of nothing is met.

@@ -4,10 +4,9 @@
 #include "platform/Fonts.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
+#include "platform/ScreenReader.h"
 #include "stats/DrawFairness.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -64,35 +63,12 @@ QString spokenValues(const QStringList& categories, const QList<Series>& bars, c
     return lines.join(u'\n');
 }
 
-// A chart reads as a chart, its title the name and its bars' values the description; the
-// view's scroll bars and viewport are no part of what it shows.
-class ChartAccessible : public QAccessibleWidget
-{
-public:
-    explicit ChartAccessible(QWidget* view) : QAccessibleWidget(view, QAccessible::Chart) {}
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-};
-
-QAccessibleInterface* chartInterface(const QString&, QObject* object)
-{
-    if (auto* view = qobject_cast<QChartView*>(object))
-        return new ChartAccessible(view);
-    return nullptr;
-}
-
 // Bars per category, with the fair expectation as a line over them. Titles, legends and
 // labels are rich text to Qt Charts: every text goes in escaped. Long category names
 // (characters' names) are cut short on the axis when cutLabels is set.
 QChartView* barChart(QWidget* parent, const char* name, const QString& title, const QStringList& categories,
                      const QList<Series>& bars, const Series& expected, bool cutLabels)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(chartInterface);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
 
     auto* chart = new QChart;
     chart->setTheme(QChart::ChartThemeDark);
@@ -160,6 +136,9 @@ QChartView* barChart(QWidget* parent, const char* name, const QString& title, co
     view->setObjectName(QLatin1String(name));
     view->setRenderHint(QPainter::Antialiasing);
     view->setBackgroundBrush(Qt::black);
+    // A chart to a reader, its title the name and its bars' values the description; the
+    // view's scroll bars and viewport are no part of what it shows.
+    ScreenReader::setRole(view, QAccessible::Chart, ScreenReader::Parts::None);
     view->setAccessibleName(title);
     view->setAccessibleDescription(spokenValues(categories, bars, expected));
     return view;

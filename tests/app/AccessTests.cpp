@@ -2,18 +2,12 @@
 // hears, read through the accessibility interfaces as an assistive tool reads them.
 #include "MainWindowRig.h"
 #include "ScriptedRandomSource.h"
-#include "app/FrmAbout.h"
 #include "app/FrmTX5.h"
-#include "app/frmSplash.h"
-#include "batch/FrmBatch.h"
-#include "browser/frmTX5Databank.h"
 #include "databank/FrmBioBank.h"
 #include "databank/frmSelektor.h"
 #include "match/CheatConsole.h"
 #include "match/MatchEngine.h"
 #include "match/MatchSession.h"
-#include "platform/Services.h"
-#include "stats/FrmStatistics.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -473,34 +467,7 @@ void TstAccess::eachThingIsReadOnce()
     MainWindowRig rig;
     rig.loadAndSelectAll(QStringLiteral(TANDEMIX_FIXTURES "/match/small.db"));
     rig.match(draws(1, 2, 3));
-    frmSelektor* sel = rig.window->existingSelector();
-    std::unique_ptr<QWidget> own;
-    QWidget* w = nullptr;
-    if (window == QLatin1String("main")) {
-        w = rig.window.get();
-    } else if (window == QLatin1String("selector")) {
-        w = sel;
-    } else if (window == QLatin1String("bio")) {
-        sel->showBio(QStringLiteral("Ann"), QStringLiteral("Ann|A bio.|Somewhere|F"));
-        w = sel->bioWindow();
-    } else if (window == QLatin1String("splash")) {
-        own = std::make_unique<frmSplash>();
-    } else if (window == QLatin1String("browser")) {
-        own = std::make_unique<frmTX5Databank>(sel->databank().LstStor(),
-                                               Services{&rig.prompter, &rig.random, &rig.pictures});
-    } else if (window == QLatin1String("statistics")) {
-        own = std::make_unique<FrmStatistics>(
-            Services{&rig.prompter, &rig.random, &rig.pictures}, [&rig] { return rig.window->engine().statTable(); },
-            [&rig] { return rig.window->engine().drawTally(); });
-    } else if (window == QLatin1String("batch")) {
-        own = std::make_unique<FrmBatch>(*rig.window);
-    } else {
-        own = std::make_unique<FrmAbout>();
-    }
-    if (own)
-        w = own.get();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QWidget* w = rig.showWindow(window);
 
     QAccessibleInterface* top = accessible(w);
     QCOMPARE(int(top->role()), role);

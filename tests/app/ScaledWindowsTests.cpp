@@ -4,11 +4,7 @@
 // texts stay in their frames.
 #include "InkRuns.h"
 #include "MainWindowRig.h"
-#include "app/FrmAbout.h"
-#include "app/frmSplash.h"
-#include "batch/FrmBatch.h"
 #include "browser/frmTX5Databank.h"
-#include "databank/FrmBioBank.h"
 #include "databank/frmSelektor.h"
 #include "platform/Services.h"
 
@@ -60,36 +56,15 @@ QRect placeOf(const QWidget* w)
 void TstScaledWindows::picturesFitTheirPlaces_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char* w : {"main", "selector", "bio", "splash", "browser", "batch", "about"})
-        QTest::newRow(w) << w;
+    for (const QString& w : MainWindowRig::windowNames())
+        QTest::newRow(qPrintable(w)) << w;
 }
 
 void TstScaledWindows::picturesFitTheirPlaces()
 {
     QFETCH(QString, window);
     SampleRig rig;
-    std::unique_ptr<QWidget> own;
-    QWidget* w = nullptr;
-    if (window == QLatin1String("main")) {
-        w = rig.window.get();
-    } else if (window == QLatin1String("selector")) {
-        w = rig.selector();
-    } else if (window == QLatin1String("bio")) {
-        rig.selector()->showBio(QStringLiteral("King Arthur"), QStringLiteral("King Arthur|A king.|Malory|M"));
-        w = rig.selector()->bioWindow();
-    } else if (window == QLatin1String("splash")) {
-        own = std::make_unique<frmSplash>();
-    } else if (window == QLatin1String("browser")) {
-        own = std::make_unique<frmTX5Databank>(rig.selector()->databank().LstStor(), rig.services());
-    } else if (window == QLatin1String("batch")) {
-        own = std::make_unique<FrmBatch>(*rig.window);
-    } else {
-        own = std::make_unique<FrmAbout>();
-    }
-    if (own)
-        w = own.get();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QWidget* w = rig.showWindow(window);
 
     const QRect inside = w->rect();
     for (QLabel* label : w->findChildren<QLabel*>()) {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 struct Charset;
 
@@ -48,6 +49,13 @@ struct MainWindowRig {
     void match(const QList<double>& draws);
     // A click on the status display, the code typed, the submit button.
     void enterCheatCode(const QString& code);
+
+    // Every window of the program, shown: "main", "selector" and "bio" (Ann's) as the main
+    // window opens them, after loadAndSelectAll; "splash", "browser" (on the selector's
+    // databank), "statistics", "batch" and "about" made here and kept until the rig goes.
+    static QStringList windowNames();
+    QWidget* showWindow(const QString& name);
+    std::vector<std::unique_ptr<QWidget>> ownWindows;
 };
 
 // A charset of whole databank lines, each named by its text before the first "|".
