@@ -17,9 +17,11 @@ cd "$(dirname "$0")/.."
 # SQLite file: shared-mime-info builds the file-type database, libglib2.0-bin's gio reads
 # a file's type from it as GNOME's file manager does. ccache keeps rebuilds and fresh clones
 # quick. qt6-base-private-dev: the tests read a window's title as the window system is given it.
+# xvfb, at-spi2-core, dbus-daemon and dbus-bin: the accessibility tests run once more on an
+# X server with the AT-SPI bus, where what a screen reader is told reaches the program.
 packages=(cmake g++ make ccache qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin libicu-dev locales-all
-  qt6-base-private-dev)
+  qt6-base-private-dev xvfb at-spi2-core dbus-daemon dbus-bin)
 # More Debian packages to install, separated by spaces (e.g. "xvfb clang").
 read -ra extra <<<"${TANDEMIX_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")

@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/KeyboardUse.h"
 #include "platform/Look.h"
+#include "platform/ScreenReader.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -26,6 +27,7 @@ QFrame* shape(QWidget* parent, const char* name, const QRect& geometry, QFrame::
     f->setGeometry(geometry);
     Look::setTextColour(f, color);
     f->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ScreenReader::drawnOnly(f);
     return f;
 }
 

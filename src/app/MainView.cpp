@@ -1,6 +1,7 @@
 #include "app/MainView.h"
 
 #include "app/AppPicture.h"
+#include "databank/CharacterRecord.h"
 #include "match/HistoryModel.h"
 #include "match/MatchEngine.h"
 #include "platform/DataText.h"
@@ -8,9 +9,9 @@
 #include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 #include "platform/PictureStore.h"
+#include "platform/ScreenReader.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -36,6 +37,7 @@ constexpr int kSourceTop = 104;
 constexpr int kSourceLeft[2] = {117, 600};
 constexpr int kSourceWidth[2] = {164, 193};
 constexpr int kSourceCentreY = 114;
+constexpr int kSourceLines = 3;
 
 // A button that shows a picture of glowing words instead of a caption; the words are its
 // accessible name and tooltip.
@@ -69,52 +71,12 @@ QPushButton* pictureButton(QWidget* window, const QString& name, const QString& 
     return b;
 }
 
-// The three digits and their decimal point: one number to a screen reader, not three
-// unnamed pictures.
-class DigitDisplay : public QWidget
-{
-public:
-    using QWidget::QWidget;
-};
-
-class DigitDisplayAccessible : public QAccessibleWidget
-{
-public:
-    explicit DigitDisplayAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-};
-
-// The history writer's bar, drawn as a filled box.
-class ProgressShape : public QWidget
-{
-public:
-    using QWidget::QWidget;
-};
-
-QAccessibleInterface* viewInterface(const QString&, QObject* object)
-{
-    if (auto* display = dynamic_cast<DigitDisplay*>(object))
-        return new DigitDisplayAccessible(display);
-    if (auto* bar = dynamic_cast<ProgressShape*>(object))
-        return new QAccessibleWidget(bar, QAccessible::ProgressBar);
-    return nullptr;
-}
-
-// A new accessible name, told to a screen reader (the widget itself does not tell it).
+// A new accessible name; setting it tells a screen reader, once. The same name again says
+// nothing.
 void rename(QWidget* w, const QString& name)
 {
-    if (w->accessibleName() == name)
-        return;
-    w->setAccessibleName(name);
-    QAccessibleEvent event(w, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
-QString pictureName(const QString& name)
-{
-    return QStringLiteral("Picture of ") + name;
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
 }
 
 QTableView* historyList(QWidget* window)
@@ -137,12 +99,8 @@ QTableView* historyList(QWidget* window)
     view->setTabKeyNavigation(false);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    Look::setTextColour(view, Look::magenta);
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Base, Look::black);
-    pal.setColor(QPalette::Highlight, Look::magenta);
-    pal.setColor(QPalette::HighlightedText, Look::black);
-    view->setPalette(pal);
+    ScreenReader::focusOnlyInList(view);
+    Look::setListColours(view, Look::magenta);
     return view;
 }
 
@@ -191,6 +149,7 @@ public:
     {
         setObjectName(QStringLiteral("decoration"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        ScreenReader::drawnOnly(this);
         setGeometry(0, 0, MainView::kSize.width(), MainView::kHeightWithDump);
     }
 
@@ -218,16 +177,20 @@ private:
 
 MainView::MainView(QWidget* w)
 {
+    ScreenReader::setRole(w, QAccessible::Window);
     new Decoration(w);
     const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
     const auto right = Qt::AlignRight | Qt::AlignTop;
     const auto top = Qt::AlignHCenter | Qt::AlignTop;
 
     // Back to front: lettering, shadows, then the labels that take the clicks.
+    // Spaced out on screen; a screen reader would spell it letter by letter.
     Look::label(w, {QStringLiteral("Label10"), QStringLiteral("V i c t i m   1"), {8, 0, 393, 73}, Look::deepRed},
-                Fonts::arialBlack(36));
+                Fonts::arialBlack(36))
+        ->setAccessibleName(QStringLiteral("Victim 1"));
     Look::label(w, {QStringLiteral("Label11"), QStringLiteral("V i c t i m   2"), {416, 0, 353, 73}, Look::deepGreen},
-                Fonts::arialBlack(36));
+                Fonts::arialBlack(36))
+        ->setAccessibleName(QStringLiteral("Victim 2"));
     const QString title1 = QStringLiteral("Tandemix5.2: The Next  Iteration!");
     const QString title2 = QStringLiteral("Press the Select Charsets button!");
     lblCharShadow[0] = Look::label(w, {QStringLiteral("LblChar1a"), title1, {9, 10, 374, 53}, Look::darkRed, centred},
@@ -238,6 +201,9 @@ MainView::MainView(QWidget* w)
         Look::label(w, {QStringLiteral("LblChar1"), title1, {8, 8, 374, 53}, Look::red, centred}, Fonts::arial(18));
     lblChar[1] =
         Look::label(w, {QStringLiteral("LblChar2"), title2, {408, 8, 382, 53}, Look::green, centred}, Fonts::arial(18));
+    // The shadows repeat the names: read once, from the names themselves.
+    for (QLabel* shadow : lblCharShadow)
+        ScreenReader::drawnOnly(shadow);
 
     lblGender[0] =
         Look::label(w, {QStringLiteral("LblGender1"), {}, {16, 104, 89, 25}, Look::red, right}, Fonts::arial(15.75));
@@ -264,14 +230,12 @@ MainView::MainView(QWidget* w)
 
     for (int id = 1; id <= DigitPicture::kCount; ++id)
         m_digitPictures[id] = appPicture(QStringLiteral(":/digits/digit%1.png").arg(id));
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(viewInterface);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
     constexpr QPoint digitsAt(232, 168);
-    digits = new DigitDisplay(w);
+    // The three digits and their decimal point: one number to a screen reader, not three
+    // unnamed pictures.
+    digits = new QWidget(w);
     digits->setObjectName(QStringLiteral("digits"));
+    ScreenReader::setRole(digits, QAccessible::StaticText, ScreenReader::Parts::None);
     digits->setGeometry(QRect(digitsAt, QSize(64 * 2 + 61, 77)));
     digits->setAttribute(Qt::WA_TransparentForMouseEvents);
     digits->setAccessibleName(DigitPicture::spokenText(m_shownDigits));
@@ -304,8 +268,10 @@ MainView::MainView(QWidget* w)
         w,
         {QStringLiteral("LblPercent"), QStringLiteral("   %"), {80, 358, kPercentWidth, 15}, Look::magenta, {}, false},
         Fonts::terminal(12));
-    shpProgBar = new ProgressShape(w);
+    // The history writer's bar, drawn as a filled box.
+    shpProgBar = new QWidget(w);
     shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
+    ScreenReader::setRole(shpProgBar, QAccessible::ProgressBar);
     shpProgBar->setAccessibleName(QStringLiteral("History file progress"));
     shpProgBar->setGeometry(8, 353, 3, 25);
     Look::setFill(shpProgBar, Look::magenta);
@@ -353,6 +319,7 @@ MainView::MainView(QWidget* w)
                              Fonts::arial(20.25));
     lblStatus =
         Look::label(w, {QStringLiteral("LblStatus"), welcome, {480, 176, 297, 126}, Look::yellow}, Fonts::arial(20.25));
+    ScreenReader::drawnOnly(lblStatus2);
 
     lblHistoryStat = Look::label(w,
                                  {QStringLiteral("LblHistoryStat"),
@@ -498,16 +465,27 @@ void MainView::setSource(int side, const QString& text)
 {
     QLabel* label = lblSrc[side];
     const int width = kSourceWidth[side];
-    DataText::setText(label, text);
     const QFontMetrics fm(label->font());
     const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    // Three lines fill the frame around the details: a longer source is cut at the end of
+    // the third with "…", and its tooltip and a screen reader give it whole.
+    const QString shown = DataText::fitLines(text, fm, width, kSourceLines, flags);
+    const QString whole = shown == text ? QString() : text;
+    label->setToolTip(whole.isEmpty() ? QString() : DataText::toolTip(whole));
+    // One change told to a reader, not two: a label without a name of its own tells its new
+    // text, so the name is given before the text and taken away after it.
+    if (!whole.isEmpty())
+        rename(label, whole);
+    DataText::setText(label, shown);
+    if (whole.isEmpty())
+        rename(label, whole);
     const QRect area(0, 0, width, 1 << 20);
     // The height one wrapped line really takes in this font (lineSpacing() rounds apart).
     const int lineHeight = std::max(1, fm.boundingRect(area, flags, QStringLiteral("X")).height());
-    const int height = std::max(fm.boundingRect(area, flags, text).height(), lineHeight);
+    const int height = std::max(fm.boundingRect(area, flags, shown).height(), lineHeight);
     const int lines = (height + lineHeight / 2) / lineHeight;
     int top = label->y();
-    if (lines <= 3)
+    if (lines <= kSourceLines)
         top = kSourceCentreY - height / 2;
     label->setGeometry(kSourceLeft[side], top, width, height);
 }
@@ -522,7 +500,7 @@ void MainView::showPicture(int element, const QString& name, PictureStore* pictu
     // Any failure other than a missing file keeps the picture of the last match.
     if (r.outcome == PictureStore::Outcome::Failed)
         return;
-    rename(box, pictureName(name));
+    rename(box, ScreenReader::pictureName(shownText(name), r.outcome == PictureStore::Outcome::Fallback));
     if (r.path == m_picturePath[element] && !box->pixmap().isNull())
         return;
     box->setPixmap(r.pixmap);

@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
+#include "platform/ScreenReader.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +27,7 @@ using namespace Look;
 
 frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
+    ScreenReader::setRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(640, 360);
@@ -38,6 +40,8 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     m_frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_frame->setLineWidth(2);
     m_frame->setGeometry(8, 8, 624, 344);
+    // An outline around the whole window: it holds the texts and means nothing of its own.
+    ScreenReader::setRole(m_frame, QAccessible::Client);
 
     auto* image = new QLabel(m_frame);
     image->setObjectName(QStringLiteral("Image1"));

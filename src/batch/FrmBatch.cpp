@@ -5,10 +5,12 @@
 #include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
+#include "platform/ScreenReader.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -28,7 +30,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 
 constexpr int kBarLeft = 360;
 constexpr int kBarWidth = 5280;
-constexpr int kArrowTwips = 255;
 
 } // namespace
 
@@ -75,20 +76,29 @@ void FrmBatch::buildControls()
     connect(m_hScrNum, &QScrollBar::sliderMoved, this, [this] { HScrNum_Scroll(); });
     connect(m_hScrNum, &QScrollBar::sliderReleased, this, [this] { HScrNum_Change(); });
 
-    // Six tick marks under the track, at 0, 100, ... 500 of the scale.
-    const int trackLeft = kBarLeft + kArrowTwips;
-    const int trackWidth = kBarWidth - 2 * kArrowTwips;
-    for (int k = 0; k <= 5; ++k) {
-        auto* tick = new QFrame(this);
-        tick->setObjectName(QStringLiteral("LinTick%1").arg(k));
-        tick->setGeometry(Twips::rect(trackLeft + trackWidth * k / 5, 1290, 15, 90));
-        Look::setFill(tick, Look::cyan);
-    }
     QFont sans(QStringLiteral("DejaVu Sans"));
     sans.setPointSizeF(7.5);
-    makeLabel(this, QStringLiteral("LblScale"),
-              QStringLiteral("Approx Scale:      0            100          200          300          400        500 "),
-              Twips::rect(120, 1395, 5760, 240), Look::cyan, sans, Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* scale = makeLabel(
+        this, QStringLiteral("LblScale"),
+        QStringLiteral("Approx Scale:      0            100          200          300          400        500 "),
+        Twips::rect(120, 1395, 5760, 240), Look::cyan, sans, Qt::AlignLeft | Qt::AlignVCenter);
+    // Six tick marks over the scale's numbers, each above the middle of its number as this
+    // font draws it: the blanks between the numbers were spaced for another face.
+    const QString text = scale->text();
+    const QFontMetricsF metrics(scale->font(), scale);
+    qsizetype from = 0;
+    for (int k = 0; k <= 5; ++k) {
+        const QString number = QString::number(100 * k);
+        const qsizetype at = text.indexOf(u' ' + number + u' ', from) + 1;
+        from = at + number.size();
+        const qreal middle = scale->x() + scale->contentsRect().left() + metrics.horizontalAdvance(text.left(at)) +
+                             metrics.horizontalAdvance(number) / 2;
+        auto* tick = new QFrame(this);
+        tick->setObjectName(QStringLiteral("LinTick%1").arg(k));
+        tick->setGeometry(int(middle), px(1290), 1, px(90));
+        Look::setFill(tick, Look::cyan);
+        ScreenReader::drawnOnly(tick);
+    }
 
     m_cmdGenerate = new QPushButton(QStringLiteral("GO!!"), this);
     m_cmdGenerate->setObjectName(QStringLiteral("CmdGenerate"));

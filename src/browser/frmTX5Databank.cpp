@@ -12,10 +12,16 @@
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
+#include "platform/ScreenReader.h"
 #include "platform/Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <cmath>
 
 namespace
 {
@@ -53,6 +60,7 @@ QFrame* makeBox(QWidget* parent, const char* name, const QRect& geometry)
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     box->setLineWidth(3);
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ScreenReader::drawnOnly(box);
     return box;
 }
 
@@ -63,7 +71,64 @@ QFrame* makeLine(QWidget* parent, const char* name, const QRect& geometry)
     line->setGeometry(geometry);
     Look::setFill(line, Look::red);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ScreenReader::drawnOnly(line);
     return line;
+}
+
+// Where the browser stands, as a screen reader says it.
+QString positionText(qsizetype p, qsizetype n)
+{
+    if (n <= 0)
+        return QStringLiteral("No entries");
+    return QStringLiteral("Entry ") + numberText(qint64(p)) + QStringLiteral(" of ") + numberText(qint64(n));
+}
+
+// The position strip is a slider to a screen reader: its value is the entry on show, from
+// 1 to N, and setting it moves the browser as the keys on the strip do.
+class StripAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    StripAccessible(QWidget* strip, frmTX5Databank* browser)
+        : QAccessibleWidget(strip, QAccessible::Slider), m_browser(browser)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return positionText(m_browser->position(), m_browser->entries().count());
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return int(m_browser->position()); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        if (!m_browser->entries().isEmpty())
+            m_browser->setPosition(value.toLongLong());
+    }
+    QVariant maximumValue() const override
+    {
+        return int(std::clamp<qsizetype>(m_browser->entries().count(), 1, INT_MAX));
+    }
+    QVariant minimumValue() const override { return 1; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    frmTX5Databank* m_browser;
+};
+
+QAccessibleInterface* stripInterface(const QString&, QObject* object)
+{
+    if (object->objectName() != QLatin1String("Label1"))
+        return nullptr;
+    if (auto* browser = qobject_cast<frmTX5Databank*>(object->parent()))
+        return new StripAccessible(static_cast<QWidget*>(object), browser);
+    return nullptr;
 }
 
 const QString kNotice =
@@ -121,9 +186,21 @@ void frmTX5Databank::buildControls()
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("imgChar"));
     m_picture->setGeometry(Twips::rect(7200, 120, 1305, 1200));
+    m_picture->setAccessibleName(QStringLiteral("No picture yet"));
 
-    makeLabel(this, "Label3", Twips::rect(195, 1320, 1455, 255), QStringLiteral("Appearances:"), Fonts::arial(11.25));
+    QLabel* appearances = makeLabel(this, "Label3", Twips::rect(195, 1320, 1455, 255), QStringLiteral("Appearances:"),
+                                    Fonts::arial(11.25));
     m_appear = makeLabel(this, "LblAppear", Twips::rect(1680, 1320, 6375, 255), QString(), Fonts::arial(11.25));
+    // The caption was measured for Arial; a wider face that stands in for it would run into
+    // the source. The caption takes the room its text needs, and the source starts a blank
+    // after it, keeping its right edge.
+    const QFontMetricsF captionMetrics(appearances->font(), appearances);
+    const int captionWidth = int(std::ceil(captionMetrics.horizontalAdvance(appearances->text())));
+    if (captionWidth > appearances->width())
+        appearances->resize(captionWidth, appearances->height());
+    const int sourceLeft = std::max(m_appear->x(), appearances->x() + captionWidth +
+                                                       int(std::ceil(captionMetrics.horizontalAdvance(u' '))));
+    m_appear->setGeometry(QRect(QPoint(sourceLeft, m_appear->y()), m_appear->geometry().bottomRight()));
 
     m_bio = new QPlainTextEdit(this);
     m_bio->setObjectName(QStringLiteral("TxtBio"));
@@ -131,6 +208,7 @@ void frmTX5Databank::buildControls()
     m_bio->setFont(Fonts::arial(11.25));
     m_bio->setReadOnly(true);
     m_bio->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_bio->setAccessibleName(QStringLiteral("Bio"));
 
     makeLine(this, "Line1", QRect(px(120), px(4560), px(8400) - px(120) + 1, 1));
     makeLine(this, "Line50", QRect(px(120), px(4440), 1, px(4680) - px(4440) + 1));
@@ -144,42 +222,55 @@ void frmTX5Databank::buildControls()
     // Home and End go to the ends.
     m_strip->setFocusPolicy(Qt::TabFocus);
     m_strip->setAccessibleName(QStringLiteral("Position in the databank"));
+    static const bool stripFactory = [] {
+        QAccessible::installFactory(stripInterface);
+        return true;
+    }();
+    Q_UNUSED(stripFactory);
+    ScreenReader::renew(m_strip);
 
-    QPixmap dot(px(135), px(135));
+    // Drawn at the screen's density, so the dot stays round and sharp at any scale.
+    const qreal dpr = qGuiApp->devicePixelRatio();
+    QPixmap dot(QSize(px(135), px(135)) * dpr);
+    dot.setDevicePixelRatio(dpr);
     dot.fill(Qt::transparent);
     {
         QPainter painter(&dot);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Look::red);
-        painter.drawEllipse(dot.rect());
+        painter.drawEllipse(QRectF(0, 0, px(135), px(135)));
     }
     auto* marker = new QLabel(this);
     marker->setObjectName(QStringLiteral("ShpMarker"));
     marker->setPixmap(dot);
     marker->setGeometry(px(120), kMarkerTop, px(135), px(135));
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The strip says the position in words.
+    ScreenReader::drawnOnly(marker);
     m_marker = marker;
 
-    const auto addButton = [this](const char* name, const QString& caption, const QRect& geometry, double points,
-                                  auto onClick) {
+    // The captions are arrows and numbers; a screen reader says them in words.
+    const auto addButton = [this](const char* name, const QString& caption, const QString& words, const QRect& geometry,
+                                  double points, auto onClick) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(QLatin1String(name));
+        button->setAccessibleName(words);
         button->setGeometry(geometry);
         button->setFont(Fonts::arial(points));
         connect(button, &QPushButton::clicked, this, onClick);
     };
     using BrowserNavigation::Move;
-    addButton("CmdMoveL10", QStringLiteral("<10"), Twips::rect(120, 4920, 855, 375), 18,
+    addButton("CmdMoveL10", QStringLiteral("<10"), QStringLiteral("Back 10"), Twips::rect(120, 4920, 855, 375), 18,
               [this] { CmdMove_Click(Move::Back10); });
-    addButton("CmdMoveL1", QStringLiteral("< 1"), Twips::rect(1200, 4920, 855, 375), 18,
+    addButton("CmdMoveL1", QStringLiteral("< 1"), QStringLiteral("Back 1"), Twips::rect(1200, 4920, 855, 375), 18,
               [this] { CmdMove_Click(Move::Back1); });
-    addButton("CmdMoveR1", QStringLiteral("1 >"), Twips::rect(5040, 4920, 855, 375), 18,
+    addButton("CmdMoveR1", QStringLiteral("1 >"), QStringLiteral("Forward 1"), Twips::rect(5040, 4920, 855, 375), 18,
               [this] { CmdMove_Click(Move::Forward1); });
-    addButton("CmdMoveR10", QStringLiteral("10>"), Twips::rect(6120, 4920, 855, 375), 18,
+    addButton("CmdMoveR10", QStringLiteral("10>"), QStringLiteral("Forward 10"), Twips::rect(6120, 4920, 855, 375), 18,
               [this] { CmdMove_Click(Move::Forward10); });
-    addButton("CmdSearch", QStringLiteral("Search"), Twips::rect(7200, 4920, 1215, 375), 14.25,
-              [this] { CmdSearch_Click(); });
+    addButton("CmdSearch", QStringLiteral("Search"), QStringLiteral("Search"), Twips::rect(7200, 4920, 1215, 375),
+              14.25, [this] { CmdSearch_Click(); });
 
     m_random =
         makeLabel(this, "Label2", Twips::rect(2160, 4875, 2655, 495), QStringLiteral("<CONTROL>"), Fonts::arial(20.25));
@@ -188,6 +279,7 @@ void frmTX5Databank::buildControls()
     // Enter or Space on it does what a click does.
     m_random->setFocusPolicy(Qt::TabFocus);
     m_random->setAccessibleName(QStringLiteral("Random entry"));
+    ScreenReader::actAsButton(m_random, [this] { Label2_Click(); });
 
     m_frame = new QGroupBox(QStringLiteral("No searches have been run."), this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
@@ -198,8 +290,12 @@ void frmTX5Databank::buildControls()
     m_list->setObjectName(QStringLiteral("LstResults"));
     m_list->setGeometry(Twips::rect(0, 240, 8295, 840));
     m_list->setUniformItemSizes(true); // a million hits stay fast
+    // The chosen name in the window's red, as the main window's history shows its line.
+    Look::setListColours(m_list, Look::red);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setModel(m_results);
+    m_list->setAccessibleName(QStringLiteral("Search results"));
+    ScreenReader::focusOnlyInList(m_list);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) { LstResults_Click(index.row()); });
     connect(m_list, &QListView::activated, this, [this](const QModelIndex& index) { LstResults_Click(index.row()); });
     // Moving through the list with the keyboard chooses too. Focus alone does not: the
@@ -215,6 +311,7 @@ void frmTX5Databank::buildControls()
     m_selector->setGeometry(Twips::rect(6480, 0, 1935, 135));
     m_selector->setSingleStep(1);
     m_selector->setPageStep(10);
+    m_selector->setAccessibleName(positionText(1, m_entries.count()));
 
     // Tab goes along the strip and the row below it as they stand on screen, then into the
     // search results.
@@ -248,6 +345,10 @@ void frmTX5Databank::display(qsizetype p)
 
     m_markerLeft = BrowserNavigation::markerLeft(p, n);
     m_marker->move(Twips::pxNearest(m_markerLeft), kMarkerTop);
+    // A reader hears the new position on the strip and the scroll bar, whichever it is on.
+    m_selector->setAccessibleName(positionText(p, n));
+    QAccessibleValueChangeEvent moved(m_strip, int(p));
+    QAccessible::updateAccessibility(&moved);
 
     // With no entries the window still reads "Entry #1: " with empty texts.
     const bool real = p >= 1 && p <= n;
@@ -264,13 +365,18 @@ void frmTX5Databank::display(qsizetype p)
     const PictureStore::Result picture =
         m_services.pictures->pictureFor(name, QSize(kPictureWidth, kPictureHeight), PictureStore::Fit::ShrinkToFit);
     if (picture.outcome != PictureStore::Outcome::Failed)
-        showPicture(picture.pixmap);
+        showPicture(picture.pixmap,
+                    ScreenReader::pictureName(shownText(name), picture.outcome == PictureStore::Outcome::Fallback));
 }
 
-void frmTX5Databank::showPicture(const QPixmap& picture)
+void frmTX5Databank::showPicture(const QPixmap& picture, const QString& spoken)
 {
     m_picture->setPixmap(picture);
-    m_picture->resize(picture.size());
+    // The box takes the picture's size on screen, not its pixels: on a screen of ratio 2 a
+    // picture has twice the pixels in the same place.
+    m_picture->resize(picture.deviceIndependentSize().toSize().boundedTo(QSize(kPictureWidth, kPictureHeight)));
+    if (m_picture->accessibleName() != spoken)
+        m_picture->setAccessibleName(spoken);
 }
 
 void frmTX5Databank::CmdMove_Click(BrowserNavigation::Move move)

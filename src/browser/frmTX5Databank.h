@@ -58,7 +58,7 @@ private:
     void display(qsizetype p);
     // A key on the position strip; false when it is not one the strip takes.
     bool stripKey(int key);
-    void showPicture(const QPixmap& picture);
+    void showPicture(const QPixmap& picture, const QString& spoken);
 
     Services m_services;
     BrowserEntries m_entries;

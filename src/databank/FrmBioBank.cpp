@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/KeyboardUse.h"
 #include "platform/Look.h"
+#include "platform/ScreenReader.h"
 #include "platform/Twips.h"
 
 #include <QGroupBox>
@@ -36,6 +37,7 @@ constexpr int kMinimumWidth = px(3000);
 FrmBioBank::FrmBioBank(const QString& name, const QString& line, QWidget* parent)
     : QWidget(parent, Qt::Window), m_frame(new QGroupBox(this)), m_bio(new QLabel(m_frame))
 {
+    ScreenReader::setRole(this, QAccessible::Window);
     Look::setBlackGround(this);
 
     // Title and frame lay the name out like any label: its start, never megabytes.

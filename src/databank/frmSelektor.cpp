@@ -13,6 +13,7 @@
 #include "platform/PictureFolders.h"
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
+#include "platform/ScreenReader.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -38,10 +39,17 @@ QString countText(qsizetype n)
     return QStringLiteral("Total Characters: ") + numberText(qint64(n));
 }
 
+// The two charsets' controls look alike and say alike; a screen reader hears whose they are.
+QString ofCharset(int SetNum, const QString& text)
+{
+    return QStringLiteral("Charset %1 ").arg(SetNum + 1) + text;
+}
+
 } // namespace
 
 frmSelektor::frmSelektor(const Services& services, QWidget* parent) : QWidget(parent), m_services(services)
 {
+    ScreenReader::setRole(this, QAccessible::Window);
     setWindowTitle(QStringLiteral("Tandemix Character Selector V2.1 "));
     DroppedFile::openOnDrop(this, [this](const QString& path) { loadDatabank(path); });
     buildControls();
@@ -96,6 +104,7 @@ void frmSelektor::buildControls()
         sets->setModel(m_setModel);
         Look::setTextColour(sets, Look::white);
         sets->setAccessibleName(QStringLiteral("Charset %1 sets").arg(n + 1));
+        ScreenReader::focusOnlyInList(sets);
         m_setLists[n] = sets;
         connect(sets->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, n] { Builder(n); });
 
@@ -111,6 +120,7 @@ void frmSelektor::buildControls()
         names->setModel(m_nameModels[n]);
         Look::setTextColour(names, Look::charsetColour(n));
         names->setAccessibleName(QStringLiteral("Charset %1 characters").arg(n + 1));
+        ScreenReader::focusOnlyInList(names);
         // Enter on a name opens its bio, as a double-click does; Tab into the list selects the
         // name Enter would open.
         names->installEventFilter(this);
@@ -126,6 +136,7 @@ void frmSelektor::buildControls()
         frame->setGeometry(s.frameRect);
         frame->setFont(Fonts::arial(8.25));
         Look::setTextColour(frame, Look::charsetColour(n));
+        frame->setAccessibleName(ofCharset(n, frame->title()));
         m_frames[n] = frame;
         const char* captions[3] = {"Males only", "Females only", "Both!"};
         const char* names3[3] = {"OptMale", "OptFemale", "OptBoth"};
@@ -135,6 +146,7 @@ void frmSelektor::buildControls()
             auto* opt = new QRadioButton(QString::fromLatin1(captions[k]), frame);
             opt->setObjectName(QString::fromLatin1(names3[k]) + member);
             opt->setGeometry(Twips::rect(120, tops[k], 2055, 240));
+            opt->setAccessibleName(ofCharset(n, opt->text()));
             *targets[k] = opt;
         }
         m_optBoth[n]->setChecked(true);
@@ -150,16 +162,19 @@ void frmSelektor::buildControls()
         count->setObjectName(QStringLiteral("LblCount") + member);
         count->setGeometry(s.countRect);
         count->setFont(Fonts::arial(8.25));
+        count->setAccessibleName(ofCharset(n, count->text()));
         m_counts[n] = count;
 
         auto* all = new QPushButton(QStringLiteral("Select ALL"), this);
         all->setObjectName(QStringLiteral("CmdAll") + suffix);
         all->setGeometry(s.allRect);
+        all->setAccessibleName(ofCharset(n, all->text()));
         connect(all, &QPushButton::clicked, this, [this, n] { CmdAll_Click(n); });
 
         auto* none = new QPushButton(QStringLiteral("Select None"), this);
         none->setObjectName(QStringLiteral("CmdNone") + suffix);
         none->setGeometry(s.noneRect);
+        none->setAccessibleName(ofCharset(n, none->text()));
         connect(none, &QPushButton::clicked, this, [this, n] { CmdNone_Click(n); });
     }
 
@@ -279,7 +294,10 @@ void frmSelektor::Builder(int SetNum)
     Charset& charset = m_charsets[SetNum];
     charset = buildCharset(m_databank, selectedSets(SetNum), filter(SetNum));
     m_nameModels[SetNum]->setCharset(charset);
-    m_counts[SetNum]->setText(countText(charset.size()));
+    const QString count = countText(charset.size());
+    m_counts[SetNum]->setText(count);
+    // Named, the label tells a reader of the change itself: once, with the new name.
+    m_counts[SetNum]->setAccessibleName(ofCharset(SetNum, count));
 }
 
 void frmSelektor::rebuildBoth()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QFontMetrics;
 class QGroupBox;
 class QLabel;
 class QWidget;
@@ -26,6 +27,11 @@ inline QString toolTip(const QString& text)
 {
     return QStringLiteral("<qt>") + text.toHtmlEscaped();
 }
+
+// The text as it fits in at most `lines` lines of `width` pixels, wrapped with `flags`
+// (Qt::TextWordWrap and an alignment): the whole text when it fits, else its start cut at a
+// word where it can be, with "…" at the end of the last line.
+QString fitLines(const QString& text, const QFontMetrics& metrics, int width, int lines, int flags);
 
 // A label that shows the text as written, whatever it holds.
 void setText(QLabel* label, const QString& text);

@@ -1,5 +1,7 @@
 #include "platform/FocusMark.h"
 
+#include "platform/ScreenReader.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -8,6 +10,7 @@ FocusMark::FocusMark(QWidget* window, const QColor& colour) : QWidget(window), m
     setObjectName(QStringLiteral("focusMark"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    ScreenReader::drawnOnly(this);
     hide();
     for (QWidget* child : window->findChildren<QWidget*>()) {
         // A drop-down's list is a window of its own.

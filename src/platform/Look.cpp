@@ -45,6 +45,15 @@ void setHighlight(QWidget* widget, const QColor& ground, const QColor& text)
     widget->setPalette(pal);
 }
 
+void setListColours(QWidget* list, const QColor& colour)
+{
+    setTextColour(list, colour);
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, Qt::black);
+    list->setPalette(pal);
+    setHighlight(list, colour, Qt::black);
+}
+
 void setFill(QWidget* widget, const QColor& colour)
 {
     QPalette pal = widget->palette();

@@ -42,6 +42,9 @@ void setTextColour(QWidget* widget, const QColor& colour);
 void setBlackGround(QWidget* widget, const QColor& text = red, const QColor& button = Qt::black);
 // The colours of a selected row or item.
 void setHighlight(QWidget* widget, const QColor& ground, const QColor& text);
+// A list in the window's own colours: lines in the colour on black, the chosen line black on
+// the colour, never the system's highlight.
+void setListColours(QWidget* list, const QColor& colour);
 // A filled area (progress bars, tick marks) in one colour.
 void setFill(QWidget* widget, const QColor& colour);
 

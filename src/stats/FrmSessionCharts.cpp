@@ -5,6 +5,7 @@
 #include "platform/KeyboardUse.h"
 #include "platform/Look.h"
 #include "platform/NumberText.h"
+#include "platform/ScreenReader.h"
 #include "stats/DrawFairness.h"
 
 #include <QBarCategoryAxis>
@@ -48,11 +49,28 @@ QStringList distinctLabels(const QStringList& labels)
     return out;
 }
 
-// Bars per category, with the fair expectation as a line over them. Titles, legends and
-// labels are rich text to Qt Charts: every text goes in escaped.
-QChartView* barChart(QWidget* parent, const char* name, const QString& title, const QStringList& categories,
-                     const QList<Series>& bars, const Series& expected, bool steepLabels)
+// What a screen reader reads of a chart: one line per category, each series' value with its
+// name ("0–9.9: Drawn 41, Fair draw 40"), in full where the axis shows a name's start.
+QString spokenValues(const QStringList& categories, const QList<Series>& bars, const Series& expected)
 {
+    QStringList lines;
+    for (qsizetype i = 0; i < categories.size(); ++i) {
+        QStringList values;
+        for (const Series& s : bars)
+            values << s.name + u' ' + DrawFairness::shortNumber(s.values.value(i));
+        values << expected.name + u' ' + DrawFairness::shortNumber(expected.values.value(i));
+        lines << categories.at(i) + QStringLiteral(": ") + values.join(QStringLiteral(", "));
+    }
+    return lines.join(u'\n');
+}
+
+// Bars per category, with the fair expectation as a line over them. Titles, legends and
+// labels are rich text to Qt Charts: every text goes in escaped. Long category names
+// (characters' names) are cut short on the axis when cutLabels is set.
+QChartView* barChart(QWidget* parent, const char* name, const QString& title, const QStringList& categories,
+                     const QList<Series>& bars, const Series& expected, bool cutLabels)
+{
+
     auto* chart = new QChart;
     chart->setTheme(QChart::ChartThemeDark);
     chart->setBackgroundBrush(Look::black);
@@ -89,11 +107,11 @@ QChartView* barChart(QWidget* parent, const char* name, const QString& title, co
     chart->addSeries(line);
 
     auto* axisX = new QBarCategoryAxis;
-    for (const QString& category : categories)
+    for (const QString& category : cutLabels ? distinctLabels(categories) : categories)
         axisX->append(DataText::forRichText(category));
     axisX->setLabelsBrush(Look::lightGrey);
     axisX->setLabelsFont(Fonts::arial(7, false));
-    if (steepLabels)
+    if (cutLabels)
         axisX->setLabelsAngle(-90);
     axisX->setGridLineVisible(false);
     chart->addAxis(axisX, Qt::AlignBottom);
@@ -119,7 +137,11 @@ QChartView* barChart(QWidget* parent, const char* name, const QString& title, co
     view->setObjectName(QLatin1String(name));
     view->setRenderHint(QPainter::Antialiasing);
     view->setBackgroundBrush(Look::black);
+    // A chart to a reader, its title the name and its bars' values the description; the
+    // view's scroll bars and viewport are no part of what it shows.
+    ScreenReader::setRole(view, QAccessible::Chart, ScreenReader::Parts::None);
     view->setAccessibleName(title);
+    view->setAccessibleDescription(spokenValues(categories, bars, expected));
     return view;
 }
 
@@ -160,8 +182,7 @@ QChartView* charsetChart(QWidget* parent, const DrawFairness& f, int side)
                      .arg(numberText(qint64(c.summarised)), numberText(c.summarisedMinDrawn),
                           numberText(c.summarisedMaxDrawn));
     }
-    return barChart(parent, side == 0 ? "ChtCharset1" : "ChtCharset2", title, distinctLabels(labels), {drawn}, expected,
-                    true);
+    return barChart(parent, side == 0 ? "ChtCharset1" : "ChtCharset2", title, labels, {drawn}, expected, true);
 }
 
 } // namespace
@@ -197,6 +218,8 @@ FrmSessionCharts::FrmSessionCharts(const DrawFairness& fairness, QWidget* parent
     m_fairness->setContentsMargins(8, 28, 8, 8);
     Look::setTextColour(m_fairness, Look::yellow);
     m_fairness->setAccessibleName(QStringLiteral("Is the draw fair?"));
+    // A label with an accessible name reads only the name: the sentences are its description.
+    m_fairness->setAccessibleDescription(m_fairness->text());
     grid->addWidget(m_fairness, 1, 1);
 
     grid->addWidget(charsetChart(this, fairness, 0), 2, 0, 1, 2);

@@ -7,6 +7,7 @@
 #include "platform/Look.h"
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
+#include "platform/ScreenReader.h"
 #include "platform/TextWriter.h"
 #include "platform/Twips.h"
 #include "stats/DrawFairness.h"
@@ -141,11 +142,15 @@ void FrmStatistics::buildControls()
     barFrame->setGeometry(Twips::rect(kBarLeft, kBarTop, StatCsvExport::kBarTwips, kBarHeight));
     barFrame->setFrameShape(QFrame::Box);
     barFrame->setStyleSheet(QStringLiteral("#ShpProgFrame { border: 1px solid %1; }").arg(Look::red.name()));
+    ScreenReader::drawnOnly(barFrame);
 
     m_shpProgBar = new QFrame(this);
     m_shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
     m_shpProgBar->setGeometry(Twips::rect(kBarLeft, kBarTop, 50, kBarHeight));
     Look::setFill(m_shpProgBar, Look::red);
+    // A filled box to the eye, the export's progress to a reader.
+    ScreenReader::setRole(m_shpProgBar, QAccessible::ProgressBar);
+    m_shpProgBar->setAccessibleName(QStringLiteral("CSV export progress"));
 
     m_lblPercent = new QLabel(QStringLiteral("   %"), this);
     m_lblPercent->setObjectName(QStringLiteral("LblPercent"));

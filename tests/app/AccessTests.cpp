@@ -78,6 +78,11 @@ struct Announcement {
     QAccessible::Event type;
 };
 QList<Announcement> g_announced;
+int timesAnnounced(QObject* o, QAccessible::Event type)
+{
+    return int(std::count_if(g_announced.cbegin(), g_announced.cend(),
+                             [&](const Announcement& a) { return a.object == o && a.type == type; }));
+}
 void recordAnnouncement(QAccessibleEvent* event)
 {
     g_announced.append({event->object(), event->type()});
@@ -96,8 +101,8 @@ QList<QWidget*> controlsOf(QWidget* window)
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || !w->isVisibleTo(window))
             continue;
-        // The drawn outlines and the focus mark are pictures, not controls.
-        if (name == QLatin1String("decoration") || name == QLatin1String("focusMark"))
+        // Outlines, shadows and the focus mark are drawn only: a reader never meets them.
+        if (!QAccessible::queryAccessibleInterface(w)->isValid())
             continue;
         // The digits inside their one number.
         if (w->parentWidget() && w->parentWidget()->objectName() == QLatin1String("digits"))
@@ -105,6 +110,41 @@ QList<QWidget*> controlsOf(QWidget* window)
         out << w;
     }
     return out;
+}
+
+// What a screen reader walks: the window's accessible tree, into its panels and groups,
+// not into lists and texts (their lines are theirs).
+void walk(QAccessibleInterface* iface, QList<QAccessibleInterface*>& out)
+{
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child)
+            continue;
+        out << child;
+        const QAccessible::Role role = child->role();
+        if (role == QAccessible::Client || role == QAccessible::Grouping || role == QAccessible::Border)
+            walk(child, out);
+    }
+}
+
+// The controls a user acts on: two of them must never sound the same.
+bool actsOn(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::RadioButton:
+    case QAccessible::CheckBox:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Slider:
+    case QAccessible::ScrollBar:
+    case QAccessible::EditableText:
+    case QAccessible::Grouping:
+    case QAccessible::ComboBox:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -131,6 +171,9 @@ private slots:
     void enterOnANameOpensItsBio();
 
     void everyControlHasANameAndRole();
+    void eachThingIsReadOnce_data();
+    void eachThingIsReadOnce();
+    void listLinesAreFocusedOnlyWithTheList();
     void picturesReadAsWhatTheyShow_data();
     void picturesReadAsWhatTheyShow();
     void historyReadsItsLines();
@@ -387,6 +430,111 @@ void TstAccess::everyControlHasANameAndRole()
     QCOMPARE(accessible(sel->nameList(1))->role(), QAccessible::List);
 }
 
+void TstAccess::eachThingIsReadOnce_data()
+{
+    // Walking each window as a screen reader does: the window reads as a window (or a
+    // dialog), every control it meets has a name, no two controls one acts on sound alike,
+    // and shadows, outlines, lines and marks are not met at all.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QStringList>("notRead");
+    QTest::addColumn<QStringList>("named"); // objectName=spoken name
+    const int window = QAccessible::Window;
+    const int dialog = QAccessible::Dialog;
+    QTest::newRow("main") << "main" << window
+                          << QStringList{"LblChar1a", "LblChar2a", "LblStatus2", "decoration", "focusMark"}
+                          << QStringList{"Label10=Victim 1", "Label11=Victim 2"};
+    QTest::newRow("selector") << "selector" << window << QStringList{}
+                              << QStringList{"CmdAll1=Charset 1 Select ALL", "CmdAll2=Charset 2 Select ALL"};
+    QTest::newRow("bio") << "bio" << window << QStringList{} << QStringList{"FraFrame=All about Ann"};
+    QTest::newRow("splash") << "splash" << window << QStringList{} << QStringList{"lblVersion=Version 5.2, Build 0"};
+    QTest::newRow("browser") << "browser" << dialog << QStringList{"Shape2", "Shape10", "Shape11",   "Line1",
+                                                                   "Line50", "Line51",  "ShpMarker", "focusMark"}
+                             << QStringList{"Label2=Random entry"};
+    QTest::newRow("batch") << "batch" << dialog
+                           << QStringList{"LinTick0", "LinTick1", "LinTick2", "LinTick3", "LinTick4", "LinTick5"}
+                           << QStringList{"CmdGenerate=GO!!"};
+    QTest::newRow("about") << "about" << dialog << QStringList{"Shape1", "Shape2", "Shape3"} << QStringList{};
+    QTest::newRow("statistics") << "statistics" << dialog << QStringList{"ShpProgFrame"}
+                                << QStringList{"ShpProgBar=CSV export progress"};
+}
+
+void TstAccess::eachThingIsReadOnce()
+{
+    QFETCH(QString, window);
+    QFETCH(int, role);
+    QFETCH(QStringList, notRead);
+    QFETCH(QStringList, named);
+    MainWindowRig rig;
+    rig.loadAndSelectAll(QStringLiteral(TANDEMIX_FIXTURES "/match/small.db"));
+    rig.match(draws(1, 2, 3));
+    QWidget* w = rig.showWindow(window);
+
+    QAccessibleInterface* top = accessible(w);
+    QCOMPARE(int(top->role()), role);
+    QList<QAccessibleInterface*> met;
+    walk(top, met);
+    QVERIFY(!met.isEmpty());
+    QStringList actedOn;
+    for (QAccessibleInterface* a : std::as_const(met)) {
+        const QString what = a->object() ? a->object()->objectName() : QStringLiteral("?");
+        QVERIFY2(!notRead.contains(what), qPrintable(what + " is read"));
+        // A "frame" is an outline to a reader: nothing to read.
+        QVERIFY2(a->role() != QAccessible::Border, qPrintable(what + " reads as a frame"));
+        if (a->state().invisible || a->role() == QAccessible::Client)
+            continue;
+        const QString name = a->text(QAccessible::Name).trimmed();
+        QVERIFY2(!name.isEmpty(), qPrintable(what + " has no name"));
+        if (actsOn(a->role())) {
+            QVERIFY2(!actedOn.contains(name), qPrintable(what + " sounds like another control: " + name));
+            actedOn << name;
+        }
+    }
+    for (const QString& pair : named) {
+        const QString objectName = pair.section(u'=', 0, 0);
+        QWidget* control = w->findChild<QWidget*>(objectName);
+        QVERIFY2(control, qPrintable(objectName));
+        QCOMPARE(spoken(control), pair.section(u'=', 1));
+    }
+    // Left out of the reading, not out of the window.
+    for (const QString& objectName : notRead)
+        QVERIFY2(w->findChild<QWidget*>(objectName), qPrintable(objectName + " is gone from the window"));
+}
+
+void TstAccess::listLinesAreFocusedOnlyWithTheList()
+{
+    MainWindowRig rig;
+    FrmTX5& w = *rig.window;
+    rig.standardCharsets();
+    rig.match(draws(1, 2, 3));
+    rig.match(draws(4, 5, 6));
+    auto* list = rig.control<QAbstractItemView>("LstHistory");
+    QTRY_COMPARE(list->model()->rowCount(), 2);
+    activate(&w);
+    QAccessibleTableInterface* table = accessible(list)->tableInterface();
+    QVERIFY(table);
+    const auto focusedRows = [table] {
+        QList<int> rows;
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->cellAt(r, 0)->state().focused)
+                rows << r;
+        return rows;
+    };
+
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
+    const int row = list->currentIndex().row();
+    QCOMPARE(focusedRows(), QList<int>{row});
+
+    // The focus moves on: no line of the list is focused any more.
+    rig.control("CmdClear")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusedRows(), QList<int>{});
+    // Back in the list, the keyboard is on the same line, and so is the reader.
+    list->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(list->currentIndex().row(), row);
+    QCOMPARE(focusedRows(), QList<int>{row});
+}
+
 void TstAccess::picturesReadAsWhatTheyShow_data()
 {
     QTest::addColumn<QString>("cheat"); // a code typed before the match, or none
@@ -408,6 +556,7 @@ void TstAccess::picturesReadAsWhatTheyShow()
     MainWindowRig rig;
     rig.standardCharsets();
     writePicture(rig.images.filePath(QStringLiteral("noimage.jpg")));
+    writePicture(rig.images.filePath(QStringLiteral("CRUELLA.jpg")));
     QWidget* number = rig.control("digits");
     QCOMPARE(spoken(number), QStringLiteral("no match yet"));
     QCOMPARE(accessible(number)->role(), QAccessible::StaticText);
@@ -419,7 +568,8 @@ void TstAccess::picturesReadAsWhatTheyShow()
     }
     rig.match(ScriptedRandomSource::matchDraws(digits[0], digits[1], digits[2], 1, 2, 0, 2));
     QCOMPARE(spoken(number), percent);
-    QCOMPARE(spoken(rig.control("imgChar10")), QStringLiteral("Picture of Bob"));
+    // Bob has no picture of his own: the stand-in does not pass for him.
+    QCOMPARE(spoken(rig.control("imgChar10")), QStringLiteral("No picture of Bob"));
     QCOMPARE(spoken(rig.control("imgChar11")), QStringLiteral("Picture of Cruella"));
     QCOMPARE(accessible(rig.control("imgChar10"))->role(), QAccessible::Graphic);
     QCOMPARE(spoken(rig.control("LblStatus")), rig.window->status());
@@ -443,9 +593,12 @@ void TstAccess::historyReadsItsLines()
 void TstAccess::changesAreAnnounced()
 {
     // Events reach a handler only while a platform bridge is active (xcb with AT-SPI); the
-    // offscreen platform has none.
+    // offscreen platform has none. Under the accessibility bus (tst_access_bus) the bridge
+    // comes up a moment after the program starts.
+    if (qEnvironmentVariableIsSet("TANDEMIX_ACCESSIBILITY_BUS"))
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
     if (!QAccessible::isActive())
-        QSKIP("no accessibility bridge on this platform: run under xcb to see the announcements");
+        QSKIP("no accessibility bridge on this platform: tst_access_bus runs this under xcb and AT-SPI");
     MainWindowRig rig;
     rig.standardCharsets();
     writePicture(rig.images.filePath(QStringLiteral("noimage.jpg")));
@@ -453,9 +606,13 @@ void TstAccess::changesAreAnnounced()
     QWidget* status = rig.control("LblStatus");
     g_announced.clear();
     rig.match(draws(3, 6, 10));
-    QVERIFY(announced(number, QAccessible::NameChanged));
+    // Each change told once: a second telling is read twice.
+    QCOMPARE(timesAnnounced(number, QAccessible::NameChanged), 1);
+    QCOMPARE(timesAnnounced(rig.control("imgChar10"), QAccessible::NameChanged), 1);
     QVERIFY(announced(status, QAccessible::NameChanged));
-    QVERIFY(announced(rig.control("imgChar10"), QAccessible::NameChanged));
+    // The shadows repeat the names and the status, and are not read.
+    for (const char* shadow : {"LblChar1a", "LblChar2a", "LblStatus2"})
+        QVERIFY2(!announced(rig.control(QString::fromLatin1(shadow)), QAccessible::NameChanged), shadow);
 
     // The same percentage again says nothing new about the digits.
     g_announced.clear();

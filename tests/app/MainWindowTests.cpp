@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -650,42 +651,49 @@ void TstMainWindow::sourceLayout_data()
     // Words too wide to share a line of either label: one line per word.
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("cut");
     const QString word = QStringLiteral("Mmmmmmmmmmmm");
-    QTest::newRow("empty") << QString() << 1;
-    QTest::newRow("one line") << word << 1;
-    QTest::newRow("two lines") << QStringList(2, word).join(u' ') << 2;
-    QTest::newRow("three lines") << QStringList(3, word).join(u' ') << 3;
-    QTest::newRow("four lines keep top") << QStringList(4, word).join(u' ') << 4;
+    QTest::newRow("empty") << QString() << 1 << false;
+    QTest::newRow("one line") << word << 1 << false;
+    QTest::newRow("two lines") << QStringList(2, word).join(u' ') << 2 << false;
+    QTest::newRow("three lines") << QStringList(3, word).join(u' ') << 3 << false;
+    // Three lines fill the frame around the details: a fourth is cut off, with "…".
+    QTest::newRow("four lines cut to three") << QStringList(4, word).join(u' ') << 3 << true;
+    QTest::newRow("many lines cut to three") << QStringList(40, word).join(u' ') << 3 << true;
 }
 
 void TstMainWindow::sourceLayout()
 {
     QFETCH(QString, source);
     QFETCH(int, lines);
+    QFETCH(bool, cut);
     Rig rig;
     auto* src1 = rig.control<QLabel>("LblSrc1");
     auto* src2 = rig.control<QLabel>("LblSrc2");
-    // A first match with a one-line text sets the top that a long text then keeps.
+    // A first match with a one-line text, then the text under test.
     rig.window->MakeLists(charsetOf({QStringLiteral("Ann|bio|x|F"), QStringLiteral("Bob|bio|") + source + "|M"}),
                           charsetOf({QStringLiteral("Cy|bio|x|M"), QStringLiteral("Di|bio|") + source + "|F"}));
     rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
     const int lineHeight = src1->height();
-    const int oneLineTop1 = src1->y();
-    const int oneLineTop2 = src2->y();
     rig.match(matchDraws(1, 2, 3, 1, 2, 1, 2));
-    QCOMPARE(src1->text(), source);
+    for (QLabel* src : {src1, src2}) {
+        if (cut) {
+            // The words that fit, then "…"; the tooltip and a screen reader have them all.
+            QVERIFY2(src->text().endsWith(u'\u2026'), qPrintable(src->text()));
+            QVERIFY(source.startsWith(src->text().chopped(1)));
+            QVERIFY(src->toolTip().contains(source));
+            QCOMPARE(QAccessible::queryAccessibleInterface(src)->text(QAccessible::Name), source);
+        } else {
+            QCOMPARE(src->text(), source);
+            QVERIFY(src->toolTip().isEmpty());
+        }
+        QVERIFY(qAbs(src->height() - lines * lineHeight) <= 2);
+        QVERIFY(qAbs(src->y() + src->height() / 2 - 114) <= 1);
+    }
     QCOMPARE(src1->x(), 117);
     QCOMPARE(src1->width(), 164);
     QCOMPARE(src2->x(), 600);
     QCOMPARE(src2->width(), 193);
-    QVERIFY(qAbs(src1->height() - lines * lineHeight) <= 2);
-    if (lines <= 3) {
-        QVERIFY(qAbs(src1->y() + src1->height() / 2 - 114) <= 1);
-        QVERIFY(qAbs(src2->y() + src2->height() / 2 - 114) <= 1);
-    } else {
-        QCOMPARE(src1->y(), oneLineTop1);
-        QCOMPARE(src2->y(), oneLineTop2);
-    }
 }
 
 void TstMainWindow::bioOnDoubleClick()

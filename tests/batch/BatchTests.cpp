@@ -1,3 +1,4 @@
+#include "InkRuns.h"
 #include "ScriptedPrompter.h"
 #include "app/FrmTX5.h"
 #include "batch/FrmBatch.h"
@@ -33,6 +34,12 @@ public:
     std::function<void()> onDraw;
 };
 
+// The scale's cyan, antialiased edges included.
+bool isScaleInk(const QColor& c)
+{
+    return c.green() > 80 && c.blue() > 80 && c.red() < 60;
+}
+
 // Runs `action` once events are processed again, that is after the match under way.
 void afterThisMatch(QObject* context, std::function<void()> action)
 {
@@ -59,6 +66,7 @@ private slots:
     void barFromTheKeyboard_data();
     void barFromTheKeyboard();
     void runFromTheKeyboardOnly();
+    void ticksStandOverTheirNumbers();
 
 private:
     template <typename T> T* find(const char* name) { return m_batch->findChild<T*>(QLatin1String(name)); }
@@ -123,6 +131,27 @@ void TstBatch::showActive()
     m_batch->show();
     QApplication::setActiveWindow(m_batch);
     QVERIFY(QTest::qWaitForWindowActive(m_batch));
+}
+
+void TstBatch::ticksStandOverTheirNumbers()
+{
+    // As drawn: the six ticks between the bar and the scale, and the scale's words, the
+    // last six of them its numbers 0 to 500.
+    m_batch->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_batch));
+    const QImage shot = m_batch->grab().toImage();
+    const QRect scale = find<QLabel>("LblScale")->geometry();
+    const QRect between(0, bar()->geometry().bottom() + 1, shot.width(), scale.top() - bar()->geometry().bottom() - 1);
+    const QList<InkRun> ticks = inkRuns(shot, between, 0, isScaleInk);
+    const QList<InkRun> words = inkRuns(shot, scale, 2, isScaleInk);
+    QCOMPARE(ticks.size(), 6);
+    QVERIFY(words.size() >= 8);
+    for (int k = 0; k < 6; ++k) {
+        const double tick = ticks.at(k).middle();
+        const double number = words.at(words.size() - 6 + k).middle();
+        QVERIFY2(qAbs(tick - number) <= 1.5,
+                 qPrintable(QStringLiteral("tick %1 at %2, its number at %3").arg(k).arg(tick).arg(number)));
+    }
 }
 
 void TstBatch::screenReaderNames()

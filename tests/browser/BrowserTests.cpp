@@ -1,5 +1,6 @@
 // The databank browser and its search, driven through the real window with scripted
 // dialogs, a scripted random source and a picture folder of the test's own.
+#include "InkRuns.h"
 #include "ScriptedPrompter.h"
 #include "ScriptedRandomSource.h"
 #include "app/FrmTX5.h"
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,6 +177,15 @@ private slots:
     void choosingByKeyboard();
 
     void openingSequence();
+
+    void controlsReadToAScreenReader_data();
+    void controlsReadToAScreenReader();
+    void randomEntryIsPressedLikeAButton();
+    void positionIsHeardWhereverItMoves();
+    void appearancesNeverRunsIntoTheSource_data();
+    void appearancesNeverRunsIntoTheSource();
+    void chosenResultInTheWindowsColours_data();
+    void chosenResultInTheWindowsColours();
 };
 
 void TstBrowser::sortedEntriesFromLoads()
@@ -712,6 +723,183 @@ void TstBrowser::openingSequence()
     QCOMPARE(main.findChild<QLabel*>(QStringLiteral("LblStatus"))->text(), QStringLiteral("Ready."));
     QCOMPARE(main.findChild<QLabel*>(QStringLiteral("LblStatus2"))->text(), QStringLiteral("Ready."));
     QVERIFY(!main.findChild<frmTX5Databank*>()); // unloaded on closing
+}
+
+namespace
+{
+
+QAccessibleInterface* accessible(QObject* o)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(o->objectName()));
+    return iface;
+}
+
+} // namespace
+
+void TstBrowser::controlsReadToAScreenReader_data()
+{
+    // Entry 2 of 3 on show. A reader says what each control does in words; what the window
+    // shows stays as it was.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shown"); // the caption on screen, where there is one
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<int>("role");
+    const int button = QAccessible::Button;
+    QTest::newRow("back 10") << "CmdMoveL10"
+                             << "<10"
+                             << "Back 10" << button;
+    QTest::newRow("back 1") << "CmdMoveL1"
+                            << "< 1"
+                            << "Back 1" << button;
+    QTest::newRow("forward 1") << "CmdMoveR1"
+                               << "1 >"
+                               << "Forward 1" << button;
+    QTest::newRow("forward 10") << "CmdMoveR10"
+                                << "10>"
+                                << "Forward 10" << button;
+    QTest::newRow("random entry") << "Label2"
+                                  << "<CONTROL>"
+                                  << "Random entry" << button;
+    QTest::newRow("position strip") << "Label1"
+                                    << "YOU ARE HERE."
+                                    << "Position in the databank" << int(QAccessible::Slider);
+    QTest::newRow("scroll bar") << "HScrSelector" << QString() << "Entry 2 of 3" << int(QAccessible::ScrollBar);
+    QTest::newRow("bio") << "TxtBio" << QString() << "Bio" << int(QAccessible::EditableText);
+    QTest::newRow("results") << "LstResults" << QString() << "Search results" << int(QAccessible::List);
+    QTest::newRow("portrait") << "imgChar" << QString() << "Picture of Alice" << int(QAccessible::Graphic);
+}
+
+void TstBrowser::controlsReadToAScreenReader()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QFETCH(int, role);
+    Rig rig(oneLoad({QStringLiteral("Zed|z"), QStringLiteral("Alice|a"), QStringLiteral("Carl|c")}));
+    rig.browser->setPosition(3);
+    rig.browser->setPosition(2);
+    if (control == QLatin1String("imgChar"))
+        rig.browser->setPosition(1); // Alice, who has a picture
+    QWidget* w = rig.child<QWidget>(control.toLatin1().constData());
+    QAccessibleInterface* iface = accessible(w);
+    QCOMPARE(iface->text(QAccessible::Name), spoken);
+    QCOMPARE(int(iface->role()), role);
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        QCOMPARE(b->text(), shown);
+    if (auto* l = qobject_cast<QLabel*>(w); l && !shown.isEmpty())
+        QCOMPARE(l->text(), shown);
+}
+
+void TstBrowser::randomEntryIsPressedLikeAButton()
+{
+    Rig rig(oneLoad(numberedLines(10)));
+    rig.browser->setPosition(7);
+    rig.random.push(0.35);
+    QAccessibleActionInterface* actions = accessible(rig.child<QLabel>("Label2"))->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(rig.browser->position(), 4);
+    QCOMPARE(rig.random.drawn(), 1);
+    // It looks as it did: a red label, no button frame.
+    QCOMPARE(rig.child<QLabel>("Label2")->text(), QStringLiteral("<CONTROL>"));
+}
+
+void TstBrowser::positionIsHeardWhereverItMoves()
+{
+    Rig rig(oneLoad({QStringLiteral("Alice|a"), QStringLiteral("Carl|c"), QStringLiteral("Dan|d")}));
+    QAccessibleInterface* strip = accessible(rig.child<QLabel>("Label1"));
+    QAccessibleValueInterface* value = strip->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), 1);
+    QCOMPARE(value->maximumValue().toInt(), 3);
+    QCOMPARE(value->currentValue().toInt(), 1);
+    QCOMPARE(strip->text(QAccessible::Value), QStringLiteral("Entry 1 of 3"));
+
+    // By the buttons, the strip and a reader's own setting of the slider.
+    QTest::mouseClick(rig.child<QPushButton>("CmdMoveR1"), Qt::LeftButton);
+    QCOMPARE(value->currentValue().toInt(), 2);
+    QCOMPARE(accessible(rig.child<QScrollBar>("HScrSelector"))->text(QAccessible::Name),
+             QStringLiteral("Entry 2 of 3"));
+    value->setCurrentValue(3);
+    QCOMPARE(rig.browser->position(), 3);
+    QCOMPARE(strip->text(QAccessible::Value), QStringLiteral("Entry 3 of 3"));
+    // Dan has no picture: the stand-in does not pass for his.
+    QCOMPARE(accessible(rig.child<QLabel>("imgChar"))->text(QAccessible::Name), QStringLiteral("No picture of Dan"));
+}
+
+void TstBrowser::appearancesNeverRunsIntoTheSource_data()
+{
+    QTest::addColumn<QString>("standIn"); // the face drawn for Arial, or the system's choice
+    QTest::newRow("as installed") << QString();
+    QTest::newRow("a wider face for Arial") << "DejaVu Sans";
+}
+
+void TstBrowser::appearancesNeverRunsIntoTheSource()
+{
+    QFETCH(QString, standIn);
+    if (!standIn.isEmpty())
+        QFont::insertSubstitution(QStringLiteral("Arial"), standIn);
+    const auto restore = qScopeGuard([] { QFont::removeSubstitutions(QStringLiteral("Arial")); });
+    Rig rig(oneLoad({QStringLiteral("Kim|A spy.|Spy|M")}));
+    auto* caption = rig.child<QLabel>("Label3");
+    if (!standIn.isEmpty())
+        QCOMPARE(QFontInfo(caption->font()).family(), standIn);
+    rig.browser->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.browser.get()));
+
+    // As drawn: "Appearances:", a blank's width of black, then "Spy".
+    const QImage shot = rig.browser->grab().toImage();
+    // The rows of the two texts below the name's frame, which runs just above them.
+    QRect band = caption->geometry().united(rig.child<QLabel>("LblAppear")->geometry());
+    band.setTop(std::max(band.top(), rig.child<QWidget>("Shape10")->geometry().bottom() + 1));
+    const QList<InkRun> words = inkRuns(shot, band, 2, [](const QColor& c) { return c.red() > 100 && c.green() < 60; });
+    QCOMPARE(words.size(), 2);
+    const int blank = QFontMetrics(caption->font()).horizontalAdvance(u' ');
+    QVERIFY2(words.at(1).left - words.at(0).right - 1 >= blank - 1,
+             qPrintable(QStringLiteral("%1 px apart").arg(words.at(1).left - words.at(0).right - 1)));
+    // The caption is drawn whole: its label holds all of it.
+    QVERIFY(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->width());
+    QCOMPARE(caption->text(), QStringLiteral("Appearances:"));
+}
+
+void TstBrowser::chosenResultInTheWindowsColours_data()
+{
+    QTest::addColumn<bool>("listHasFocus");
+    QTest::newRow("in the list") << true;
+    QTest::newRow("after leaving it") << false;
+}
+
+void TstBrowser::chosenResultInTheWindowsColours()
+{
+    QFETCH(bool, listHasFocus);
+    Rig rig(oneLoad(searchDatabank));
+    rig.browser->show();
+    QVERIFY(QTest::qWaitForWindowActive(rig.browser.get()));
+    rig.search(QStringLiteral("mar"));
+    auto* list = rig.child<QListView>("LstResults");
+    const QModelIndex second = list->model()->index(1, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(second).center());
+    if (!listHasFocus)
+        rig.child<QPushButton>("CmdSearch")->setFocus(Qt::TabFocusReason);
+
+    // As drawn: the chosen line is a red bar, as the history's is a magenta one; no pixel of
+    // the system's blue.
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect line = list->visualRect(second);
+    int red = 0;
+    int blue = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+        for (int x = line.left(); x <= line.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            blue += c.blue() > 100 && c.blue() > c.red() + 40;
+        }
+    }
+    QVERIFY2(red > line.width() * line.height() / 2, qPrintable(QString::number(red)));
+    QCOMPARE(blue, 0);
 }
 
 QTEST_MAIN(TstBrowser)

@@ -8,6 +8,7 @@
 #include "platform/PictureStore.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -76,6 +77,8 @@ private slots:
 
     void startsEmptyWithDesignedLayout_data();
     void startsEmptyWithDesignedLayout();
+    void pairedControlsSayWhoseTheyAre_data();
+    void pairedControlsSayWhoseTheyAre();
     void openDialogStartsInSamplesThenLastFolder();
     void clickingSetsTogglesAndRebuilds();
     void genderFilters_data();
@@ -177,6 +180,69 @@ void TstSelector::startsEmptyWithDesignedLayout()
     }
     QCOMPARE(w().findChild<QPushButton*>("CmdLoadDb")->text(), QStringLiteral("Load CharDB..."));
     QCOMPARE(w().findChild<QPushButton*>("CmdClose")->text(), QStringLiteral("OK!"));
+}
+
+void TstSelector::pairedControlsSayWhoseTheyAre_data()
+{
+    // Both charsets have the same captions on screen; a reader hears which charset each is
+    // of. The count follows every rebuild.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("Select ALL 1") << "CmdAll1"
+                                  << "Select ALL"
+                                  << "Charset 1 Select ALL";
+    QTest::newRow("Select ALL 2") << "CmdAll2"
+                                  << "Select ALL"
+                                  << "Charset 2 Select ALL";
+    QTest::newRow("Select None 1") << "CmdNone1"
+                                   << "Select None"
+                                   << "Charset 1 Select None";
+    QTest::newRow("Select None 2") << "CmdNone2"
+                                   << "Select None"
+                                   << "Charset 2 Select None";
+    QTest::newRow("males 1") << "OptMale0"
+                             << "Males only"
+                             << "Charset 1 Males only";
+    QTest::newRow("females 2") << "OptFemale1"
+                               << "Females only"
+                               << "Charset 2 Females only";
+    QTest::newRow("both 2") << "OptBoth1"
+                            << "Both!"
+                            << "Charset 2 Both!";
+    QTest::newRow("gender panel 1") << "FraGender0"
+                                    << "Gender..."
+                                    << "Charset 1 Gender...";
+    QTest::newRow("gender panel 2") << "FraGender1"
+                                    << "Gender..."
+                                    << "Charset 2 Gender...";
+    QTest::newRow("count 1 at start") << "LblCount0"
+                                      << "Total Characters:"
+                                      << "Charset 1 Total Characters:";
+    QTest::newRow("count 2 after Select ALL") << "LblCount1"
+                                              << "Total Characters: 7"
+                                              << "Charset 2 Total Characters: 7";
+}
+
+void TstSelector::pairedControlsSayWhoseTheyAre()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    if (shown.endsWith(u'7')) {
+        load(fixture("twosets.db"));
+        click("CmdAll2");
+    }
+    QWidget* w = this->w().findChild<QWidget*>(control);
+    QVERIFY(w);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    QCOMPARE(iface->text(QAccessible::Name), spoken);
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        QCOMPARE(button->text(), shown);
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        QCOMPARE(label->text(), shown);
+    else
+        QCOMPARE(qobject_cast<QGroupBox*>(w)->title(), shown);
 }
 
 void TstSelector::openDialogStartsInSamplesThenLastFolder()
@@ -558,15 +624,14 @@ void TstSelector::linesThatWouldNotFitAreRefused()
 void TstSelector::droppedFileLoads_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
-    QTest::addColumn<bool>("taken");   // the drag is accepted
+    QTest::addColumn<bool>("taken");    // the drag is accepted
     QTest::addColumn<QString>("error"); // the message the load gives, if any
     const QUrl other = QUrl::fromLocalFile(fixture("another.db"));
     QTest::newRow("one databank") << QList<QUrl>{other} << true << QString();
     QTest::newRow("missing file") << QList<QUrl>{QUrl::fromLocalFile(fixture("no-such-file.db"))} << true
                                   << QStringLiteral("An Error occurred loading File:\n") + fixture("no-such-file.db");
     QTest::newRow("two files") << QList<QUrl>{other, other} << false << QString();
-    QTest::newRow("web address") << QList<QUrl>{QUrl(QStringLiteral("https://example.org/a.db"))} << false
-                                 << QString();
+    QTest::newRow("web address") << QList<QUrl>{QUrl(QStringLiteral("https://example.org/a.db"))} << false << QString();
 }
 
 // A file dragged from the file manager loads as Load CharDB... loads it, errors included;

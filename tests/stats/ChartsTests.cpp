@@ -15,6 +15,7 @@
 #include "stats/FrmSessionCharts.h"
 #include "stats/FrmStatistics.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -106,6 +107,8 @@ private slots:
     void contextMenuOpensCharts_data();
     void contextMenuOpensCharts();
     void chartsDrawBarsAndSayWhatTheTestsFound();
+    void chartsReadToAScreenReader_data();
+    void chartsReadToAScreenReader();
     void matchesFromTheMainWindowReachTheCharts();
 };
 
@@ -181,6 +184,49 @@ void TstCharts::chartsDrawBarsAndSayWhatTheTestsFound()
     QVERIFY(percent->accessibleName().startsWith(QStringLiteral("Match percentages: 400 matches")));
     QVERIFY(set1->accessibleName().startsWith(
         QStringLiteral("Charset 1: 50 characters, the 20 most and least drawn; the other 10 drawn 8 to 8 times")));
+}
+
+void TstCharts::chartsReadToAScreenReader_data()
+{
+    // What a reader gets of each chart: its role, and one line per bar with every series' value.
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first tenth") << "ChtPercent" << 0
+                                 << DrawFairness::binLabel(0) + ": Drawn 34, Under a cheat code 0, Fair draw 40";
+    QTest::newRow("last tenth, rigged") << "ChtPercent" << 9
+                                        << DrawFairness::binLabel(9) +
+                                               ": Drawn 42, Under a cheat code 30, Fair draw 40";
+    QTest::newRow("the rest of Charset 1")
+        << "ChtCharset1" << DrawFairness::kShownEach << "mean of 10: Drawn 8, Fair draw 8";
+    QTest::newRow("a character of Charset 2") << "ChtCharset2" << 0 << "Bob 0: Drawn 8, Fair draw 8";
+}
+
+void TstCharts::chartsReadToAScreenReader()
+{
+    QFETCH(QString, chart);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    const Session s;
+    const DrawFairness fairness(s.table, s.tally);
+    FrmSessionCharts charts(fairness);
+    QWidget* view = charts.findChild<QWidget*>(chart);
+    QVERIFY(view);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    QCOMPARE(iface->role(), QAccessible::Chart);
+    QCOMPARE(iface->text(QAccessible::Name), view->accessibleName());
+    const QStringList lines = iface->text(QAccessible::Description).split(u'\n');
+    QCOMPARE(lines.size(), chart == QLatin1String("ChtPercent") ? DrawTally::kBins : 2 * DrawFairness::kShownEach + 1);
+    QCOMPARE(lines.at(line), text);
+    // The charts' texts on screen are as they were: the reader's lines are its own.
+    QVERIFY(!view->accessibleName().contains(u'\n'));
+
+    // The verdicts under the charts: the label's name says what it is, its description
+    // holds every sentence.
+    QAccessibleInterface* verdict =
+        QAccessible::queryAccessibleInterface(charts.findChild<QLabel*>(QStringLiteral("LblFairness")));
+    QCOMPARE(verdict->text(QAccessible::Name), QStringLiteral("Is the draw fair?"));
+    QCOMPARE(verdict->text(QAccessible::Description), fairness.sentences().join(u'\n'));
 }
 
 void TstCharts::matchesFromTheMainWindowReachTheCharts()

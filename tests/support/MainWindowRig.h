@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 // The main window with scripted services and a picture folder of its own, as every window
 // test drives it: controls found by name (the selector's too), clicked as the user does.
@@ -47,5 +48,12 @@ struct MainWindowRig {
     void match(const QList<double>& draws);
     // A click on the status display, the code typed, the submit button.
     void enterCheatCode(const QString& code);
+
+    // Every window of the program, shown: "main", "selector" and "bio" (Ann's) as the main
+    // window opens them, after loadAndSelectAll; "splash", "browser" (on the selector's
+    // databank), "statistics", "batch" and "about" made here and kept until the rig goes.
+    static QStringList windowNames();
+    QWidget* showWindow(const QString& name);
+    std::vector<std::unique_ptr<QWidget>> ownWindows;
 };
 
