@@ -57,7 +57,8 @@ public:
     QListView* nameList(int SetNum) const { return m_nameLists[SetNum]; }
     GenderFilter filter(int SetNum) const;
 
-    // State read by the bio window.
+    // The character whose bio shows: the list double-clicked last (LstChars1 or LstChars2),
+    // the row of its entry, and which charset's list that is (0 or 1).
     QListView* LstBoxie = nullptr;
     int CharNum = -1;
     int UseSet2 = 0;

@@ -9,10 +9,10 @@ class CheatFlags;
 // state (idle, waiting for the passcode, cheat mode) and the typed input, switches the
 // eight cheat flags that the match generator reads, and says what the window shows.
 //
-// Wiring: each entry point returns true when the window's display changed; the window then
-// copies statusText() to LblStatus and LblStatus2, heading() to LblStatus3, and shows
-// CmdCheatEnable and CmdDump by submitVisible() and dumpVisible(). On false it leaves the
-// controls alone (the status display may hold a match's text).
+// Each entry point returns true when what the console shows changed: the status text
+// (statusText()), its heading (heading()), and whether the submit and dump buttons show
+// (submitVisible(), dumpVisible()). False means the display is not the console's to change
+// (it may hold a match's text).
 class CheatConsole
 {
 public:

@@ -13,10 +13,9 @@ class TextWriter;
 // with CR LF when every line fits, so "×" is the byte 0xD7; otherwise UTF-8 with a BOM),
 // write() being the body.
 //
-// Wiring for ChkWrite_Click: ask for the file name, save with a progress callback that sets
-// LblPercent to progress.text, ShpProgBar's width to progress.barWidth and repaints the
-// label; then show finishedText(ok) and kRestBarWidth, and on failure a message box with
-// the result's message.
+// While it writes, each Progress gives the percentage text and the width of the bar that
+// shows it; once the write is done, finishedText(ok) is what the percentage shows and
+// kRestBarWidth the bar's width at rest. A failure's message is in the save's result.
 class HistoryWriter
 {
 public:

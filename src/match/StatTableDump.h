@@ -7,9 +7,7 @@ class TextWriter;
 // "Layer <n>", then the table's lines (StatTableLines); after the last block one more empty
 // line. The dimensions are the table's own, so the dump shows exactly what the table holds
 // even when the charset counts have moved on.
-//
-// Wiring for CmdDump_Click: ask for the file name, saveText() in the table's fileEncoding()
-// with write() as the body, and on failure show the result's message in a message box.
+// The file is written with saveText() in the table's fileEncoding(), write() being the body.
 namespace StatTableDump
 {
 
