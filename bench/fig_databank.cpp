@@ -39,7 +39,8 @@ struct Session {
     ScriptedPrompter prompter;
     PictureStore pictures;
     Services services{&prompter, nullptr, &pictures};
-    frmSelektor window{services};
+    Databank databank;
+    frmSelektor window{services, databank};
 
     explicit Session(const QString& file)
     {

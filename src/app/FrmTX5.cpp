@@ -192,7 +192,7 @@ void FrmTX5::showClosingHint()
 
 void FrmTX5::CmdDatabank_Click()
 {
-    openDatabankBrowser(selector()->databank().LstStor(), m_services, this,
+    openDatabankBrowser(m_databank.LstStor(), m_services, this,
                         [this](const QString& text) { setStatus(text); });
 }
 
@@ -239,7 +239,7 @@ void FrmTX5::contextMenuEvent(QContextMenuEvent* event)
 frmSelektor* FrmTX5::selector()
 {
     if (!m_selector) {
-        m_selector = new frmSelektor(m_services);
+        m_selector = new frmSelektor(m_services, m_databank);
         connect(m_selector, &frmSelektor::charsetsChosen, this, [this] { MakeLists(); });
         connect(m_selector, &frmSelektor::databankLoaded, this, [this] { m_view.cmdDatabank->setEnabled(true); });
     }

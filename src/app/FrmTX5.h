@@ -4,6 +4,7 @@
 #include "app/MatchCardMenu.h"
 #include "app/SessionFiles.h"
 #include "batch/MatchRunner.h"
+#include "databank/Databank.h"
 #include "match/MatchEngine.h"
 #include "platform/Services.h"
 
@@ -100,6 +101,8 @@ private:
     void unloadChildWindows();
 
     Services m_services;
+    // The loaded databank: the selector loads into it, the browser reads it.
+    Databank m_databank;
     MatchEngine m_engine;
     std::unique_ptr<CheatConsole> m_cheat;
     MainView m_view;

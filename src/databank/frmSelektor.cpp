@@ -47,7 +47,8 @@ QString ofCharset(int SetNum, const QString& text)
 
 } // namespace
 
-frmSelektor::frmSelektor(const Services& services, QWidget* parent) : QWidget(parent), m_services(services)
+frmSelektor::frmSelektor(const Services& services, Databank& databank, QWidget* parent)
+    : QWidget(parent), m_services(services), m_databank(databank)
 {
     ScreenReader::setRole(this, QAccessible::Window);
     setWindowTitle(QStringLiteral("Tandemix Character Selector V2.1 "));

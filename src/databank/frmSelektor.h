@@ -28,7 +28,8 @@ class frmSelektor : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmSelektor(const Services& services, QWidget* parent = nullptr);
+    // Loads into `databank`, which its owner keeps (and hands to whatever else reads it).
+    frmSelektor(const Services& services, Databank& databank, QWidget* parent = nullptr);
     ~frmSelektor() override;
 
     const Databank& databank() const { return m_databank; }
@@ -96,7 +97,7 @@ private:
     void rememberDoubleClick(int SetNum);
 
     Services m_services;
-    Databank m_databank;
+    Databank& m_databank;
     Charset m_charsets[2];
     QPointer<FrmBioBank> m_bio;
     QPointer<FrmDatabankCheck> m_check;

@@ -126,13 +126,15 @@ private:
 
     ScriptedPrompter m_prompter;
     PictureStore m_pictures;
+    Databank m_databank;
     std::unique_ptr<frmSelektor> m_window;
 };
 
 void TstSelector::init()
 {
     m_prompter = ScriptedPrompter();
-    m_window = std::make_unique<frmSelektor>(Services{&m_prompter, nullptr, &m_pictures});
+    m_databank = Databank();
+    m_window = std::make_unique<frmSelektor>(Services{&m_prompter, nullptr, &m_pictures}, m_databank);
     // The set and name lists' models keep the item-model contract through every test.
     for (const char* list : {"LstSet1", "LstChars1", "LstChars2"})
         new QAbstractItemModelTester(m_window->findChild<QListView*>(QLatin1String(list))->model(),
