@@ -42,8 +42,12 @@ public:
     // One complete match: the engine draws it, the window shows it.
     void Generate_Click();
 
+    // The session as it stands, to read.
     const MatchEngine& engine() const { return m_engine; }
-    MatchEngine& engine() { return m_engine; }
+    // Switches one cheat flag as the console's codes do, without typing them (tests, the
+    // screenshot tool).
+    void setCheatFlag(CheatFlag flag, bool on = true) { m_engine.cheatFlags().set(flag, on); }
+
     // The selector, created on first use.
     frmSelektor* selector();
     frmSelektor* existingSelector() const;

@@ -552,7 +552,7 @@ void TstMainWindow::cheatDigits()
     Rig rig;
     rig.standardCharsets();
     for (int f : flags)
-        rig.window->engine().cheatFlags().set(static_cast<CheatFlag>(f));
+        rig.window->setCheatFlag(static_cast<CheatFlag>(f));
     rig.match(matchDraws(5, 6, 7, 0, 2, 0, 2, 2));
     for (int k = 0; k < 3; ++k)
         QCOMPARE(rig.window->shownDigit(k), pictures[k]);
@@ -566,8 +566,8 @@ void TstMainWindow::cheatNames()
 {
     Rig rig;
     rig.standardCharsets();
-    rig.window->engine().cheatFlags().set(CheatFlag::NameQuillfeather);
-    rig.window->engine().cheatFlags().set(CheatFlag::NameTidewhistle);
+    rig.window->setCheatFlag(CheatFlag::NameQuillfeather);
+    rig.window->setCheatFlag(CheatFlag::NameTidewhistle);
     rig.match(matchDraws(1, 1, 1, 1, 2, 1, 2));
     QCOMPARE(rig.text("LblChar1"), QStringLiteral(" Tidewhistle!"));
     QCOMPARE(rig.text("LblChar1a"), QStringLiteral(" Tidewhistle!"));
@@ -581,7 +581,7 @@ void TstMainWindow::cheatTextEqualToEveryName()
     Rig rig;
     rig.window->MakeLists(charsetOf({QStringLiteral("Ann|||F"), QStringLiteral("Bob|||M")}),
                           charsetOf({QStringLiteral(" Lanternfox!|||M")}));
-    rig.window->engine().cheatFlags().set(CheatFlag::NameLanternfox);
+    rig.window->setCheatFlag(CheatFlag::NameLanternfox);
     rig.match(matchDraws(1, 2, 3, 0, 2, 0, 1));
     QCOMPARE(rig.window->engine().session().matchCount(), 1);
     QCOMPARE(rig.random.drawn(), 6);
@@ -712,7 +712,7 @@ void TstMainWindow::bioOnDoubleClick()
     QCOMPARE(w.existingSelector()->bioWindow()->windowTitle(), QStringLiteral("All about Cruella"));
     delete w.existingSelector()->bioWindow();
 
-    w.engine().cheatFlags().set(CheatFlag::NameBrackenmoor); // the bio is the drawn character's, not the cheat text's
+    w.setCheatFlag(CheatFlag::NameBrackenmoor); // the bio is the drawn character's, not the cheat text's
     rig.match(matchDraws(1, 2, 3, 1, 2, 1, 2));
     QTest::mouseDClick(name1, Qt::LeftButton);
     QCOMPARE(w.existingSelector()->bioWindow()->windowTitle(), QStringLiteral("All about Bob"));

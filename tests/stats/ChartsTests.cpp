@@ -244,7 +244,7 @@ void TstCharts::matchesFromTheMainWindowReachTheCharts()
     random.push(0.45);
     for (int m = 0; m < 3; ++m)
         main.Generate_Click();
-    main.engine().cheatFlags().set(CheatFlag::DigitsHigh);
+    main.setCheatFlag(CheatFlag::DigitsHigh);
     for (int m = 0; m < 2; ++m)
         main.Generate_Click();
 

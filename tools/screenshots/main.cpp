@@ -214,10 +214,10 @@ int main(int argc, char* argv[])
              }
              for (int i = 0; i < 1475; ++i)
                  mainWindow->Generate_Click();
-             mainWindow->engine().cheatFlags().set(CheatFlag::DigitsHigh);
+             mainWindow->setCheatFlag(CheatFlag::DigitsHigh);
              for (int i = 0; i < 25; ++i)
                  mainWindow->Generate_Click();
-             mainWindow->engine().cheatFlags() = CheatFlags();
+             mainWindow->setCheatFlag(CheatFlag::DigitsHigh, false);
              FrmStatistics statistics(
                  services, [&] { return mainWindow->engine().statTable(); },
                  [&] { return mainWindow->engine().drawTally(); }, mainWindow.get());
