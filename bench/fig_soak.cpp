@@ -13,6 +13,8 @@
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -52,7 +54,7 @@ FigureResult soak(const BenchOptions& options)
         batch.CmdGenerate_Click();
         if (i == 0)
             afterFirst = BenchUtil::currentMB();
-        window.CmdClear_Click();
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("CmdClear")), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
     const double ms = double(t.nsecsElapsed()) / 1e6;

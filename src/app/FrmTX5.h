@@ -32,7 +32,6 @@ public:
 
     // The load step: seeds the random source, starts a fresh session.
     void Form_Load();
-    void CmdSelectChars_Click();
     // Opens the selector with the databank loaded as Load CharDB... loads it (the command
     // line's FILE, or a file dropped on the window).
     void openDatabank(const QString& path);
@@ -61,26 +60,7 @@ public:
     // The file each character picture was last loaded from (element 0 or 1).
     QString characterPicture(int element) const { return m_view.picturePath(element); }
 
-    // Double-click on LblChar1 (side 0) or LblChar2 (side 1): the drawn character's bio.
-    void LblChar_DblClick(int side);
-
-    // The cheat console behind the status display.
-    void LblStatus_Click();
-    // One typed character (CheatConsole::kBackspace for Backspace).
-    void Form_KeyPress(QChar key);
-    void CmdCheatEnable_Click();
     const CheatConsole& cheatConsole() const { return *m_cheat; }
-
-    // The history and table files, and the history's own actions.
-    void ChkWrite_Click() { m_files.ChkWrite_Click(); }
-    void CmdDump_Click() { m_files.CmdDump_Click(); }
-    void CmdClear_Click() { m_files.CmdClear_Click(); }
-    void LstHistory_DblClick() { m_files.LstHistory_DblClick(); }
-
-    void CmdDatabank_Click();
-    void CmdBatch_Click();
-    void CmdShowStat_Click();
-    void CmdAbout_Click();
 
     // The context menu (right-click anywhere, or the Menu key): the last match as a card.
     MatchCardMenu& cardMenu() { return m_cardMenu; }
@@ -96,6 +76,28 @@ protected:
     void batchEnded() override;
 
 private:
+    // What the user's clicks and keys do, each from its control.
+    void CmdSelectChars_Click();
+    // Double-click on LblChar1 (side 0) or LblChar2 (side 1): the drawn character's bio.
+    void LblChar_DblClick(int side);
+
+    // The cheat console behind the status display.
+    void LblStatus_Click();
+    // One typed character (CheatConsole::kBackspace for Backspace).
+    void Form_KeyPress(QChar key);
+    void CmdCheatEnable_Click();
+
+    // The history and table files, and the history's own actions.
+    void ChkWrite_Click() { m_files.ChkWrite_Click(); }
+    void CmdDump_Click() { m_files.CmdDump_Click(); }
+    void CmdClear_Click() { m_files.CmdClear_Click(); }
+    void LstHistory_DblClick() { m_files.LstHistory_DblClick(); }
+
+    void CmdDatabank_Click();
+    void CmdBatch_Click();
+    void CmdShowStat_Click();
+    void CmdAbout_Click();
+
     void connectControls();
     void showCheatConsole();
     void activateByKey(QObject* watched, int key);

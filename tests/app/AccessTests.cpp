@@ -9,6 +9,7 @@
 #include "match/MatchEngine.h"
 #include "match/MatchSession.h"
 
+#include <QPushButton>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -368,7 +369,7 @@ void TstAccess::escapeClosesLikeTheCloseBox()
     QTest::keyClick(bio, Qt::Key_Escape);
     QTRY_VERIFY(!bio); // the bio's close box destroys it
 
-    w.CmdSelectChars_Click();
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("CmdSelectChars")), Qt::LeftButton);
     activate(sel);
     QSignalSpy closedByBox(sel, &frmSelektor::closedByCloseBox);
     QSignalSpy chosen(sel, &frmSelektor::charsetsChosen);

@@ -302,8 +302,7 @@ void TstMarkup::markupShowsAsWritten()
         auto* history = rig.control<QAbstractItemView>(QStringLiteral("LstHistory"));
         QTRY_COMPARE(history->model()->rowCount(), 3);
         read(history, seen);
-        history->setCurrentIndex(history->model()->index(0, 0));
-        rig.window->LstHistory_DblClick();
+        rig.doubleClickLine(QStringLiteral("LstHistory"), 0);
         for (const ScriptedPrompter::Question& q : rig.prompter.messages())
             seen.texts << q.text;
     } else if (window == QLatin1String("selector")) {

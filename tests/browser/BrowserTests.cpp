@@ -710,7 +710,7 @@ void TstBrowser::openingSequence()
         modal = browser->isModal();
         browser->close();
     });
-    main.CmdDatabank_Click();
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("CmdDatabank")), Qt::LeftButton);
 
     const auto notes = prompter.messages();
     QCOMPARE(notes.size(), 1);

@@ -484,8 +484,7 @@ void TstHardening::fiftyMegabyteName()
     auto* history = rig.control<QTableView>("LstHistory");
     QTRY_COMPARE(history->model()->rowCount(), 1);
     QVERIFY(isCut(history->model()->index(0, 0).data().toString()));
-    history->selectRow(0);
-    rig.window->LstHistory_DblClick();
+    rig.doubleClickLine(QStringLiteral("LstHistory"), 0);
     QCOMPARE(rig.prompter.messages().size(), 1);
     QVERIFY(isCut(rig.prompter.messages().first().text));
     QTest::mouseDClick(rig.control("LblChar1"), Qt::LeftButton);

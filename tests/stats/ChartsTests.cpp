@@ -15,6 +15,7 @@
 #include "stats/FrmSessionCharts.h"
 #include "stats/FrmStatistics.h"
 
+#include <QPushButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -259,7 +260,7 @@ void TstCharts::matchesFromTheMainWindowReachTheCharts()
         }
         stats->reject();
     });
-    main.CmdShowStat_Click();
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("CmdShowStat")), Qt::LeftButton);
     QVERIFY(shown.contains(QStringLiteral("2 matches were made while a cheat code rigged the result")));
     QVERIFY(shown.contains(QStringLiteral("Pairs: 1 of 4 possible drawn")));
     QVERIFY(shown.contains(QStringLiteral("Charset 1: too few matches to tell (1.5 expected per character")));

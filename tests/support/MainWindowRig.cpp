@@ -7,6 +7,8 @@
 #include "databank/CharsetBuilder.h"
 #include "databank/FrmBioBank.h"
 #include "databank/frmSelektor.h"
+
+#include <QAbstractItemView>
 #include "stats/FrmStatistics.h"
 
 MainWindowRig::MainWindowRig(Show show, RandomSource* randomSource)
@@ -89,4 +91,14 @@ void MainWindowRig::enterCheatCode(const QString& code)
     click(QStringLiteral("LblStatus"));
     QTest::keyClicks(window.get(), code);
     click(QStringLiteral("CmdCheatEnable"));
+}
+
+void MainWindowRig::doubleClickLine(const QString& name, int row)
+{
+    auto* view = control<QAbstractItemView>(name);
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
 }

@@ -39,6 +39,8 @@ struct MainWindowRig {
     void click(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
     QString text(const QString& label) const { return control<QLabel>(label)->text(); }
     bool enabled(const QString& name) const { return control(name)->isEnabled(); }
+    // A double-click on one line of a list or table, as the user gives it.
+    void doubleClickLine(const QString& name, int row);
 
     // Two characters on each side: Ann and Bob against Cruella and Dracula.
     void standardCharsets();
