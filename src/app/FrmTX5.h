@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class CheatConsole;
 class frmSelektor;
@@ -89,7 +90,11 @@ protected:
 
 private:
     void connectControls();
-    void showCheatConsole();
+    // The console's state on screen; said aloud too, except the echo of a typed key (the
+    // screen reader says the key itself).
+    void showCheatConsole(bool announce = true);
+    // Says a match to a screen reader: both names, the percentage, then the status.
+    void announceMatch(const MatchOutcome& match);
     void activateByKey(QObject* watched, int key);
     void setDumpVisible(bool visible);
     void showClosingHint();
@@ -104,4 +109,7 @@ private:
     MatchCardMenu m_cardMenu;
     QPointer<frmSelektor> m_selector;
     QPointer<FrmBatch> m_batch; // hidden between runs, kept with its last count
+    // A batch run says only its last match, at its end.
+    bool m_batchRunning = false;
+    std::optional<MatchOutcome> m_lastMatch;
 };
