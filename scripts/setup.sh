@@ -13,8 +13,15 @@ cd "$(dirname "$0")/.."
 # holds every locale ready compiled.
 # dpkg-dev works out the Debian package's dependencies; desktop-file-utils and appstream
 # check its menu entry and metainfo.
+# The system test (tests/system) runs the real program as a keyboard and screen-reader user
+# meets it: an X server of its own (xvfb, xauth) with a window manager for real focus
+# (openbox), a D-Bus session (dbus-x11) with the accessibility bus (at-spi2-core), real key
+# presses (libxtst-dev), the accessibility tree read as a screen reader reads it
+# (libatspi2.0-dev, found through pkg-config), and Orca itself, which must say a match
+# (orca, speaking through speech-dispatcher).
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation
-  dpkg-dev desktop-file-utils appstream libicu-dev locales-all)
+  dpkg-dev desktop-file-utils appstream libicu-dev locales-all
+  libatspi2.0-dev libxtst-dev at-spi2-core xvfb openbox dbus-x11 pkg-config xauth orca speech-dispatcher)
 # More Debian packages to install, separated by spaces (e.g. "xvfb clang").
 read -ra extra <<<"${TANDEMIX_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")

@@ -152,7 +152,7 @@ private slots:
     void keyboardWalk();
     void mainWindowControls_data();
     void mainWindowControls();
-    void setListTakesSpace();
+    void selectorListsFromKeys();
     void enterPressesButtons_data();
     void enterPressesButtons();
     void batchCountByArrowKeys();
@@ -462,10 +462,10 @@ void TstSystem::mainWindowControls()
     QVERIFY(found.has(Accessible::State::Showing));
 }
 
-void TstSystem::setListTakesSpace()
+void TstSystem::selectorListsFromKeys()
 {
     // Tab into a set list and Space picks the set under the keyboard, as a click does; the
-    // arrows move on to the next.
+    // arrows move on to the next. Enter on a name opens its bio.
     CHECK(tabTo(QStringLiteral("push button"), QStringLiteral("Select Charsets")));
     press("space");
     CHECK(m_rig->waitForActiveWindow(kSelectorTitle));
@@ -487,11 +487,24 @@ void TstSystem::setListTakesSpace()
     press("Down");
     press("space");
     QVERIFY2(m_rig->waitUntil([&] { return count1() == QLatin1String("Total Characters: 7"); }), qPrintable(count1()));
+    // Enter on a name reached by Tab opens that character's bio; Escape closes it again.
+    CHECK(tabTo(QStringLiteral("list"), QStringLiteral("Charset 1 characters")));
+    press("Return");
+    const bool bio =
+        m_rig->waitUntil([&] { return m_rig->activeWindow().name().startsWith(QLatin1String("All about ")); }, 3000);
+    if (bio) {
+        press("Escape");
+        CHECK(m_rig->waitForActiveWindow(kSelectorTitle));
+        CHECK(m_rig->waitForFocus(QStringLiteral("list"), QStringLiteral("Charset 1 characters")));
+    }
     // Every set again, handed over as the walk left them.
     CHECK(tabTo(QStringLiteral("push button"), QStringLiteral("OK!")));
     press("space");
     CHECK(m_rig->waitForActiveWindow(kMainTitle));
     CHECK(announced(kReady));
+    QEXPECT_FAIL("", "Tab into a name list leaves the name under the keyboard unselected: Enter opens no bio",
+                 Continue);
+    QVERIFY(bio);
 }
 
 void TstSystem::enterPressesButtons_data()
