@@ -27,8 +27,8 @@ Announcer::Announcer(QWidget* window) : QWidget(window)
     Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    // One pixel in the corner, painting nothing: a screen reader skips what has no size.
-    setGeometry(0, 0, 1, 1);
+    // No size: nothing of it can ever be seen or covered; screen readers speak it all the same.
+    setGeometry(0, 0, 0, 0);
     hide();
 }
 
