@@ -5,11 +5,9 @@
 #include "AtspiRig.h"
 #include "FakeKeyboard.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
@@ -213,18 +211,23 @@ Accessible TstSystem::window(const QString& name) const
 bool TstSystem::moveFocusTo(const char* key, int modifiers, const QString& role, const QString& name,
                             QStringList* trail)
 {
-    for (int i = 0; i < kMaxTabs; ++i) {
-        const Accessible before = m_rig->focused();
-        if (before.role() == role && before.name() == name)
-            return true;
+    const auto arrived = [&](const Accessible& a) { return a.role() == role && a.name() == name; };
+    QList<Accessible> passed{m_rig->focused()};
+    for (int i = 0; i < kMaxTabs && !arrived(passed.constLast()); ++i) {
+        const Accessible before = passed.constLast();
         if (!press(key, modifiers))
             return false;
         // The focus moves, or the key was not taken: either way the next look tells.
         m_rig->waitUntil([&] { return !(m_rig->focused() == before); }, 2000);
+        const Accessible now = m_rig->focused();
         if (trail)
-            *trail << m_rig->focused().name();
+            *trail << now.name();
+        // Round the whole window (or stuck on one control) without finding it: not there.
+        if (!arrived(now) && passed.contains(now))
+            return false;
+        passed << now;
     }
-    return m_rig->focused().role() == role && m_rig->focused().name() == name;
+    return arrived(passed.constLast());
 }
 
 QString TstSystem::announcement(const std::function<bool(const QString&)>& match)
