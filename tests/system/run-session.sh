@@ -7,6 +7,8 @@
 #   tests/system/run-session.sh COMMAND [ARG...]
 #
 # Sessions are private, so several can run side by side: Xvfb picks a free display itself.
+# A failed command shows the servers' logs; TANDEMIX_OPENBOX_DEBUG=--debug-focus adds the
+# window manager's account of every focus change to them.
 set -euo pipefail
 
 if [ -z "${TANDEMIX_SESSION_BUS:-}" ]; then
@@ -16,6 +18,7 @@ fi
 
 work="$(mktemp -d /tmp/tandemix-session.XXXXXX)"
 pids=()
+command_pid=""
 cleanup() {
   local status=$?
   # A failed run shows what the servers said.
@@ -24,7 +27,8 @@ cleanup() {
       [ -s "$log" ] && { echo "== $(basename "$log")"; cat "$log"; } >&2
     done
   fi
-  # Last started first: the programs before the servers they talk to.
+  # Last started first: the command's whole process group, then the servers it talked to.
+  [ -z "$command_pid" ] || kill -- -"$command_pid" 2>/dev/null || true
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill "${pids[i]}" 2>/dev/null || true
   done
@@ -76,14 +80,18 @@ wait_for 'dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/fre
   org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true"' 30
 
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-export TANDEMIX_SESSION_DIR="$work"
-unset SESSION_MANAGER
+# Nothing of the desktop this was started from: its accessibility bus, session manager or
+# Wayland display would draw the programs out of this session.
+unset AT_SPI_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY
 
+# The command runs in a process group of its own, so whatever it starts (the program under
+# test, Orca) ends with the session even if the command itself dies first.
+set -m
 "$@" &
-pids+=($!)
+command_pid=$!
+set +m
 set +e
-wait "${pids[-1]}"
+wait "$command_pid"
 status=$?
 set -e
-unset 'pids[-1]'
 exit "$status"
