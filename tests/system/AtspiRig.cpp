@@ -28,27 +28,28 @@ void dropError(GError*& error)
         g_clear_error(&error);
 }
 
+// One text the object is asked for; an object that has gone answers with nothing.
+QString askText(AtspiAccessible* object, gchar* (*ask)(AtspiAccessible*, GError**))
+{
+    if (!object)
+        return {};
+    GError* error = nullptr;
+    const QString out = takeString(ask(object, &error));
+    dropError(error);
+    return out;
+}
+
 AtspiStateType atspiState(Accessible::State s)
 {
     switch (s) {
     case Accessible::State::Active:
         return ATSPI_STATE_ACTIVE;
-    case Accessible::State::Checked:
-        return ATSPI_STATE_CHECKED;
-    case Accessible::State::Enabled:
-        return ATSPI_STATE_ENABLED;
     case Accessible::State::Focusable:
         return ATSPI_STATE_FOCUSABLE;
     case Accessible::State::Focused:
         return ATSPI_STATE_FOCUSED;
-    case Accessible::State::Selected:
-        return ATSPI_STATE_SELECTED;
-    case Accessible::State::Sensitive:
-        return ATSPI_STATE_SENSITIVE;
     case Accessible::State::Showing:
         return ATSPI_STATE_SHOWING;
-    case Accessible::State::Visible:
-        return ATSPI_STATE_VISIBLE;
     }
     return ATSPI_STATE_INVALID;
 }
@@ -105,32 +106,12 @@ Accessible::~Accessible()
 
 QString Accessible::name() const
 {
-    if (!m_object)
-        return {};
-    GError* error = nullptr;
-    const QString out = takeString(atspi_accessible_get_name(m_object, &error));
-    dropError(error);
-    return out;
-}
-
-QString Accessible::description() const
-{
-    if (!m_object)
-        return {};
-    GError* error = nullptr;
-    const QString out = takeString(atspi_accessible_get_description(m_object, &error));
-    dropError(error);
-    return out;
+    return askText(m_object, atspi_accessible_get_name);
 }
 
 QString Accessible::role() const
 {
-    if (!m_object)
-        return {};
-    GError* error = nullptr;
-    const QString out = takeString(atspi_accessible_get_role_name(m_object, &error));
-    dropError(error);
-    return out;
+    return askText(m_object, atspi_accessible_get_role_name);
 }
 
 bool Accessible::has(State state) const

@@ -13,7 +13,8 @@ struct _AtspiEventListener;
 class Accessible
 {
 public:
-    enum class State { Active, Checked, Enabled, Focusable, Focused, Selected, Sensitive, Showing, Visible };
+    // The states the tests ask about; states() lists them all.
+    enum class State { Active, Focusable, Focused, Showing };
 
     Accessible() = default;
     // Takes over the reference the caller holds.
@@ -28,7 +29,6 @@ public:
     bool operator==(const Accessible& other) const { return m_object == other.m_object; }
 
     QString name() const;
-    QString description() const;
     QString role() const; // AT-SPI's role name: "push button", "label", "notification", ...
     bool has(State state) const;
     QStringList states() const;
