@@ -18,8 +18,8 @@ QAccessibleInterface* announcerInterface(const QString&, QObject* object)
 Announcer::Announcer(QWidget* window) : QWidget(window)
 {
     setObjectName(QStringLiteral("announcer"));
-    // Installed once a widget can exist, so the application object is there: Qt asks the
-    // factories only once its accessibility has started.
+    // Installed with the first announcer, so after the application object exists: a factory
+    // installed before it was never asked here (Qt 6.4, xcb).
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(announcerInterface);
         return true;
