@@ -19,9 +19,16 @@ cd "$(dirname "$0")/.."
 # quick. qt6-base-private-dev: the tests read a window's title as the window system is given it.
 # xvfb, at-spi2-core, dbus-daemon and dbus-bin: the accessibility tests run once more on an
 # X server with the AT-SPI bus, where what a screen reader is told reaches the program.
+# The system test (tests/system) runs the real program as a keyboard and screen-reader user
+# meets it: an X server of its own (xvfb, xauth) with a window manager for real focus
+# (openbox), a D-Bus session (dbus-x11) with the accessibility bus (at-spi2-core), real key
+# presses (libxtst-dev), the accessibility tree read as a screen reader reads it
+# (libatspi2.0-dev, found through pkg-config), and Orca itself, which must say a match
+# (orca, speaking through speech-dispatcher).
 packages=(cmake g++ make ccache qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin libicu-dev locales-all
-  qt6-base-private-dev xvfb at-spi2-core dbus-daemon dbus-bin)
+  qt6-base-private-dev xvfb at-spi2-core dbus-daemon dbus-bin
+  libatspi2.0-dev libxtst-dev openbox dbus-x11 pkg-config xauth orca speech-dispatcher)
 # More Debian packages to install, separated by spaces (e.g. "xvfb clang").
 read -ra extra <<<"${TANDEMIX_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")

@@ -7,6 +7,7 @@
 #include "databank/CharsetBuilder.h"
 #include "databank/frmSelektor.h"
 #include "match/CheatConsole.h"
+#include "platform/Announcer.h"
 #include "platform/AppInfo.h"
 #include "platform/DroppedFile.h"
 #include "platform/Look.h"
@@ -131,13 +132,24 @@ void FrmTX5::Generate_Click()
     const MatchOutcome m = m_engine.generate(*m_services.random);
     m_view.showMatch(m, m_services.pictures);
     m_cardMenu.matchShown(m);
-    setStatus(m.status);
+    m_view.setStatus(m.status);
+    m_lastMatch = m;
+    if (!m_batchRunning)
+        announceMatch(m);
     m_view.lblHistoryStat->setText(QStringLiteral("History!! -- Item Count: ") +
                                    numberText(m_engine.session().matchCount()));
     // Painted when the match returns to the event loop (the batch loop yields after every
     // match): a synchronous repaint here would cost more than the rest of the match.
     m_view.lblHistoryStat->update();
     m_view.chkWrite->setEnabled(true);
+}
+
+void FrmTX5::announceMatch(const MatchOutcome& match)
+{
+    QString text = spokenMatch(match);
+    if (!match.status.trimmed().isEmpty())
+        text += u' ' + match.status;
+    m_view.announcer->announce(text);
 }
 
 void FrmTX5::LblChar_DblClick(int side)
@@ -150,9 +162,12 @@ void FrmTX5::LblChar_DblClick(int side)
     selector()->showDrawnCharacter(side, pick, m_engine.name(side, pick), m_engine.line(side, pick));
 }
 
-void FrmTX5::showCheatConsole()
+void FrmTX5::showCheatConsole(bool announce)
 {
-    setStatus(m_cheat->statusText());
+    if (announce)
+        setStatus(m_cheat->statusText());
+    else
+        m_view.setStatus(m_cheat->statusText());
     m_view.lblStatus3->setText(m_cheat->heading());
     m_view.cmdCheatEnable->setVisible(m_cheat->submitVisible());
     setDumpVisible(m_cheat->dumpVisible());
@@ -173,7 +188,7 @@ void FrmTX5::LblStatus_Click()
 void FrmTX5::Form_KeyPress(QChar key)
 {
     if (m_cheat->key(key))
-        showCheatConsole();
+        showCheatConsole(false);
 }
 
 void FrmTX5::CmdCheatEnable_Click()
@@ -205,12 +220,17 @@ void FrmTX5::CmdBatch_Click()
 
 void FrmTX5::batchStarted()
 {
+    m_batchRunning = true;
+    m_lastMatch.reset();
     m_view.setNamesVisible(false);
 }
 
 void FrmTX5::batchEnded()
 {
+    m_batchRunning = false;
     m_view.setNamesVisible(true);
+    if (m_lastMatch)
+        announceMatch(*m_lastMatch);
 }
 
 void FrmTX5::CmdShowStat_Click()
@@ -254,6 +274,7 @@ frmSelektor* FrmTX5::existingSelector() const
 void FrmTX5::setStatus(const QString& text)
 {
     m_view.setStatus(text);
+    m_view.announcer->announce(text);
 }
 
 QString FrmTX5::status() const

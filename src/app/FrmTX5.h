@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class CheatConsole;
 class frmSelektor;
@@ -99,7 +100,11 @@ private:
     void CmdAbout_Click();
 
     void connectControls();
-    void showCheatConsole();
+    // The console's state on screen; said aloud too, except the echo of a typed key (the
+    // screen reader says the key itself).
+    void showCheatConsole(bool announce = true);
+    // Says a match to a screen reader: both names, the percentage, then the status.
+    void announceMatch(const MatchOutcome& match);
     void activateByKey(QObject* watched, int key);
     void setDumpVisible(bool visible);
     void showClosingHint();
@@ -116,4 +121,7 @@ private:
     MatchCardMenu m_cardMenu;
     QPointer<frmSelektor> m_selector;
     QPointer<FrmBatch> m_batch; // hidden between runs, kept with its last count
+    // A batch run says only its last match, at its end.
+    bool m_batchRunning = false;
+    std::optional<MatchOutcome> m_lastMatch;
 };

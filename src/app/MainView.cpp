@@ -4,6 +4,7 @@
 #include "databank/CharacterRecord.h"
 #include "match/HistoryModel.h"
 #include "match/MatchEngine.h"
+#include "platform/Announcer.h"
 #include "platform/DataText.h"
 #include "platform/Fonts.h"
 #include "platform/KeyboardUse.h"
@@ -351,18 +352,22 @@ MainView::MainView(QWidget* w)
     cmdDump->hide();
 
     // Enter on a portrait opens that character's bio, as a double-click on the name does;
-    // Enter on the status display starts the cheat console. A click focuses none of them.
-    for (QLabel* l : {imgChar[0], imgChar[1], lblStatus})
+    // Enter on the status display starts the cheat console. The percentage is there to be
+    // read. A click focuses none of them.
+    for (QWidget* l : {static_cast<QWidget*>(imgChar[0]), static_cast<QWidget*>(imgChar[1]), digits,
+                       static_cast<QWidget*>(lblStatus)})
         l->setFocusPolicy(Qt::TabFocus);
     lstHistory->setAccessibleName(QStringLiteral("History"));
     KeyboardUse::selectLineOnFocus(lstHistory);
-    // Down the left column, through the middle, then the names, status and history.
-    QWidget* const order[] = {cmdSelectChars, cmdDatabank,    cmdBatch,   cmdShowStat, cmdAbout,
-                              generate,       cmdClear,       chkWrite,   imgChar[0],  imgChar[1],
-                              lblStatus,      cmdCheatEnable, lstHistory, cmdDump};
+    // Down the left column, through the middle, then the match (both portraits, then the
+    // percentage, as a match is said), status and history.
+    QWidget* const order[] = {cmdSelectChars, cmdDatabank, cmdBatch,       cmdShowStat, cmdAbout,
+                              generate,       cmdClear,    chkWrite,       imgChar[0],  imgChar[1],
+                              digits,         lblStatus,   cmdCheatEnable, lstHistory,  cmdDump};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     KeyboardUse::apply(w);
+    announcer = new Announcer(w);
     // GENERATE's own keys, wherever the focus is. They type nothing, so the cheat console
     // never misses them; a disabled GENERATE ignores them as it ignores a click.
     auto* generateKeys = new QShortcut(w);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+class Announcer;
 class HistoryModel;
 class PictureStore;
 class QLabel;
@@ -53,6 +54,8 @@ public:
     QPushButton* chkWrite = nullptr;
     QPushButton* cmdCheatEnable = nullptr;
     QPushButton* cmdDump = nullptr;
+    // Says each match and status message to a screen reader, wherever the focus is.
+    Announcer* announcer = nullptr;
 
     // Builds every control on window in its initial state (match buttons disabled,
     // CmdCheatEnable and CmdDump hidden), on top of the window's drawn outlines. Nothing is

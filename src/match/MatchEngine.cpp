@@ -32,6 +32,13 @@ CharsetCheck::Outcome MatchEngine::takeCharsets(const Charset& charset1, const C
     return outcome;
 }
 
+QString spokenMatch(const MatchOutcome& match)
+{
+    // The cheat texts stand with a leading blank, as the label shows them; a voice needs none.
+    return match.shown1.trimmed() + QStringLiteral(" and ") + match.shown2.trimmed() + QStringLiteral(": ") +
+           DigitPicture::spokenText(match.digitPictures) + u'.';
+}
+
 MatchOutcome MatchEngine::generate(RandomSource& random)
 {
     const QString cheat = MatchDraw::cheatName(m_cheatFlags);

@@ -31,6 +31,10 @@ struct MatchOutcome {
     QString name1, name2; // the drawn names, whole: the pictures are found by them
 };
 
+// What a screen reader says for a match: both names and the percentage as the window shows
+// them (a cheat text in place of a name, forced digits), "Zed and Erik: 87.8 percent.".
+QString spokenMatch(const MatchOutcome& match);
+
 // The session behind the main window: the two charsets it was handed, the per-pair table,
 // the history, the best and worst match and the cheat flags. generate() makes one match;
 // the window only shows it.

@@ -7,12 +7,47 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 namespace
 {
 
+// Gives the window a modal dialog belonged to its activation back once the dialog is gone.
+// Under X11, the window manager can focus the owner while the dialog is still closing; Qt
+// then counts the owner as the focused window but, as the dialog still blocked it, leaves
+// the widgets without an active window, and nothing makes it look again: nothing has the
+// keyboard focus, the first key only wakes the window, and a screen reader falls silent.
+// Declared before the dialog, so it acts after the dialog's destructor.
+class ReturnActivation
+{
+public:
+    ReturnActivation() : m_owner(QApplication::activeWindow()) {}
+    ~ReturnActivation()
+    {
+        if (!m_owner || !m_owner->isVisible() || QApplication::activeWindow())
+            return;
+        if (QGuiApplication::focusWindow() && QGuiApplication::focusWindow() == m_owner->windowHandle()) {
+            // The window system has done its part; the widgets only need to be told.
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(m_owner);
+            QT_WARNING_POP
+        } else {
+            m_owner->activateWindow();
+        }
+    }
+    ReturnActivation(const ReturnActivation&) = delete;
+    ReturnActivation& operator=(const ReturnActivation&) = delete;
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
 std::optional<QString> runFileDialog(const Prompter::FileRequest& request, QFileDialog::AcceptMode mode)
 {
+    const ReturnActivation returnActivation;
     QFileDialog dialog(QApplication::activeWindow(), request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
@@ -60,6 +95,7 @@ std::optional<QString> QtPrompter::saveFile(const FileRequest& request)
 
 void QtPrompter::message(const QString& title, const QString& text, Icon icon)
 {
+    const ReturnActivation returnActivation;
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     // Names and paths are shown as written: as rich text "<img src=...>" would make Qt read
@@ -85,6 +121,7 @@ void QtPrompter::message(const QString& title, const QString& text, Icon icon)
 
 std::optional<QString> QtPrompter::input(const QString& title, const QString& prompt, const QString& defaultText)
 {
+    const ReturnActivation returnActivation;
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title);
     dialog.setInputMode(QInputDialog::TextInput);

@@ -42,6 +42,15 @@ class ContainerAccessible : public QAccessibleWidget
 public:
     explicit ContainerAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Role(w->property(kRole).toInt())) {}
 
+    // Text drawn as pictures (the percentage) is there to be read, not edited.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (role() == QAccessible::StaticText)
+            s.readOnly = true;
+        return s;
+    }
+
     int childCount() const override { return int(children().size()); }
     QAccessibleInterface* child(int index) const override
     {

@@ -178,6 +178,7 @@ private slots:
     void picturesReadAsWhatTheyShow_data();
     void picturesReadAsWhatTheyShow();
     void historyReadsItsLines();
+    void statusMessagesAreSaid();
     void changesAreAnnounced();
 };
 
@@ -270,8 +271,8 @@ void TstAccess::tabOrderAndFocusMark()
         QStringLiteral("CmdSelectChars"), QStringLiteral("CmdDatabank"), QStringLiteral("CmdBatch"),
         QStringLiteral("CmdShowStat"),    QStringLiteral("CmdAbout"),    QStringLiteral("Generate"),
         QStringLiteral("CmdClear"),       QStringLiteral("ChkWrite"),    QStringLiteral("imgChar10"),
-        QStringLiteral("imgChar11"),      QStringLiteral("LblStatus"),   QStringLiteral("CmdCheatEnable"),
-        QStringLiteral("LstHistory")};
+        QStringLiteral("imgChar11"),      QStringLiteral("digits"),      QStringLiteral("LblStatus"),
+        QStringLiteral("CmdCheatEnable"), QStringLiteral("LstHistory")};
     rig.control("CmdSelectChars")->setFocus(Qt::OtherFocusReason);
     // CmdDatabank is disabled until a databank is loaded: Tab passes it by.
     QStringList enabled = expected;
@@ -541,12 +542,20 @@ void TstAccess::picturesReadAsWhatTheyShow_data()
     QTest::addColumn<QString>("cheat"); // a code typed before the match, or none
     QTest::addColumn<QList<int>>("digits");
     QTest::addColumn<QString>("percent");
-    QTest::newRow("36.0") << QString() << QList<int>{3, 6, 10} << "36.0 percent";
-    QTest::newRow("99.9") << QString() << QList<int>{9, 9, 9} << "99.9 percent";
-    QTest::newRow("0.0") << QString() << QList<int>{10, 10, 10} << "0.0 percent";
-    // As shown: a cheat's forced digits are what the user sees and hears.
-    QTest::newRow("forced 0 0 1") << "LowTides" << QList<int>{3, 6, 10} << "0.1 percent";
-    QTest::newRow("forced 9 9 9") << "GoldenThread" << QList<int>{3, 6, 10} << "99.9 percent";
+    QTest::addColumn<QString>("said"); // the match as said aloud, before the status
+    QTest::newRow("36.0") << QString() << QList<int>{3, 6, 10} << "36.0 percent"
+                          << "Bob and Cruella: 36.0 percent.";
+    QTest::newRow("99.9") << QString() << QList<int>{9, 9, 9} << "99.9 percent"
+                          << "Bob and Cruella: 99.9 percent.";
+    QTest::newRow("0.0") << QString() << QList<int>{10, 10, 10} << "0.0 percent"
+                         << "Bob and Cruella: 0.0 percent.";
+    // As shown: a cheat's forced digits and names are what the user sees and hears.
+    QTest::newRow("forced 0 0 1") << "LowTides" << QList<int>{3, 6, 10} << "0.1 percent"
+                                  << "Bob and Cruella: 0.1 percent.";
+    QTest::newRow("forced 9 9 9") << "GoldenThread" << QList<int>{3, 6, 10} << "99.9 percent"
+                                  << "Bob and Cruella: 99.9 percent.";
+    QTest::newRow("name shown instead") << "Velvetine" << QList<int>{3, 6, 10} << "36.0 percent"
+                                        << "Quillfeather! and Cruella: 36.0 percent.";
 }
 
 void TstAccess::picturesReadAsWhatTheyShow()
@@ -554,6 +563,7 @@ void TstAccess::picturesReadAsWhatTheyShow()
     QFETCH(QString, cheat);
     QFETCH(QList<int>, digits);
     QFETCH(QString, percent);
+    QFETCH(QString, said);
     MainWindowRig rig;
     rig.standardCharsets();
     writePicture(rig.images.filePath(QStringLiteral("noimage.jpg")));
@@ -574,6 +584,8 @@ void TstAccess::picturesReadAsWhatTheyShow()
     QCOMPARE(spoken(rig.control("imgChar11")), QStringLiteral("Picture of Cruella"));
     QCOMPARE(accessible(rig.control("imgChar10"))->role(), QAccessible::Graphic);
     QCOMPARE(spoken(rig.control("LblStatus")), rig.window->status());
+    // The whole match is said at once, wherever the focus is, then the status message.
+    QCOMPARE(spoken(rig.control("announcer")), said + u' ' + rig.window->status());
 }
 
 void TstAccess::historyReadsItsLines()
@@ -589,6 +601,50 @@ void TstAccess::historyReadsItsLines()
     QTRY_COMPARE(table->rowCount(), 2); // new lines reach the list a moment after the match
     QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Ann × Cruella = 12.3%"));
     QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Bob × Dracula = 45.6%"));
+}
+
+void TstAccess::statusMessagesAreSaid()
+{
+    MainWindowRig rig(MainWindowRig::Show::Yes);
+    FrmTX5& w = *rig.window;
+    QWidget* announcer = rig.control("announcer");
+    QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
+    // Nothing to say yet; and it never takes the focus or draws a thing.
+    QVERIFY(!announcer->isVisible());
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    rig.standardCharsets();
+    QVERIFY(announcer->isVisible());
+    QCOMPARE(spoken(announcer), QStringLiteral("Ready to go!  Press 'GENERATE' now!"));
+    w.MakeLists(charsetOf({QStringLiteral("Ann|bio|Source Ann|F")}), charsetOf({}));
+    QCOMPARE(spoken(announcer), QStringLiteral("ERROR>> Too few characters!!  Try again!"));
+    rig.standardCharsets();
+
+    // The console's own messages are said; the echo of each typed key is not, as the
+    // screen reader says the key itself.
+    rig.click(QStringLiteral("LblStatus"));
+    QCOMPARE(spoken(announcer), w.status());
+    const QString prompt = w.status();
+    QTest::keyClicks(&w, QStringLiteral("quiet"));
+    QVERIFY(w.status() != prompt);
+    QCOMPARE(spoken(announcer), prompt);
+    QTest::keyClicks(&w, QStringLiteral("Lotus"));
+    rig.click(QStringLiteral("CmdCheatEnable"));
+    QCOMPARE(spoken(announcer), w.status());
+    QVERIFY(w.status().contains(QLatin1String("ACCESS GRANTED.")));
+
+    // A batch run says its last match once, at its end, not every match on the way.
+    MatchRunner& runner = w;
+    runner.batchStarted();
+    queue(rig.random, draws(1, 2, 3));
+    runner.generateOne();
+    QVERIFY(!spoken(announcer).contains(QLatin1String("percent")));
+    queue(rig.random, ScriptedRandomSource::matchDraws(4, 5, 6, 1, 2, 1, 2));
+    runner.generateOne();
+    runner.batchEnded();
+    QVERIFY2(spoken(announcer).startsWith(QLatin1String("Bob and Dracula: 45.6 percent. ")),
+             qPrintable(spoken(announcer)));
 }
 
 void TstAccess::changesAreAnnounced()
