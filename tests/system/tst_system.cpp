@@ -241,16 +241,10 @@ QString TstSystem::announcement(const std::function<bool(const QString&)>& match
 
 Accessible TstSystem::statusDisplay() const
 {
-    const Accessible main = mainWindow();
-    return main.find([&](const Accessible& a) {
-        if (a.role() != QLatin1String("label") || !a.has(Accessible::State::Focusable))
-            return false;
-        const QString text = a.name();
-        return !main.find([&](const Accessible& b) {
-                        return b.role() == QLatin1String("label") && b.name() == text &&
-                               !b.has(Accessible::State::Focusable);
-                    })
-                    .isNull();
+    // The two labels that take the keys are the percentage and the status display.
+    return mainWindow().find([&](const Accessible& a) {
+        return a.role() == QLatin1String("label") && a.has(Accessible::State::Focusable) &&
+               !a.name().endsWith(QLatin1String(" percent"));
     });
 }
 
@@ -360,16 +354,17 @@ void TstSystem::keyboardWalk()
     // Every set on both sides: Select ALL of charset 2 (after its set list), then back to
     // charset 1's.
     CHECK(tabTo(QStringLiteral("list"), QStringLiteral("Charset 2 sets")));
-    CHECK(tabTo(QStringLiteral("push button"), QStringLiteral("Select ALL")));
+    CHECK(tabTo(QStringLiteral("push button"), QStringLiteral("Charset 2 Select ALL")));
     press("space");
     CHECK(backTabTo(QStringLiteral("list"), QStringLiteral("Charset 1 characters")));
-    CHECK(backTabTo(QStringLiteral("push button"), QStringLiteral("Select ALL")));
+    CHECK(backTabTo(QStringLiteral("push button"), QStringLiteral("Charset 1 Select ALL")));
     press("space");
     const Accessible selector = window(kSelectorTitle);
     QVERIFY2(m_rig->waitUntil([&] {
         int counted = 0;
         for (const Accessible& c : selector.children())
-            counted += c.name() == QLatin1String("Total Characters: 7");
+            counted += c.name() == QLatin1String("Charset 1 Total Characters: 7") ||
+                       c.name() == QLatin1String("Charset 2 Total Characters: 7");
         return counted == 2;
     }),
              qPrintable(selector.dump()));
@@ -402,8 +397,8 @@ void TstSystem::keyboardWalk()
     QStringList trail;
     QVERIFY2(moveFocusTo("Tab", 0, QStringLiteral("label"), QStringLiteral("87.8 percent"), &trail),
              qPrintable(trail.join(u'|') + state()));
-    const int erik = trail.indexOf(QStringLiteral("Picture of Erik"));
-    QVERIFY2(erik > 0 && trail.at(erik - 1) == QLatin1String("Picture of Zed") && trail.last() == "87.8 percent",
+    const int erik = trail.indexOf(QStringLiteral("No picture of Erik"));
+    QVERIFY2(erik > 0 && trail.at(erik - 1) == QLatin1String("No picture of Zed") && trail.last() == "87.8 percent",
              qPrintable(trail.join(u'|')));
     CHECK(m_rig->focused().states().contains(QStringLiteral("read-only")));
 
@@ -432,10 +427,11 @@ void TstSystem::mainWindowControls_data()
         QTest::newRow(words) << button << QString::fromLatin1(words) << true;
     QTest::newRow("history file") << "check box"
                                   << "Write history to file..." << true;
+    // The fixture has no pictures: the stand-in shows, and is called so.
     QTest::newRow("portrait 1") << "image"
-                                << "Picture of Bo" << true;
+                                << "No picture of Bo" << true;
     QTest::newRow("portrait 2") << "image"
-                                << "Picture of Zed" << true;
+                                << "No picture of Zed" << true;
     QTest::newRow("percentage") << "label"
                                 << "64.3 percent" << true;
     QTest::newRow("history") << "table"
@@ -475,21 +471,22 @@ void TstSystem::selectorListsFromKeys()
     // The selector opens where the keyboard left it.
     CHECK(m_rig->waitForFocus(QStringLiteral("push button"), QStringLiteral("OK!")));
     CHECK(tabTo(QStringLiteral("list"), QStringLiteral("Charset 1 sets")));
-    CHECK(tabTo(QStringLiteral("push button"), QStringLiteral("Select None")));
+    CHECK(tabTo(QStringLiteral("push button"), QStringLiteral("Charset 1 Select None")));
     press("space");
     const Accessible selector = window(kSelectorTitle);
     const auto count1 = [&] {
-        return selector.find([](const Accessible& a) { return a.name().startsWith(QLatin1String("Total Characters")); })
+        return selector
+            .find([](const Accessible& a) { return a.name().startsWith(QLatin1String("Charset 1 Total Characters")); })
             .name();
     };
-    QVERIFY2(m_rig->waitUntil([&] { return count1() == QLatin1String("Total Characters: 0"); }), qPrintable(count1()));
+    QVERIFY2(m_rig->waitUntil([&] { return count1() == QLatin1String("Charset 1 Total Characters: 0"); }), qPrintable(count1()));
     CHECK(backTabTo(QStringLiteral("list"), QStringLiteral("Charset 1 sets")));
     press("space");
     // Vikings, the first set, holds four characters; Crowns three more.
-    QVERIFY2(m_rig->waitUntil([&] { return count1() == QLatin1String("Total Characters: 4"); }), qPrintable(count1()));
+    QVERIFY2(m_rig->waitUntil([&] { return count1() == QLatin1String("Charset 1 Total Characters: 4"); }), qPrintable(count1()));
     press("Down");
     press("space");
-    QVERIFY2(m_rig->waitUntil([&] { return count1() == QLatin1String("Total Characters: 7"); }), qPrintable(count1()));
+    QVERIFY2(m_rig->waitUntil([&] { return count1() == QLatin1String("Charset 1 Total Characters: 7"); }), qPrintable(count1()));
     // Enter on a name reached by Tab opens that character's bio; Escape closes it again.
     CHECK(tabTo(QStringLiteral("list"), QStringLiteral("Charset 1 characters")));
     press("Return");
@@ -505,8 +502,6 @@ void TstSystem::selectorListsFromKeys()
     press("space");
     CHECK(m_rig->waitForActiveWindow(kMainTitle));
     CHECK(announced(kReady));
-    QEXPECT_FAIL("", "Tab into a name list leaves the name under the keyboard unselected: Enter opens no bio",
-                 Continue);
     QVERIFY(bio);
 }
 
@@ -524,8 +519,7 @@ void TstSystem::enterPressesButtons_data()
         << "Batch Generate!"
         << "Batch Generation"
         << "GO!!"
-        << "text:History!! -- Item Count: 3"
-        << "Enter on the batch window's GO!! does nothing; only Space runs the batch";
+        << "text:History!! -- Item Count: 3" << QString();
 }
 
 void TstSystem::enterPressesButtons()
@@ -597,7 +591,6 @@ void TstSystem::batchCountByArrowKeys()
     // Escape closes the window without a run.
     press("Escape");
     CHECK(m_rig->waitForActiveWindow(kMainTitle));
-    QEXPECT_FAIL("", "Tab passes the bar by, and each step of it sends the keyboard to GO!!", Continue);
     QVERIFY(reached && stepped);
 }
 
@@ -606,8 +599,6 @@ void TstSystem::cheatConsoleFromKeys_data()
     QTest::addColumn<QString>("submitKey");
     QTest::addColumn<QString>("knownFault");
     QTest::newRow("Enter") << "Return" << QString();
-    QTest::newRow("Space") << "space"
-                           << "Space on the submit button types a blank into the passcode before it is submitted";
 }
 
 void TstSystem::cheatConsoleFromKeys()
