@@ -19,9 +19,13 @@ cd "$(dirname "$0")/.."
 # quick. qt6-base-private-dev: the tests read a window's title as the window system is given it.
 # xvfb, at-spi2-core, dbus-daemon and dbus-bin: the accessibility tests run once more on an
 # X server with the AT-SPI bus, where what a screen reader is told reaches the program.
+# qt6-l10n-tools (lupdate, lrelease) and qt6-tools-dev (their CMake package, Qt6LinguistTools)
+# compile the translations into the program and keep translations/*.ts up to date with the
+# sources; qt6-translations-l10n holds Qt's own texts (the file dialog's buttons, the command
+# line's "Usage:") in German and other languages, which the German tests read.
 packages=(cmake g++ make ccache qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin libicu-dev locales-all
-  qt6-base-private-dev xvfb at-spi2-core dbus-daemon dbus-bin)
+  qt6-base-private-dev xvfb at-spi2-core dbus-daemon dbus-bin qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # More Debian packages to install, separated by spaces (e.g. "xvfb clang").
 read -ra extra <<<"${TANDEMIX_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
