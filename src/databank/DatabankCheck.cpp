@@ -6,6 +6,7 @@
 #include "platform/PictureFolders.h"
 #include "platform/PictureName.h"
 #include "platform/TextReader.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -277,9 +278,21 @@ void Finding::appendMessage(QString& out) const
     // A databank without pictures has one of these per character: appended in pieces, with
     // no text parsed and no string made in between.
     if (kind == Kind::NoPicture) {
-        // %1 is the picture's name without its extension, as often as the text names it.
-        const QString words = noPictureText();
-        const QList<QStringView> pieces = QStringView(words).split(QStringView(u"%1"));
+        // %1 is the picture's name without its extension, as often as the text names it. The
+        // text is looked up once per language, not once per character.
+        struct Words {
+            int generation = -1;
+            QString translated;
+            QList<QStringView> pieces; // into translated
+        };
+        thread_local Words words;
+        const int generation = Translations::generation();
+        if (words.generation != generation) {
+            words.translated = noPictureText();
+            words.pieces = QStringView(words.translated).split(QStringView(u"%1"));
+            words.generation = generation;
+        }
+        const QList<QStringView>& pieces = words.pieces;
         const qsizetype start = out.size();
         out.append(pieces.constFirst());
         const qsizetype stemAt = out.size();

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
+#include <atomic>
 #include <memory>
 
 namespace Translations
@@ -13,6 +14,8 @@ namespace
 {
 
 const QString kFolder = QStringLiteral(":/i18n");
+
+std::atomic<int> g_generation{0};
 
 // What this module installed, so that installing again replaces it.
 QList<QPointer<QTranslator>>& installed()
@@ -59,6 +62,7 @@ bool messagesInCLocale()
 
 QString install(const QLocale& locale)
 {
+    ++g_generation;
     removeInstalled();
     if (!QCoreApplication::instance())
         return {};
@@ -81,6 +85,11 @@ QString install(const QLocale& locale)
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         add(std::move(qt));
     return QLocale(language).name().section(u'_', 0, 0);
+}
+
+int generation()
+{
+    return g_generation;
 }
 
 QString qtText(const char* context, const char* text)

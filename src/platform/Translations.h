@@ -20,6 +20,10 @@ QString install(const QLocale& locale);
 // The C and POSIX locales mean English whatever LANGUAGE says, as they do to gettext.
 QString install();
 
+// How many times catalogues have been installed: a text translated once stays right for as
+// long as this stays the same.
+int generation();
+
 // One of Qt's own texts as Qt shows it now, to recognise it or find it in what Qt wrote
 // ("Usage: %1", "Unknown error"); never one of ours, so never in our catalogues.
 QString qtText(const char* context, const char* text);
