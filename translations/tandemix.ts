@@ -200,6 +200,14 @@ Try &apos;tandemix --help&apos; for more.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>

@@ -211,6 +211,14 @@ Try &apos;tandemix --help&apos; for more.
 Mehr dazu mit &apos;tandemix --help&apos;.
 </translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[DATEI...]</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -286,7 +294,7 @@ Mehr dazu mit &apos;tandemix --help&apos;.
     </message>
     <message>
         <source>set %1 has no characters: choosing it adds nobody to a charset; add characters below it or remove the header</source>
-        <translation>Set %1 hat keine Figuren: wer es wählt, fügt keinem Pool jemanden hinzu; ergänze darunter Figuren oder entferne die Überschrift</translation>
+        <translation>Set %1 hat keine Figuren: es zu wählen bringt niemanden in einen Pool; ergänze darunter Figuren oder entferne die Überschrift</translation>
     </message>
     <message>
         <source>set header %1 already stands on line %2: the set lists show two separate sets of that name; merge them or rename one</source>

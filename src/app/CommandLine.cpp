@@ -35,11 +35,11 @@ void setUp(QCommandLineParser& parser)
                                                  "window. Exit status 0: nothing found, 1: findings, 2: a file could "
                                                  "not be read or the report not written.")});
     parser.addOption(SeedOption::option());
-    parser.addPositionalArgument(QStringLiteral("FILE"),
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "FILE"),
                                  QCoreApplication::translate("CommandLine",
                                                              "Databank file to open in the selector, or files to "
                                                              "check (with --check)."),
-                                 QStringLiteral("[FILE...]"));
+                                 QCoreApplication::translate("CommandLine", "[FILE...]"));
 }
 
 // QGuiApplication's and QApplication's documented options. QApplication takes them out of the

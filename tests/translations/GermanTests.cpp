@@ -252,7 +252,7 @@ void TstGerman::commandLineSpeaksGerman_data()
     QTest::addColumn<QStringList>("errContains");
 
     QTest::newRow("help") << QStringList{"--help"} << 0
-                          << QStringList{"Aufruf: tandemix [Optionen] [FILE...]", "Optionen:",
+                          << QStringList{"Aufruf: tandemix [Optionen] [DATEI...]", "Optionen:",
                                          "Diese Hilfe zeigen und beenden.",
                                          "Bildet zufällige Paare aus erfundenen Figuren."}
                           << QStringList{};
@@ -264,7 +264,10 @@ void TstGerman::commandLineSpeaksGerman_data()
                           << QStringList{"--seed nimmt eine ganze Zahl"};
     const QString findings = QStringLiteral(TANDEMIX_FIXTURES "/check/findings.db");
     QTest::newRow("check") << QStringList{"--check", findings} << 1
-                           << QStringList{findings + ":2: warning: ", findings + ": 3 Sets, 10 Figuren, 12 Befunde\n"}
+                           << QStringList{findings + ":2: warning: Figurenzeile vor der ersten Set-Überschrift",
+                                          findings + ":10: warning: kein Bild: NOBODYPICTURED.jpg (ohne Rücksicht",
+                                          "; lege NOBODYPICTURED.jpg in den Ordner images neben der Datenbank\n",
+                                          findings + ": 3 Sets, 10 Figuren, 12 Befunde\n"}
                            << QStringList{};
     QTest::newRow("check, no file") << QStringList{"--check", "/nonexistent/x.db"} << 2 << QStringList{}
                                     << QStringList{"/nonexistent/x.db: kann nicht gelesen werden: "};
