@@ -25,10 +25,15 @@ cd "$(dirname "$0")/.."
 # presses (libxtst-dev), the accessibility tree read as a screen reader reads it
 # (libatspi2.0-dev, found through pkg-config), and Orca itself, which must say a match
 # (orca, speaking through speech-dispatcher).
+# qt6-l10n-tools (lupdate, lrelease) and qt6-tools-dev (their CMake package, Qt6LinguistTools)
+# compile the translations into the program and keep translations/*.ts up to date with the
+# sources; qt6-translations-l10n holds Qt's own texts (the file dialog's buttons, the command
+# line's "Usage:") in German and other languages, which the German tests read.
 packages=(cmake g++ make ccache qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin libicu-dev locales-all
   qt6-base-private-dev xvfb at-spi2-core dbus-daemon dbus-bin
-  libatspi2.0-dev libxtst-dev openbox dbus-x11 pkg-config xauth orca speech-dispatcher)
+  libatspi2.0-dev libxtst-dev openbox dbus-x11 pkg-config xauth orca speech-dispatcher
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # More Debian packages to install, separated by spaces (e.g. "xvfb clang").
 read -ra extra <<<"${TANDEMIX_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")

@@ -2,6 +2,7 @@
 
 #include "app/AppIcon.h"
 #include "platform/AppInfo.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 
@@ -11,4 +12,5 @@ void setUpApplication()
     QApplication::setApplicationVersion(AppInfo::versionText());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tandemix.tandemix"));
     QApplication::setWindowIcon(appIcon());
+    Translations::install();
 }

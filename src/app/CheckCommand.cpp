@@ -3,6 +3,7 @@
 #include "databank/DatabankCheck.h"
 #include "platform/PictureFolders.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -109,6 +110,7 @@ int run(const QByteArrayList& files, std::FILE* out, std::FILE* err)
             buffer += shown;
             buffer += ':';
             buffer += QByteArray::number(finding.line);
+            // The words editors look for, in every language.
             buffer += ": warning: ";
             line.resize(0);
             finding.appendMessage(line);
@@ -128,14 +130,17 @@ int run(const QByteArrayList& files, std::FILE* out, std::FILE* err)
                 file, folders, write, [&](DatabankCheck::Stage, qint64, qint64) { return output.failure() == 0; });
         } catch (const std::bad_alloc&) {
             report.readable = false;
-            report.error = QStringLiteral("there is not enough memory to check it");
+            report.error = QCoreApplication::translate("CheckCommand", "there is not enough memory to check it");
         }
         if (output.failure() != 0)
             break;
         if (!report.readable) {
             output.flush();
             const QString reason = report.error.endsWith(u'.') ? report.error.chopped(1) : report.error;
-            say(err, shown + ": cannot be read: " + reason.toLocal8Bit() + '\n');
+            // The name byte for byte, as in the findings.
+            say(err, shown + ": " +
+                         QCoreApplication::translate("CheckCommand", "cannot be read: %1").arg(reason).toLocal8Bit() +
+                         '\n');
             status = 2;
             continue;
         }
@@ -145,7 +150,9 @@ int run(const QByteArrayList& files, std::FILE* out, std::FILE* err)
     }
     output.flush();
     if (const int failure = output.failure()) {
-        say(err, "tandemix: the report could not be written whole: " + QByteArray(std::strerror(failure)) + '\n');
+        say(err, QCoreApplication::translate("CheckCommand", "tandemix: the report could not be written whole: %1\n")
+                     .arg(QString::fromLocal8Bit(std::strerror(failure)))
+                     .toLocal8Bit());
         return 2;
     }
     return status;

@@ -3,6 +3,7 @@
 #include "app/CheckCommand.h"
 #include "app/SeedOption.h"
 #include "platform/AppInfo.h"
+#include "platform/Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -22,19 +23,23 @@ void setUp(QCommandLineParser& parser)
     // One dash or two, as Qt's own options take them: "-shove" is an unknown option, not
     // -s -h -o -v -e asking for the help.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Pairs fictional characters at random. Without options it opens its windows."));
-    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")});
-    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit.")});
-    parser.addOption({kCheck, QStringLiteral("Check the databank files given and print what in them will surprise "
-                                             "their author, as FILE:LINE: warning: MESSAGE, without opening a "
-                                             "window. Exit status 0: nothing found, 1: findings, 2: a file could "
-                                             "not be read or the report not written.")});
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Pairs fictional characters at random. Without options it opens its windows."));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      QCoreApplication::translate("CommandLine", "Show this help and exit.")});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      QCoreApplication::translate("CommandLine", "Show the version and exit.")});
+    parser.addOption({kCheck, QCoreApplication::translate(
+                                  "CommandLine", "Check the databank files given and print what in them will surprise "
+                                                 "their author, as FILE:LINE: warning: MESSAGE, without opening a "
+                                                 "window. Exit status 0: nothing found, 1: findings, 2: a file could "
+                                                 "not be read or the report not written.")});
     parser.addOption(SeedOption::option());
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Databank file to open in the selector, or files to check "
-                                                "(with --check)."),
-                                 QStringLiteral("[FILE...]"));
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "FILE"),
+                                 QCoreApplication::translate("CommandLine",
+                                                             "Databank file to open in the selector, or files to "
+                                                             "check (with --check)."),
+                                 QCoreApplication::translate("CommandLine", "[FILE...]"));
 }
 
 // QGuiApplication's and QApplication's documented options. QApplication takes them out of the
@@ -94,7 +99,7 @@ bool setQtOptionsAside(const QStringList& arguments, QStringList* ours, QString*
         if (joined || qt->value == QtValue::None)
             continue;
         if (++i == arguments.size()) {
-            *error = QStringLiteral("Missing value after '%1'.").arg(arg);
+            *error = QCoreApplication::translate("CommandLine", "Missing value after '%1'.").arg(arg);
             return false;
         }
     }
@@ -177,10 +182,11 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     if (parser.isSet(kCheck)) {
         out.action = Action::Check;
         if (out.files.isEmpty())
-            return refuse(QStringLiteral("--check needs at least one databank file."));
+            return refuse(QCoreApplication::translate("CommandLine", "--check needs at least one databank file."));
     } else if (out.files.size() > 1) {
-        return refuse(QStringLiteral("One databank opens at a time (or check several with --check): %1")
-                          .arg(out.files.join(u' ')));
+        return refuse(
+            QCoreApplication::translate("CommandLine", "One databank opens at a time (or check several with --check): %1")
+                .arg(out.files.join(u' ')));
     }
     return out;
 }
@@ -190,19 +196,25 @@ QString CommandLine::helpText()
     QCommandLineParser parser;
     setUp(parser);
     QString text = parser.helpText();
-    // Without an application object the parser cannot know the program's name.
-    const qsizetype usage = text.indexOf(QStringLiteral("Usage: "));
-    const qsizetype space = usage < 0 ? -1 : text.indexOf(u' ', usage + 7);
+    // Without an application object the parser cannot know the program's name; with one it
+    // names the path it was started by. The line starts as Qt words it in the user's language.
+    const QString prefix = Translations::qtText("QCommandLineParser", "Usage: %1").arg(QString());
+    const qsizetype usage = text.indexOf(prefix);
+    const qsizetype name = usage + prefix.size();
+    const qsizetype space = usage < 0 ? -1 : text.indexOf(u' ', name);
     if (space > 0)
-        text.replace(usage + 7, space - usage - 7, QStringLiteral("tandemix"));
+        text.replace(name, space - name, QStringLiteral("tandemix"));
     return text;
 }
 
 int CommandLine::runWithoutWindows(const CommandLine& command, int argc, char** argv)
 {
+    // As given, before the application object takes any of its own options out.
+    const QStringList given = arguments(argc, argv);
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tandemix"));
     QCoreApplication::setApplicationVersion(AppInfo::versionText());
+    Translations::install();
     switch (command.action) {
     case Action::Help:
         print(stdout, helpText());
@@ -213,9 +225,15 @@ int CommandLine::runWithoutWindows(const CommandLine& command, int argc, char** 
         return 0;
     case Action::Check:
         return CheckCommand::run(nativeFiles(command.files, argc, argv), stdout, stderr);
-    case Action::Error:
-        print(stderr, QStringLiteral("tandemix: %1\nTry 'tandemix --help' for more.\n").arg(command.error));
+    case Action::Error: {
+        // The line was read before the texts were in the user's language: read again, it
+        // tells the same mistake in that language.
+        const CommandLine again = parse(given);
+        const QString error = again.action == Action::Error ? again.error : command.error;
+        print(stderr, QCoreApplication::translate("CommandLine", "tandemix: %1\nTry 'tandemix --help' for more.\n")
+                          .arg(error));
         return 2;
+    }
     case Action::Windows:
         break;
     }

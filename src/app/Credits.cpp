@@ -1,5 +1,6 @@
 #include "app/Credits.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace Credits
@@ -13,15 +14,18 @@ struct Entry {
     const char* text;
 };
 
-// In the order the box lists them.
+// In the order the box lists them. The names are people's names, never translated; what
+// they did is shown in the user's language.
 constexpr std::array<Entry, 5> kEntries{{
-    {"Brackenmoor", "Wrote a great many of the character profiles and put together several complete character "
-                    "lists for the databank."},
-    {"Quillfeather", "Sent in stacks of character profiles and compiled whole character lists, one series after "
-                     "another."},
-    {"QZ7R", "Wrote the source code for this and previous versions.  The lead programmer.  In other words... ME!!"},
-    {"Tidewhistle", "Brought a crowd of new characters into the databank and wrote the profiles that go with them."},
-    {"Others", "Will be filled in later."},
+    {"Brackenmoor", QT_TRANSLATE_NOOP("Credits", "Wrote a great many of the character profiles and put together "
+                                                 "several complete character lists for the databank.")},
+    {"Quillfeather", QT_TRANSLATE_NOOP("Credits", "Sent in stacks of character profiles and compiled whole character "
+                                                  "lists, one series after another.")},
+    {"QZ7R", QT_TRANSLATE_NOOP("Credits", "Wrote the source code for this and previous versions.  The lead "
+                                          "programmer.  In other words... ME!!")},
+    {"Tidewhistle", QT_TRANSLATE_NOOP("Credits", "Brought a crowd of new characters into the databank and wrote the "
+                                                 "profiles that go with them.")},
+    {"Others", QT_TRANSLATE_NOOP("Credits", "Will be filled in later.")},
 }};
 
 // The order in which a typed or chosen name is looked up.
@@ -32,9 +36,10 @@ constexpr std::array<int, 5> kLookupOrder{0, 1, 3, 2, 4};
 QString aboutText()
 {
     QString text;
-    text += QStringLiteral("Well, it had to happen sometime.  I now have people to thank for their contributions to "
-                           "the Tandemix 5 project.");
-    text += QStringLiteral(
+    text += QCoreApplication::translate("Credits", "Well, it had to happen sometime.  I now have people to thank for "
+                                                   "their contributions to the Tandemix 5 project.");
+    text += QCoreApplication::translate(
+        "Credits",
         "  Tandemix did not start out as a program at all.  It started as a little script, a dozen lines long, "
         "that pulled two names out of a hat, put them side by side and gave the pair a random percentage to say "
         "how well they would get along.  Friends fed it their own names, then the names of teachers, then of "
@@ -44,9 +49,11 @@ QString aboutText()
         "version the script grew into a proper program, with a databank of characters, sets to choose from, "
         "batches of hundreds of matches in one go and statistics on all of it.  For a long time I typed in every "
         "character myself, but ");
-    text += QStringLiteral("these days the databank is far too big for one pair of hands, and other people have "
-                           "pitched in with characters, profiles and whole lists.  Open the box in the top corner "
-                           "and pick a name to see what each of them has done for the project.");
+    text += QCoreApplication::translate("Credits",
+                                        "these days the databank is far too big for one pair of hands, and other "
+                                        "people have pitched in with characters, profiles and whole lists.  Open the "
+                                        "box in the top corner and pick a name to see what each of them has done for "
+                                        "the project.");
     return text;
 }
 
@@ -62,9 +69,9 @@ QString textFor(const QString& name)
 {
     for (const int i : kLookupOrder) {
         if (name == QLatin1String(kEntries[i].name))
-            return QString::fromLatin1(kEntries[i].text);
+            return QCoreApplication::translate("Credits", kEntries[i].text);
     }
-    return QStringLiteral("NO ENTRY.");
+    return QCoreApplication::translate("Credits", "NO ENTRY.");
 }
 
 } // namespace Credits

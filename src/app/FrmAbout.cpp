@@ -36,7 +36,7 @@ QFrame* shape(QWidget* parent, const char* name, const QRect& geometry, QFrame::
 FrmAbout::FrmAbout(QWidget* parent, std::optional<quint64> drawSeed) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmAbout"));
-    setWindowTitle(QStringLiteral("About tX5"));
+    setWindowTitle(tr("About tX5"));
     setModal(true);
     // The seed and licence lines sit below everything else, which keeps its place.
     setFixedSize(480, 420);
@@ -47,7 +47,7 @@ FrmAbout::FrmAbout(QWidget* parent, std::optional<quint64> drawSeed) : QDialog(p
     shape(this, "Shape2", QRect(8, 60, 464, 292), QFrame::Box, Look::green);
     shape(this, "Shape3", QRect(316, 44, 156, 2), QFrame::HLine, Look::yellow);
 
-    m_heading = new QLabel(QStringLiteral("About Tandemix 5"), this);
+    m_heading = new QLabel(tr("About Tandemix 5"), this);
     m_heading->setObjectName(QStringLiteral("Label1"));
     m_heading->setGeometry(16, 12, 284, 36);
     m_heading->setFont(Fonts::arial(18, true));
@@ -61,8 +61,8 @@ FrmAbout::FrmAbout(QWidget* parent, std::optional<quint64> drawSeed) : QDialog(p
     // A typed name is looked up, never added to the list.
     m_credit->setInsertPolicy(QComboBox::NoInsert);
     m_credit->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    m_credit->setAccessibleName(QStringLiteral("Credits"));
-    m_credit->setToolTip(QStringLiteral("Pick a name to see what they did for Tandemix"));
+    m_credit->setAccessibleName(tr("Credits"));
+    m_credit->setToolTip(tr("Pick a name to see what they did for Tandemix"));
     Look::setBlackGround(m_credit, Look::yellow);
 
     m_text = new QPlainTextEdit(this);
@@ -71,24 +71,24 @@ FrmAbout::FrmAbout(QWidget* parent, std::optional<quint64> drawSeed) : QDialog(p
     m_text->setFont(Fonts::arial(11, false));
     m_text->setReadOnly(true);
     m_text->setFrameShape(QFrame::NoFrame);
-    m_text->setAccessibleName(QStringLiteral("About Tandemix"));
+    m_text->setAccessibleName(tr("About Tandemix"));
     Look::setBlackGround(m_text, Look::yellow);
-    m_text->setPlainText(QStringLiteral("True...  true.\n"));
+    m_text->setPlainText(tr("True...  true.\n"));
 
-    m_seed = new QLabel(QStringLiteral("Draw seed: ") +
-                            (drawSeed ? QString::number(*drawSeed) : QStringLiteral("none (a scripted draw)")),
+    m_seed = new QLabel(drawSeed ? tr("Draw seed: %1").arg(QString::number(*drawSeed))
+                                 : tr("Draw seed: none (a scripted draw)"),
                         this);
     m_seed->setObjectName(QStringLiteral("LblSeed"));
     m_seed->setGeometry(12, 356, 456, 22);
     m_seed->setFont(Fonts::arial(10, true));
     m_seed->setTextFormat(Qt::PlainText);
     m_seed->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_seed->setToolTip(QStringLiteral("Start Tandemix with --seed and this number to draw this session again"));
+    m_seed->setToolTip(tr("Start Tandemix with --seed and this number to draw this session again"));
     Look::setTextColour(m_seed, Look::green);
 
-    m_licence = new QLabel(AppInfo::copyrightLine() +
-                               QStringLiteral(". Tandemix is free software under the GNU GPL version 3 or later, "
-                                              "and comes with NO WARRANTY."),
+    m_licence = new QLabel(tr("%1. Tandemix is free software under the GNU GPL version 3 or later, and comes with "
+                              "NO WARRANTY.")
+                               .arg(AppInfo::copyrightLine()),
                            this);
     m_licence->setObjectName(QStringLiteral("LblLicence"));
     m_licence->setGeometry(12, 380, 456, 34);

@@ -45,7 +45,7 @@ FrmTX5::FrmTX5(const Services& services, QWidget* parent)
       m_cheat(std::make_unique<CheatConsole>(m_engine.cheatFlags(), CheatConsole::settingsPasscode())), m_view(this),
       m_files(services, m_engine, m_view), m_cardMenu(services, this)
 {
-    setWindowTitle(QStringLiteral("Tandemix5.2 - The Next Iteration"));
+    setWindowTitle(tr("Tandemix5.2 - The Next Iteration"));
     DroppedFile::openOnDrop(this, [this](const QString& path) { openDatabank(path); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -95,7 +95,7 @@ void FrmTX5::CmdSelectChars_Click()
     s->show();
     s->raise();
     s->activateWindow();
-    setStatus(QStringLiteral("Select Charsets..."));
+    setStatus(tr("Select Charsets..."));
 }
 
 void FrmTX5::openDatabank(const QString& path)
@@ -114,8 +114,8 @@ void FrmTX5::MakeLists(const Charset& charset1, const Charset& charset2)
 {
     const auto outcome = m_engine.takeCharsets(charset1, charset2);
     for (int side = 0; side < 2; ++side) {
-        const QString text =
-            QStringLiteral("Number of Set %1 characters: ").arg(side + 1) + numberText(m_engine.charset(side).size());
+        const QString text = tr("Number of Set %1 characters: %2")
+                                 .arg(QString::number(side + 1), numberText(m_engine.charset(side).size()));
         m_view.lblChar[side]->setText(text);
         m_view.lblCharShadow[side]->setText(text);
     }
@@ -136,8 +136,7 @@ void FrmTX5::Generate_Click()
     m_lastMatch = m;
     if (!m_batchRunning)
         announceMatch(m);
-    m_view.lblHistoryStat->setText(QStringLiteral("History!! -- Item Count: ") +
-                                   numberText(m_engine.session().matchCount()));
+    m_view.lblHistoryStat->setText(tr("History!! -- Item Count: %1").arg(numberText(m_engine.session().matchCount())));
     // Painted when the match returns to the event loop (the batch loop yields after every
     // match): a synchronous repaint here would cost more than the rest of the match.
     m_view.lblHistoryStat->update();

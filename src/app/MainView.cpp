@@ -13,6 +13,7 @@
 #include "platform/ScreenReader.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -186,14 +187,14 @@ MainView::MainView(QWidget* w)
 
     // Back to front: lettering, shadows, then the labels that take the clicks.
     // Spaced out on screen; a screen reader would spell it letter by letter.
-    Look::label(w, {QStringLiteral("Label10"), QStringLiteral("V i c t i m   1"), {8, 0, 393, 73}, Look::deepRed},
+    Look::label(w, {QStringLiteral("Label10"), QCoreApplication::translate("MainView", "V i c t i m   1"), {8, 0, 393, 73}, Look::deepRed},
                 Fonts::arialBlack(36))
-        ->setAccessibleName(QStringLiteral("Victim 1"));
-    Look::label(w, {QStringLiteral("Label11"), QStringLiteral("V i c t i m   2"), {416, 0, 353, 73}, Look::deepGreen},
+        ->setAccessibleName(QCoreApplication::translate("MainView", "Victim 1"));
+    Look::label(w, {QStringLiteral("Label11"), QCoreApplication::translate("MainView", "V i c t i m   2"), {416, 0, 353, 73}, Look::deepGreen},
                 Fonts::arialBlack(36))
-        ->setAccessibleName(QStringLiteral("Victim 2"));
-    const QString title1 = QStringLiteral("Tandemix5.2: The Next  Iteration!");
-    const QString title2 = QStringLiteral("Press the Select Charsets button!");
+        ->setAccessibleName(QCoreApplication::translate("MainView", "Victim 2"));
+    const QString title1 = QCoreApplication::translate("MainView", "Tandemix5.2: The Next  Iteration!");
+    const QString title2 = QCoreApplication::translate("MainView", "Press the Select Charsets button!");
     lblCharShadow[0] = Look::label(w, {QStringLiteral("LblChar1a"), title1, {9, 10, 374, 53}, Look::darkRed, centred},
                                    Fonts::arial(18));
     lblCharShadow[1] = Look::label(
@@ -222,7 +223,7 @@ MainView::MainView(QWidget* w)
         picture->setGeometry(pictures[e]);
         picture->setAlignment(Qt::AlignCenter);
         picture->setFrameShape(QFrame::Box);
-        picture->setAccessibleName(QStringLiteral("No picture yet"));
+        picture->setAccessibleName(QCoreApplication::translate("MainView", "No picture yet"));
         Look::setTextColour(picture, Look::charsetColour(e));
         imgChar[e] = picture;
     }
@@ -273,29 +274,33 @@ MainView::MainView(QWidget* w)
     shpProgBar = new QWidget(w);
     shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
     ScreenReader::setRole(shpProgBar, QAccessible::ProgressBar);
-    shpProgBar->setAccessibleName(QStringLiteral("History file progress"));
+    shpProgBar->setAccessibleName(QCoreApplication::translate("MainView", "History file progress"));
     shpProgBar->setGeometry(8, 353, 3, 25);
     Look::setFill(shpProgBar, Look::magenta);
     lblPercent->raise();
 
     cmdSelectChars = pictureButton(w, QStringLiteral("CmdSelectChars"), QStringLiteral("selectchars"),
-                                   QStringLiteral("Select Charsets"), {8, 160, 193, 33});
+                                   QCoreApplication::translate("MainView", "Select Charsets"), {8, 160, 193, 33});
     cmdDatabank = pictureButton(w, QStringLiteral("CmdDatabank"), QStringLiteral("databank"),
-                                QStringLiteral("Char. Databank"), {8, 200, 193, 33});
-    cmdBatch = pictureButton(w, QStringLiteral("CmdBatch"), QStringLiteral("batch"), QStringLiteral("Batch Generate!"),
+                                QCoreApplication::translate("MainView", "Char. Databank"), {8, 200, 193, 33});
+    cmdBatch = pictureButton(w, QStringLiteral("CmdBatch"), QStringLiteral("batch"),
+                             QCoreApplication::translate("MainView", "Batch Generate!"),
                              {8, 232, 193, 33});
     cmdShowStat = pictureButton(w, QStringLiteral("CmdShowStat"), QStringLiteral("showstat"),
-                                QStringLiteral("Session Statistics"), {8, 272, 193, 33});
-    cmdAbout = pictureButton(w, QStringLiteral("CmdAbout"), QStringLiteral("about"), QStringLiteral("About..."),
+                                QCoreApplication::translate("MainView", "Session Statistics"), {8, 272, 193, 33});
+    cmdAbout = pictureButton(w, QStringLiteral("CmdAbout"), QStringLiteral("about"),
+                             QCoreApplication::translate("MainView", "About..."),
                              {8, 312, 193, 33});
-    generate = pictureButton(w, QStringLiteral("Generate"), QStringLiteral("generate"), QStringLiteral("Generate!!"),
+    generate = pictureButton(w, QStringLiteral("Generate"), QStringLiteral("generate"),
+                             QCoreApplication::translate("MainView", "Generate!!"),
                              {224, 256, 233, 49});
-    cmdClear = pictureButton(w, QStringLiteral("CmdClear"), QStringLiteral("clear"), QStringLiteral("Clear History"),
+    cmdClear = pictureButton(w, QStringLiteral("CmdClear"), QStringLiteral("clear"),
+                             QCoreApplication::translate("MainView", "Clear History"),
                              {224, 312, 225, 33});
     for (QPushButton* b : {cmdDatabank, cmdBatch, cmdShowStat, generate})
         b->setEnabled(false);
 
-    chkWrite = new QPushButton(QStringLiteral("Write history to file..."), w);
+    chkWrite = new QPushButton(QCoreApplication::translate("MainView", "Write history to file..."), w);
     chkWrite->setObjectName(QStringLiteral("ChkWrite"));
     chkWrite->setCheckable(true);
     chkWrite->setGeometry(224, 352, 225, 24);
@@ -304,18 +309,18 @@ MainView::MainView(QWidget* w)
     chkWrite->setEnabled(false);
 
     lblStatus3 = Look::label(
-        w, {QStringLiteral("LblStatus3"), QStringLiteral("Status"), {488, 160, 153, 17}, Look::yellow, centred},
+        w, {QStringLiteral("LblStatus3"), QCoreApplication::translate("MainView", "Status"), {488, 160, 153, 17}, Look::yellow, centred},
         Fonts::arial(11.25));
     lblStatus3->setFrameShape(QFrame::Box);
     auto* special = Look::label(
-        w, {QStringLiteral("LblSpecial"), QStringLiteral("Special"), {640, 160, 153, 17}, Look::olive, centred},
+        w, {QStringLiteral("LblSpecial"), QCoreApplication::translate("MainView", "Special"), {640, 160, 153, 17}, Look::olive, centred},
         Fonts::arial(12));
     special->setStyleSheet(QStringLiteral("QLabel { color: rgb(96, 96, 0); border: 1px solid rgb(255, 255, 0); }"));
     cmdCheatEnable = pictureButton(w, QStringLiteral("CmdCheatEnable"), QStringLiteral("cheatenable"),
-                                   QStringLiteral("Enable Cheatcode!"), {640, 160, 153, 17});
+                                   QCoreApplication::translate("MainView", "Enable Cheatcode!"), {640, 160, 153, 17});
     cmdCheatEnable->hide();
 
-    const QString welcome = QStringLiteral("Welcome to Tandemix 5.   All systems go!");
+    const QString welcome = QCoreApplication::translate("MainView", "Welcome to Tandemix 5.   All systems go!");
     lblStatus2 = Look::label(w, {QStringLiteral("LblStatus2"), welcome, {481, 177, 297, 126}, Look::shadowGrey},
                              Fonts::arial(20.25));
     lblStatus =
@@ -324,7 +329,7 @@ MainView::MainView(QWidget* w)
 
     lblHistoryStat = Look::label(w,
                                  {QStringLiteral("LblHistoryStat"),
-                                  QStringLiteral("History!! -- Currently empty"),
+                                  QCoreApplication::translate("MainView", "History!! -- Currently empty"),
                                   {464, 312, 329, 17},
                                   Look::magenta,
                                   Qt::AlignLeft | Qt::AlignTop,
@@ -338,7 +343,7 @@ MainView::MainView(QWidget* w)
 
     // The caption is wider than the button: it wraps onto two lines inside it, in the
     // button's colour (the window's palette would draw it black on the black button).
-    const QString dumpCaption = QStringLiteral("Dump statTable to File");
+    const QString dumpCaption = QCoreApplication::translate("MainView", "Dump statTable to File");
     cmdDump = new QPushButton(w);
     cmdDump->setObjectName(QStringLiteral("CmdDump"));
     cmdDump->setGeometry(464, 384, 89, 29);
@@ -357,7 +362,7 @@ MainView::MainView(QWidget* w)
     for (QWidget* l : {static_cast<QWidget*>(imgChar[0]), static_cast<QWidget*>(imgChar[1]), digits,
                        static_cast<QWidget*>(lblStatus)})
         l->setFocusPolicy(Qt::TabFocus);
-    lstHistory->setAccessibleName(QStringLiteral("History"));
+    lstHistory->setAccessibleName(QCoreApplication::translate("MainView", "History"));
     KeyboardUse::selectLineOnFocus(lstHistory);
     // Down the left column, through the middle, then the match (both portraits, then the
     // percentage, as a match is said), status and history.

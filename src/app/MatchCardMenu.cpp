@@ -15,9 +15,9 @@ MatchCardMenu::MatchCardMenu(const Services& services, QWidget* window)
     : m_services(services), m_menu(new QMenu(window))
 {
     m_menu->setObjectName(QStringLiteral("MnuMain"));
-    m_saveCard = m_menu->addAction(QStringLiteral("Save Match Card..."), this, &MatchCardMenu::SaveMatchCard_Click);
+    m_saveCard = m_menu->addAction(tr("Save Match Card..."), this, &MatchCardMenu::SaveMatchCard_Click);
     m_saveCard->setObjectName(QStringLiteral("MnuSaveMatchCard"));
-    m_copyCard = m_menu->addAction(QStringLiteral("Copy Match Card"), this, &MatchCardMenu::CopyMatchCard_Click);
+    m_copyCard = m_menu->addAction(tr("Copy Match Card"), this, &MatchCardMenu::CopyMatchCard_Click);
     m_copyCard->setObjectName(QStringLiteral("MnuCopyMatchCard"));
     for (QAction* a : {m_saveCard, m_copyCard})
         a->setEnabled(false);
@@ -48,8 +48,8 @@ void MatchCardMenu::SaveMatchCard_Click()
     if (!m_lastMatch || !m_services.prompter)
         return;
     Prompter::FileRequest request;
-    request.title = QStringLiteral("Save Match Card");
-    request.filter = QStringLiteral("(*.png) PNG picture | *.png");
+    request.title = tr("Save Match Card");
+    request.filter = tr("(*.png) PNG picture | *.png");
     request.initialName = MatchCard::fileNameFor(m_lastMatch->name1, m_lastMatch->name2);
     request.directory =
         m_lastFolder.isEmpty()

@@ -1,5 +1,6 @@
 #include "app/SeedOption.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace SeedOption
@@ -13,14 +14,17 @@ std::optional<quint64> fromText(const QString& value, QString* error)
     const quint64 n = ok ? value.toULongLong(&ok, 10) : 0;
     if (ok)
         return n;
-    *error = QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615, not \"%1\"").arg(value);
+    *error = QCoreApplication::translate("SeedOption",
+                                         "--seed takes a whole number from 0 to 18446744073709551615, not \"%1\"")
+                 .arg(value);
     return std::nullopt;
 }
 
 QCommandLineOption option()
 {
     return QCommandLineOption(QStringLiteral("seed"),
-                              QStringLiteral("Start the draw from this seed (the about window shows it)."),
+                              QCoreApplication::translate("SeedOption",
+                                                          "Start the draw from this seed (the about window shows it)."),
                               QStringLiteral("N"));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/PictureStore.h"
 #include "platform/TextWriter.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +17,11 @@
 SessionFiles::SessionFiles(const Services& services, MatchEngine& engine, MainView& view)
     : m_services(services), m_engine(engine), m_view(view),
       m_cdbSaveOut(services.prompter,
-                   {QStringLiteral("Save CharTable"), {}, QStringLiteral("tandemix5.out"), {}, QStringLiteral("out")},
+                   {QCoreApplication::translate("SessionFiles", "Save CharTable"),
+                    {},
+                    QStringLiteral("tandemix5.out"),
+                    {},
+                    QStringLiteral("out")},
                    [pictures = services.pictures] { return pictures ? pictures->databankFolder() : QString(); })
 {
 }
@@ -62,7 +67,7 @@ void SessionFiles::CmdClear_Click()
 {
     m_view.publishHistory();
     m_engine.clearHistory();
-    m_view.lblHistoryStat->setText(QStringLiteral("History!! -- Currently Empty"));
+    m_view.lblHistoryStat->setText(QCoreApplication::translate("SessionFiles", "History!! -- Currently Empty"));
     m_view.chkWrite->setEnabled(false);
 }
 

@@ -35,7 +35,7 @@ constexpr int kBarWidth = 5280;
 
 FrmBatch::FrmBatch(MatchRunner& runner, QWidget* parent) : QDialog(parent), m_runner(runner)
 {
-    setWindowTitle(QStringLiteral("Batch Generation"));
+    setWindowTitle(tr("Batch Generation"));
     buildControls();
 }
 
@@ -46,16 +46,16 @@ void FrmBatch::buildControls()
     setFixedSize(px(6000), px(3240));
     Look::setBlackGround(this, Look::cyan, Look::blueButtonGround);
 
-    makeLabel(this, QStringLiteral("LblBatchMode"), QStringLiteral("Batch mode!"), Twips::rect(120, 60, 5760, 540),
+    makeLabel(this, QStringLiteral("LblBatchMode"), tr("Batch mode!"), Twips::rect(120, 60, 5760, 540),
               Look::blue, Fonts::arialBlack(20));
 
     m_lblNumToGenerate = makeLabel(this, QStringLiteral("LblNumToGenerate"),
-                                   QStringLiteral("Drag the scrollbar below to set the number of matches!"),
+                                   tr("Drag the scrollbar below to set the number of matches!"),
                                    Twips::rect(120, 660, 5760, 300), Look::yellow, Fonts::arial(9.75));
 
     m_hScrNum = new QScrollBar(Qt::Horizontal, this);
     m_hScrNum->setObjectName(QStringLiteral("HScrNum"));
-    m_hScrNum->setAccessibleName(QStringLiteral("Number of matches to generate"));
+    m_hScrNum->setAccessibleName(tr("Number of matches to generate"));
     m_hScrNum->setGeometry(Twips::rect(kBarLeft, 1020, kBarWidth, 255));
     m_hScrNum->setRange(1, 500);
     m_hScrNum->setValue(1);
@@ -80,7 +80,9 @@ void FrmBatch::buildControls()
     sans.setPointSizeF(7.5);
     QLabel* scale = makeLabel(
         this, QStringLiteral("LblScale"),
-        QStringLiteral("Approx Scale:      0            100          200          300          400        500 "),
+        // The numbers stand under the bar's places for them; a translation keeps them and
+        // the blanks around each, and the ticks follow them.
+        tr("Approx Scale:      0            100          200          300          400        500 "),
         Twips::rect(120, 1395, 5760, 240), Look::cyan, sans, Qt::AlignLeft | Qt::AlignVCenter);
     // Six tick marks over the scale's numbers, each above the middle of its number as this
     // font draws it: the blanks between the numbers were spaced for another face.
@@ -100,27 +102,27 @@ void FrmBatch::buildControls()
         ScreenReader::drawnOnly(tick);
     }
 
-    m_cmdGenerate = new QPushButton(QStringLiteral("GO!!"), this);
+    m_cmdGenerate = new QPushButton(tr("GO!!"), this);
     m_cmdGenerate->setObjectName(QStringLiteral("CmdGenerate"));
     m_cmdGenerate->setGeometry(Twips::rect(600, 1800, 2160, 495));
     m_cmdGenerate->setFont(Fonts::arial(12));
     connect(m_cmdGenerate, &QPushButton::clicked, this, &FrmBatch::CmdGenerate_Click);
 
-    m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("CmdCancel"));
     m_cmdCancel->setGeometry(Twips::rect(3240, 1800, 2160, 495));
     m_cmdCancel->setFont(Fonts::arial(12));
     m_cmdCancel->setEnabled(false);
     connect(m_cmdCancel, &QPushButton::clicked, this, &FrmBatch::CmdCancel_Click);
 
-    m_lblCount = makeLabel(this, QStringLiteral("LblCount"), QStringLiteral("0 matches generated!"),
+    m_lblCount = makeLabel(this, QStringLiteral("LblCount"), tr("%1 matches generated!").arg(numberText(0)),
                            Twips::rect(120, 2400, 5760, 360), Look::green, Fonts::arial(12));
     // The count is repainted at once during a run: keep its background opaque.
     m_lblCount->setAutoFillBackground(true);
 
     QFont motto = Fonts::arial(8.25);
     motto.setItalic(true);
-    makeLabel(this, QStringLiteral("LblMotto"), QStringLiteral("Randomness is your best friend, and you know it!!!!"),
+    makeLabel(this, QStringLiteral("LblMotto"), tr("Randomness is your best friend, and you know it!!!!"),
               Twips::rect(120, 2850, 5760, 255), Look::magenta, motto);
 
     // Top to bottom; the window opens on GO!!.
@@ -133,8 +135,7 @@ void FrmBatch::buildControls()
 void FrmBatch::showNumberCaption()
 {
     // The thumb's position: while it is dragged, the value follows only after the move.
-    m_lblNumToGenerate->setText(QStringLiteral("Number of matches to generate: ") +
-                                numberText(m_hScrNum->sliderPosition()));
+    m_lblNumToGenerate->setText(tr("Number of matches to generate: %1").arg(numberText(m_hScrNum->sliderPosition())));
 }
 
 void FrmBatch::HScrNum_Change()
@@ -169,7 +170,7 @@ void FrmBatch::CmdGenerate_Click()
     while (m_count < m_hScrNum->value() && !m_cancelRequested) {
         m_runner.generateOne();
         ++m_count;
-        m_lblCount->setText(numberText(m_count) + QStringLiteral(" matches generated!"));
+        m_lblCount->setText(tr("%1 matches generated!").arg(numberText(m_count)));
         m_lblCount->repaint();
         // Cancel, the bar and the close box are handled here, between two matches.
         QCoreApplication::processEvents();
@@ -203,8 +204,8 @@ void FrmBatch::resetToStart()
     m_count = 0;
     m_cancelRequested = false;
     m_hScrNum->setValue(1);
-    m_lblNumToGenerate->setText(QStringLiteral("Drag the scrollbar below to set the number of matches!"));
-    m_lblCount->setText(QStringLiteral("0 matches generated!"));
+    m_lblNumToGenerate->setText(tr("Drag the scrollbar below to set the number of matches!"));
+    m_lblCount->setText(tr("%1 matches generated!").arg(numberText(0)));
     m_cmdGenerate->setEnabled(true);
     m_cmdCancel->setEnabled(false);
 }

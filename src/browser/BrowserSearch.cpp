@@ -3,6 +3,8 @@
 #include "browser/BrowserEntries.h"
 #include "platform/NumberText.h"
 
+#include <QCoreApplication>
+
 namespace BrowserSearch
 {
 
@@ -71,7 +73,8 @@ std::vector<qsizetype> run(const BrowserEntries& entries, const QString& fragmen
 
 QString caption(qsizetype count, const QString& fragment)
 {
-    return numberText(qint64(count)) + QStringLiteral(" results for ''") + fragment.toLower() + QStringLiteral("''");
+    return QCoreApplication::translate("BrowserSearch", "%1 results for ''%2''")
+        .arg(numberText(qint64(count)), fragment.toLower());
 }
 
 } // namespace BrowserSearch

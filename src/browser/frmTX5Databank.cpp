@@ -79,8 +79,8 @@ QFrame* makeLine(QWidget* parent, const char* name, const QRect& geometry)
 QString positionText(qsizetype p, qsizetype n)
 {
     if (n <= 0)
-        return QStringLiteral("No entries");
-    return QStringLiteral("Entry ") + numberText(qint64(p)) + QStringLiteral(" of ") + numberText(qint64(n));
+        return frmTX5Databank::tr("No entries");
+    return frmTX5Databank::tr("Entry %1 of %2").arg(numberText(qint64(p)), numberText(qint64(n)));
 }
 
 // The position strip is a slider to a screen reader: its value is the entry on show, from
@@ -131,23 +131,25 @@ QAccessibleInterface* stripInterface(const QString&, QObject* object)
     return nullptr;
 }
 
-const QString kNotice =
-    QStringLiteral("NOTE:  These bios are written by people with opinions.  Sometimes STRONG opinions. "
-                   "Therefore...  they may be biased slightly.  Or possibly severely.  Whatever our mood was at "
-                   "the time.  Please take that into account.  Also, some may have SPOILERS.  Be careful.");
+const char* const kNotice =
+    QT_TRANSLATE_NOOP("frmTX5Databank", "NOTE:  These bios are written by people with opinions.  Sometimes STRONG "
+                                        "opinions. Therefore...  they may be biased slightly.  Or possibly severely.  "
+                                        "Whatever our mood was at the time.  Please take that into account.  Also, "
+                                        "some may have SPOILERS.  Be careful.");
 
 } // namespace
 
-const QString frmTX5Databank::kSearchTitle = QStringLiteral("Searching...");
-const QString frmTX5Databank::kSearchPrompt =
-    QStringLiteral("What would you like to search for?\nEnter a short fragment to search for below.  This search is "
-                   "NOT case-sensitive, and does not search the bios or appearances.");
+const char* const frmTX5Databank::kSearchTitle = QT_TRANSLATE_NOOP("frmTX5Databank", "Searching...");
+const char* const frmTX5Databank::kSearchPrompt =
+    QT_TRANSLATE_NOOP("frmTX5Databank", "What would you like to search for?\nEnter a short fragment to search for "
+                                        "below.  This search is NOT case-sensitive, and does not search the bios or "
+                                        "appearances.");
 
 frmTX5Databank::frmTX5Databank(const StoredLines& lstStor, const Services& services, QWidget* parent)
     : QDialog(parent), m_services(services), m_entries(lstStor)
 {
     setObjectName(QStringLiteral("frmTX5Databank"));
-    setWindowTitle(QStringLiteral("Databank!"));
+    setWindowTitle(tr("Databank!"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
@@ -176,19 +178,19 @@ void frmTX5Databank::buildControls()
     makeBox(this, "Shape10", Twips::rect(120, 120, 8295, 1215));
     makeBox(this, "Shape11", Twips::rect(7200, 120, 1215, 1215));
 
-    makeLabel(this, "Label4", Twips::rect(120, 240, 8415, 735), QStringLiteral("Believe the randomness"),
+    makeLabel(this, "Label4", Twips::rect(120, 240, 8415, 735), tr("Believe the randomness"),
               Fonts::arial(36), Look::deepRed);
     m_name = makeLabel(this, "LblCharName", Twips::rect(240, 120, 6855, 1215),
-                       QStringLiteral("Scroll below for entries!"), Fonts::arial(20.25));
+                       tr("Scroll below for entries!"), Fonts::arial(20.25));
     m_name->setWordWrap(true);
     m_name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("imgChar"));
     m_picture->setGeometry(Twips::rect(7200, 120, 1305, 1200));
-    m_picture->setAccessibleName(QStringLiteral("No picture yet"));
+    m_picture->setAccessibleName(tr("No picture yet"));
 
-    QLabel* appearances = makeLabel(this, "Label3", Twips::rect(195, 1320, 1455, 255), QStringLiteral("Appearances:"),
+    QLabel* appearances = makeLabel(this, "Label3", Twips::rect(195, 1320, 1455, 255), tr("Appearances:"),
                                     Fonts::arial(11.25));
     m_appear = makeLabel(this, "LblAppear", Twips::rect(1680, 1320, 6375, 255), QString(), Fonts::arial(11.25));
     // The caption was measured for Arial; a wider face that stands in for it would run into
@@ -208,20 +210,20 @@ void frmTX5Databank::buildControls()
     m_bio->setFont(Fonts::arial(11.25));
     m_bio->setReadOnly(true);
     m_bio->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_bio->setAccessibleName(QStringLiteral("Bio"));
+    m_bio->setAccessibleName(tr("Bio"));
 
     makeLine(this, "Line1", QRect(px(120), px(4560), px(8400) - px(120) + 1, 1));
     makeLine(this, "Line50", QRect(px(120), px(4440), 1, px(4680) - px(4440) + 1));
     makeLine(this, "Line51", QRect(px(8400), px(4440), 1, px(4680) - px(4440) + 1));
 
-    m_strip = makeLabel(this, "Label1", Twips::rect(120, 4320, 8295, 495), QStringLiteral("YOU ARE HERE."),
+    m_strip = makeLabel(this, "Label1", Twips::rect(120, 4320, 8295, 495), tr("YOU ARE HERE."),
                         Fonts::arialBlack(18), Look::darkRed);
     m_strip->setAlignment(Qt::AlignCenter);
     m_strip->installEventFilter(this);
     // From the keyboard the strip is a slider: arrows step one entry, Page Up/Down ten,
     // Home and End go to the ends.
     m_strip->setFocusPolicy(Qt::TabFocus);
-    m_strip->setAccessibleName(QStringLiteral("Position in the databank"));
+    m_strip->setAccessibleName(tr("Position in the databank"));
     static const bool stripFactory = [] {
         QAccessible::installFactory(stripInterface);
         return true;
@@ -261,27 +263,27 @@ void frmTX5Databank::buildControls()
         connect(button, &QPushButton::clicked, this, onClick);
     };
     using BrowserNavigation::Move;
-    addButton("CmdMoveL10", QStringLiteral("<10"), QStringLiteral("Back 10"), Twips::rect(120, 4920, 855, 375), 18,
+    addButton("CmdMoveL10", QStringLiteral("<10"), tr("Back 10"), Twips::rect(120, 4920, 855, 375), 18,
               [this] { CmdMove_Click(Move::Back10); });
-    addButton("CmdMoveL1", QStringLiteral("< 1"), QStringLiteral("Back 1"), Twips::rect(1200, 4920, 855, 375), 18,
+    addButton("CmdMoveL1", QStringLiteral("< 1"), tr("Back 1"), Twips::rect(1200, 4920, 855, 375), 18,
               [this] { CmdMove_Click(Move::Back1); });
-    addButton("CmdMoveR1", QStringLiteral("1 >"), QStringLiteral("Forward 1"), Twips::rect(5040, 4920, 855, 375), 18,
+    addButton("CmdMoveR1", QStringLiteral("1 >"), tr("Forward 1"), Twips::rect(5040, 4920, 855, 375), 18,
               [this] { CmdMove_Click(Move::Forward1); });
-    addButton("CmdMoveR10", QStringLiteral("10>"), QStringLiteral("Forward 10"), Twips::rect(6120, 4920, 855, 375), 18,
+    addButton("CmdMoveR10", QStringLiteral("10>"), tr("Forward 10"), Twips::rect(6120, 4920, 855, 375), 18,
               [this] { CmdMove_Click(Move::Forward10); });
-    addButton("CmdSearch", QStringLiteral("Search"), QStringLiteral("Search"), Twips::rect(7200, 4920, 1215, 375),
+    addButton("CmdSearch", tr("Search"), tr("Search"), Twips::rect(7200, 4920, 1215, 375),
               14.25, [this] { CmdSearch_Click(); });
 
     m_random =
-        makeLabel(this, "Label2", Twips::rect(2160, 4875, 2655, 495), QStringLiteral("<CONTROL>"), Fonts::arial(20.25));
+        makeLabel(this, "Label2", Twips::rect(2160, 4875, 2655, 495), tr("<CONTROL>"), Fonts::arial(20.25));
     m_random->setAlignment(Qt::AlignCenter);
     m_random->installEventFilter(this);
     // Enter or Space on it does what a click does.
     m_random->setFocusPolicy(Qt::TabFocus);
-    m_random->setAccessibleName(QStringLiteral("Random entry"));
+    m_random->setAccessibleName(tr("Random entry"));
     ScreenReader::actAsButton(m_random, [this] { Label2_Click(); });
 
-    m_frame = new QGroupBox(QStringLiteral("No searches have been run."), this);
+    m_frame = new QGroupBox(tr("No searches have been run."), this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
     m_frame->setGeometry(Twips::rect(120, 5400, 8295, 1095));
 
@@ -294,7 +296,7 @@ void frmTX5Databank::buildControls()
     Look::setListColours(m_list, Look::red);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setModel(m_results);
-    m_list->setAccessibleName(QStringLiteral("Search results"));
+    m_list->setAccessibleName(tr("Search results"));
     ScreenReader::focusOnlyInList(m_list);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) { LstResults_Click(index.row()); });
     connect(m_list, &QListView::activated, this, [this](const QModelIndex& index) { LstResults_Click(index.row()); });
@@ -353,8 +355,7 @@ void frmTX5Databank::display(qsizetype p)
     // With no entries the window still reads "Entry #1: " with empty texts.
     const bool real = p >= 1 && p <= n;
     const QString name = real ? m_entries.name(p - 1).toString() : QString();
-    DataText::setText(m_name,
-                      QStringLiteral("Entry #") + numberText(qint64(p)) + QStringLiteral(": ") + shownText(name));
+    DataText::setText(m_name, tr("Entry #%1: %2").arg(numberText(qint64(p)), shownText(name)));
     DataText::setText(m_appear, real ? shownText(m_entries.source(p - 1)) : QString());
     m_bio->setPlainText(real ? shownText(m_entries.bio(p - 1)) : QString());
 
@@ -410,7 +411,7 @@ void frmTX5Databank::CmdSearch_Click()
 {
     if (!m_services.prompter)
         return;
-    const std::optional<QString> answer = m_services.prompter->input(kSearchTitle, kSearchPrompt, QString());
+    const std::optional<QString> answer = m_services.prompter->input(tr(kSearchTitle), tr(kSearchPrompt), QString());
     const QString fragment = BrowserSearch::fragmentFrom(answer.value_or(QString()));
     // A cancel or an empty answer leaves the previous results as they were.
     if (fragment.isEmpty())
@@ -493,8 +494,8 @@ void openDatabankBrowser(const StoredLines& lstStor, const Services& services, Q
                          const std::function<void(const QString&)>& setStatus)
 {
     if (services.prompter)
-        services.prompter->message(AppInfo::title(), kNotice, Prompter::Icon::None);
-    setStatus(QStringLiteral("Character Databank Active"));
+        services.prompter->message(AppInfo::title(), frmTX5Databank::tr(kNotice), Prompter::Icon::None);
+    setStatus(frmTX5Databank::tr("Character Databank Active"));
 
     // Rebuilt at every opening from the databank as it stands now.
     QPointer<QWidget> parentGuard(parent);
@@ -503,5 +504,5 @@ void openDatabankBrowser(const StoredLines& lstStor, const Services& services, Q
     delete browser.data();
 
     if (parentGuard)
-        setStatus(QStringLiteral("Ready."));
+        setStatus(frmTX5Databank::tr("Ready."));
 }

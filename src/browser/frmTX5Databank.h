@@ -47,8 +47,8 @@ public:
     void CmdSearch_Click();
     void LstResults_Click(int row);
 
-    static const QString kSearchTitle;
-    static const QString kSearchPrompt;
+    static const char* const kSearchTitle;
+    static const char* const kSearchPrompt;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include "databank/DatabankLine.h"
 
+#include <QCoreApplication>
+
 void Splitter(QStringView SplitMe, QString& Name, QString& Bio, QString& Source, QString& Gender)
 {
     const QByteArray bytes = SplitMe.toUtf8();
@@ -12,9 +14,9 @@ void Splitter(QStringView SplitMe, QString& Name, QString& Bio, QString& Source,
     if (line.fieldCount() > 3)
         Gender = QString::fromUtf8(line.genderLetter());
     if (Gender == u"M" || Gender == u"m")
-        Gender = QStringLiteral("Male");
+        Gender = QCoreApplication::translate("CharacterRecord", "Male");
     else if (Gender == u"F" || Gender == u"f")
-        Gender = QStringLiteral("Female");
+        Gender = QCoreApplication::translate("CharacterRecord", "Female");
 }
 
 CharacterRecord CharacterRecord::fromLine(QStringView line)

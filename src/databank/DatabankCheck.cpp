@@ -6,11 +6,14 @@
 #include "platform/PictureFolders.h"
 #include "platform/PictureName.h"
 #include "platform/TextReader.h"
+#include "platform/Translations.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <limits>
 
 namespace DatabankCheck
 {
@@ -31,9 +34,10 @@ QString quoted(QStringView text)
     return u'"' + text.first(keep).toString() + QStringLiteral("\u2026\"");
 }
 
-QString counted(qsizetype n, const char* one, const char* many)
+// A count as the plural forms of a translation take it.
+int pluralCount(qsizetype n)
 {
-    return numberText(qint64(n)) + u' ' + QLatin1String(n == 1 ? one : many);
+    return int(std::clamp<qsizetype>(n, 0, std::numeric_limits<int>::max()));
 }
 
 bool isBlankChar(QChar c)
@@ -274,20 +278,35 @@ void Finding::appendMessage(QString& out) const
     // A databank without pictures has one of these per character: appended in pieces, with
     // no text parsed and no string made in between.
     if (kind == Kind::NoPicture) {
-        static const QString pieces[3] = {
-            QStringLiteral("no picture: "),
-            QStringLiteral(".jpg (letter case ignored) is in no images folder the program searches, so it shows "
-                           "noimage.jpg; put "),
-            QStringLiteral(".jpg in the images folder beside the databank")};
+        // %1 is the picture's name without its extension, as often as the text names it. The
+        // text is looked up once per language, not once per character.
+        struct Words {
+            int generation = -1;
+            QString translated;
+            QList<QStringView> pieces; // into translated
+        };
+        thread_local Words words;
+        const int generation = Translations::generation();
+        if (words.generation != generation) {
+            words.translated = noPictureText();
+            words.pieces = QStringView(words.translated).split(QStringView(u"%1"));
+            words.generation = generation;
+        }
+        const QList<QStringView>& pieces = words.pieces;
         const qsizetype start = out.size();
-        out.append(pieces[0]);
+        out.append(pieces.constFirst());
         const qsizetype stemAt = out.size();
         appendStripAlpha(name, out);
         const qsizetype stemLength = out.size() - stemAt;
-        if (stemLength > 0) {
-            // Room first, so the stem can be copied from the string itself.
-            out.reserve(out.size() + pieces[1].size() + stemLength + pieces[2].size());
-            out.append(pieces[1]).append(QStringView(out).sliced(stemAt, stemLength)).append(pieces[2]);
+        if (stemLength > 0 && pieces.size() > 1) {
+            for (qsizetype k = 1; k < pieces.size(); ++k) {
+                if (k > 1) {
+                    // Room first, so the stem can be copied from the string itself.
+                    out.reserve(out.size() + stemLength + pieces.at(k).size());
+                    out.append(QStringView(out).sliced(stemAt, stemLength));
+                }
+                out.append(pieces.at(k));
+            }
             return;
         }
         out.resize(start);
@@ -299,67 +318,98 @@ QString Finding::message() const
 {
     switch (kind) {
     case Kind::GenderWord:
-        return QStringLiteral(
-                   "gender written as a word, %1: the program reads only its last letter, %2%3; write M or F")
-            .arg(quoted(text), quoted(detail),
-                 isGenderLetter(detail.isEmpty() ? QChar() : detail.at(0))
-                     ? QString()
-                     : QStringLiteral(", so both gender filters list this character"));
+        return (isGenderLetter(detail.isEmpty() ? QChar() : detail.at(0))
+                    ? QCoreApplication::translate("DatabankCheck", "gender written as a word, %1: the program reads "
+                                                                   "only its last letter, %2; write M or F")
+                    : QCoreApplication::translate("DatabankCheck",
+                                                  "gender written as a word, %1: the program reads only its last "
+                                                  "letter, %2, so both gender filters list this character; write M "
+                                                  "or F"))
+            .arg(quoted(text), quoted(detail));
     case Kind::GenderBlanks:
-        return QStringLiteral("gender letter %1 followed by blanks: the gender filters read the line's last "
-                              "character, a blank, so both list this character; remove the blanks after %1")
+        return QCoreApplication::translate("DatabankCheck",
+                                           "gender letter %1 followed by blanks: the gender filters read the line's "
+                                           "last character, a blank, so both list this character; remove the blanks "
+                                           "after %1")
             .arg(quoted(text));
     case Kind::GenderLetter:
-        return QStringLiteral("gender %1 is neither M nor F: both gender filters list this character; write M or F")
+        return QCoreApplication::translate(
+                   "DatabankCheck",
+                   "gender %1 is neither M nor F: both gender filters list this character; write M or F")
             .arg(quoted(text));
     case Kind::NoGender:
-        return number < 4 ? QStringLiteral("no gender: the line has %1 where a character has four "
-                                           "(Name|Bio|Source|Gender); end it with the fields it lacks and M or F")
-                                .arg(counted(number, "field", "fields"))
-                          : QStringLiteral("no gender: the fourth field is empty; end the line with M or F");
+        return number < 4 ? QCoreApplication::translate("DatabankCheck",
+                                                        "no gender: the line has %n field(s) where a character has "
+                                                        "four (Name|Bio|Source|Gender); end it with the fields it "
+                                                        "lacks and M or F",
+                                                        nullptr, pluralCount(number))
+                          : QCoreApplication::translate("DatabankCheck",
+                                                        "no gender: the fourth field is empty; end the line with M or F");
     case Kind::BeforeFirstSet:
-        return QStringLiteral("character line before the first set header: it belongs to no set, so no charset "
-                              "can hold it; move it below a [set] header");
+        return QCoreApplication::translate("DatabankCheck",
+                                           "character line before the first set header: it belongs to no set, so no "
+                                           "charset can hold it; move it below a [set] header");
     case Kind::EmptySet:
-        return QStringLiteral("set %1 has no characters: choosing it adds nobody to a charset; add characters "
-                              "below it or remove the header")
+        return QCoreApplication::translate("DatabankCheck",
+                                           "set %1 has no characters: choosing it adds nobody to a charset; add "
+                                           "characters below it or remove the header")
             .arg(quoted(text));
     case Kind::RepeatedSet:
-        return QStringLiteral("set header %1 already stands on line %2: the set lists show two separate sets of "
-                              "that name; merge them or rename one")
+        return QCoreApplication::translate("DatabankCheck",
+                                           "set header %1 already stands on line %2: the set lists show two separate "
+                                           "sets of that name; merge them or rename one")
             .arg(quoted(text), numberText(qint64(number)));
     case Kind::RepeatedName:
-        return QStringLiteral("%1 is already in this set, on line %2: the charset lists show the name twice; "
-                              "remove one or tell them apart")
+        return QCoreApplication::translate("DatabankCheck",
+                                           "%1 is already in this set, on line %2: the charset lists show the name "
+                                           "twice; remove one or tell them apart")
             .arg(quoted(name), numberText(qint64(number)));
     case Kind::ExtraFields:
-        return QStringLiteral("%1 where a character has four (Name|Bio|Source|Gender): the fields after the fourth "
-                              "are ignored, and the gender filters read the line's last character, %2; remove the "
-                              "extra \"|\"")
-            .arg(counted(number, "field", "fields"), quoted(text));
+        // Always more than four: the English never says "1 field" here.
+        return QCoreApplication::translate("DatabankCheck",
+                                           "%1 fields where a character has four (Name|Bio|Source|Gender): the fields "
+                                           "after the fourth are ignored, and the gender filters read the line's last "
+                                           "character, %2; remove the extra \"|\"")
+            .arg(numberText(qint64(number)), quoted(text));
     case Kind::LongLine:
-        return QStringLiteral("line of %1 characters, over the 32766 a line may hold: the windows show only its "
-                              "first 32766; shorten it")
+        return QCoreApplication::translate("DatabankCheck",
+                                           "line of %1 characters, over the 32766 a line may hold: the windows show "
+                                           "only its first 32766; shorten it")
             .arg(numberText(qint64(number)));
     case Kind::NoPicture:
         if (StripAlpha(name).isEmpty())
-            return QStringLiteral("no picture: the name has no letters A to Z to name a picture file after, so "
-                                  "the program shows noimage.jpg");
+            return QCoreApplication::translate("DatabankCheck",
+                                               "no picture: the name has no letters A to Z to name a picture file "
+                                               "after, so the program shows noimage.jpg");
         else {
             QString out; // the common one: put together by appendMessage()
             appendMessage(out);
             return out;
         }
     case Kind::NotUtf8:
-        return QStringLiteral("bytes that are not valid UTF-8: this line") +
-               (number > 0 ? QStringLiteral(" and ") + counted(number, "more line were", "more lines were")
-                           : QStringLiteral(" was")) +
-               QStringLiteral(" read as Windows-1252, so accented letters may show wrong; save the file as UTF-8");
+        return number > 0 ? QCoreApplication::translate("DatabankCheck",
+                                                        "bytes that are not valid UTF-8: this line and %n more "
+                                                        "line(s) were read as Windows-1252, so accented letters may "
+                                                        "show wrong; save the file as UTF-8",
+                                                        nullptr, pluralCount(number))
+                          : QCoreApplication::translate("DatabankCheck",
+                                                        "bytes that are not valid UTF-8: this line was read as "
+                                                        "Windows-1252, so accented letters may show wrong; save the "
+                                                        "file as UTF-8");
     case Kind::NoSet:
-        return QStringLiteral("no set header in the file: the set lists stay empty and no charset can be built; "
-                              "add a line such as [My Set] above the characters");
+        return QCoreApplication::translate("DatabankCheck",
+                                           "no set header in the file: the set lists stay empty and no charset can "
+                                           "be built; add a line such as [My Set] above the characters");
     }
     return {};
+}
+
+QString Finding::noPictureText()
+{
+    return QCoreApplication::translate("DatabankCheck",
+                                       "no picture: %1.jpg (letter case ignored) is in no images folder the program "
+                                       "searches, so it shows noimage.jpg; put %1.jpg in the images folder beside "
+                                       "the databank");
 }
 
 QString Report::findingLine(const Finding& finding) const
@@ -382,8 +432,11 @@ QString Report::summary() const
 
 QString Report::counts() const
 {
-    return counted(sets, "set", "sets") + QStringLiteral(", ") + counted(characters, "character", "characters") +
-           QStringLiteral(", ") + counted(findingCount, "finding", "findings");
+    return QCoreApplication::translate("DatabankCheck", "%n set(s)", nullptr, pluralCount(sets)) +
+           QStringLiteral(", ") +
+           QCoreApplication::translate("DatabankCheck", "%n character(s)", nullptr, pluralCount(characters)) +
+           QStringLiteral(", ") +
+           QCoreApplication::translate("DatabankCheck", "%n finding(s)", nullptr, pluralCount(findingCount));
 }
 
 namespace

@@ -44,6 +44,10 @@ struct Finding {
     // What the author reads: what is wrong, what the program does with it, the fix.
     QString message() const;
     void appendMessage(QString& out) const;
+
+private:
+    // The message of a missing picture, %1 standing for the picture's name.
+    static QString noPictureText();
 };
 
 struct Report {

@@ -2,6 +2,7 @@
 
 #include "platform/TextReader.h"
 
+#include <QCoreApplication>
 #include <new>
 
 namespace DatabankFile
@@ -11,7 +12,7 @@ namespace
 {
 QString loadError(const QString& path)
 {
-    return QStringLiteral("An Error occurred loading File:") + u'\n' + path;
+    return QCoreApplication::translate("DatabankFile", "An Error occurred loading File:\n%1").arg(path);
 }
 } // namespace
 
@@ -27,7 +28,8 @@ Read read(const QString& path)
         // A database or a binary file would load as junk: say what it is instead.
         out.problem = result.notText.isEmpty()
                           ? loadError(path)
-                          : path + QStringLiteral(" is not a character databank (") + result.notText + QStringLiteral(").");
+                          : QCoreApplication::translate("DatabankFile", "%1 is not a character databank (%2).")
+                                .arg(path, result.notText);
         if (result.tooLarge)
             out.problem += u'\n' + result.error;
     }
@@ -44,7 +46,8 @@ bool loadLines(Databank& databank, const TextLines& lines, const QString& path, 
         databank = std::move(next);
         return true;
     } catch (const std::bad_alloc&) {
-        problem = loadError(path) + QStringLiteral("\nThere is not enough memory for it.");
+        problem = loadError(path) + u'\n' +
+                  QCoreApplication::translate("DatabankFile", "There is not enough memory for it.");
         return false;
     }
 }

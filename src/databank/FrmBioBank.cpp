@@ -41,7 +41,7 @@ FrmBioBank::FrmBioBank(const QString& name, const QString& line, QWidget* parent
     Look::setBlackGround(this);
 
     // Title and frame lay the name out like any label: its start, never megabytes.
-    const QString caption = QStringLiteral("All about ") + shownText(name);
+    const QString caption = tr("All about %1").arg(shownText(name));
     DataText::setWindowTitle(this, caption);
     m_frame->setObjectName(QStringLiteral("FraFrame"));
     DataText::setTitle(m_frame, caption);
@@ -62,8 +62,8 @@ FrmBioBank::FrmBioBank(const QString& name, const QString& line, QWidget* parent
 QString FrmBioBank::bioText(const QString& line)
 {
     const CharacterRecord r = CharacterRecord::fromLine(line);
-    return QStringLiteral("Name: ") + shownText(r.Name) + u'\n' + QStringLiteral("Appearances: ") +
-           shownText(r.Source) + u'\n' + QStringLiteral("Gender: ") + r.Gender + u'\n' + shownText(r.Bio);
+    return tr("Name: %1\nAppearances: %2\nGender: %3\n%4")
+        .arg(shownText(r.Name), shownText(r.Source), r.Gender, shownText(r.Bio));
 }
 
 void FrmBioBank::layOut()

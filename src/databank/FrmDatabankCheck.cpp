@@ -95,7 +95,7 @@ public:
         const KeptFinding& kept = m_findings[size_t(row)];
         DatabankCheck::Finding f = kept.finding;
         f.name = kept.name;
-        return QStringLiteral("Line ") + numberText(qint64(f.line)) + QStringLiteral(": ") + f.message();
+        return FrmDatabankCheck::tr("Line %1: %2").arg(numberText(qint64(f.line)), f.message());
     }
 
 private:
@@ -122,11 +122,11 @@ struct FrmDatabankCheck::Job {
 
 FrmDatabankCheck::FrmDatabankCheck(QWidget* parent)
     : QWidget(parent, Qt::Window), m_summary(new QLabel(this)), m_list(new QListView(this)),
-      m_progress(new QProgressBar(this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this)),
+      m_progress(new QProgressBar(this)), m_cancel(new QPushButton(tr("Cancel"), this)),
       m_poll(new QTimer(this))
 {
     setObjectName(QStringLiteral("FrmDatabankCheck"));
-    setWindowTitle(QStringLiteral("Databank Check"));
+    setWindowTitle(tr("Databank Check"));
     Look::setBlackGround(this, Look::yellow);
     resize(720, 360);
 
@@ -146,7 +146,7 @@ FrmDatabankCheck::FrmDatabankCheck(QWidget* parent)
 
     m_progress->setObjectName(QStringLiteral("PrgCheck"));
     m_progress->setRange(0, 1000);
-    m_progress->setAccessibleName(QStringLiteral("Progress of the check"));
+    m_progress->setAccessibleName(tr("Progress of the check"));
     m_progress->hide();
     m_cancel->setObjectName(QStringLiteral("CmdCancelCheck"));
     m_cancel->hide();
@@ -195,7 +195,7 @@ void FrmDatabankCheck::check(const QString& path, const QStringList& pictureFold
     stop();
     auto* model = static_cast<FindingsModel*>(m_list->model());
     model->reset();
-    DataText::setText(m_summary, QStringLiteral("Checking ") + path + QStringLiteral("\u2026"));
+    DataText::setText(m_summary, tr("Checking %1…").arg(path));
     m_progress->setValue(0);
     m_progress->hide();
     m_cancel->hide();
@@ -274,18 +274,18 @@ void FrmDatabankCheck::done()
     const DatabankCheck::Report& report = job->report;
     if (job->outOfMemory) {
         DataText::setText(m_summary, QString());
-        model->close(QStringLiteral("There is not enough memory to check the file."));
+        model->close(tr("There is not enough memory to check the file."));
     } else if (report.cancelled) {
-        DataText::setText(m_summary, report.file + QStringLiteral(": check cancelled"));
+        DataText::setText(m_summary, tr("%1: check cancelled").arg(report.file));
     } else if (!report.readable) {
         DataText::setText(m_summary, report.file);
-        model->close(QStringLiteral("The file could not be read: ") + report.error);
+        model->close(tr("The file could not be read: %1").arg(report.error));
     } else {
         DataText::setText(m_summary, report.summary());
         if (report.findingCount == 0)
-            model->close(QStringLiteral("No problems found."));
+            model->close(tr("No problems found."));
         else if (report.findingCount > kShownFindings)
-            model->close(QStringLiteral("\u2026 and %1 more: tandemix --check lists every finding.")
+            model->close(tr("… and %1 more: tandemix --check lists every finding.")
                              .arg(numberText(qint64(report.findingCount - kShownFindings))));
     }
     if (job->report.findingCount > 0 && !report.cancelled)

@@ -36,13 +36,13 @@ using Twips::px;
 
 QString countText(qsizetype n)
 {
-    return QStringLiteral("Total Characters: ") + numberText(qint64(n));
+    return frmSelektor::tr("Total Characters: %1").arg(numberText(qint64(n)));
 }
 
 // The two charsets' controls look alike and say alike; a screen reader hears whose they are.
 QString ofCharset(int SetNum, const QString& text)
 {
-    return QStringLiteral("Charset %1 ").arg(SetNum + 1) + text;
+    return frmSelektor::tr("Charset %1 %2").arg(QString::number(SetNum + 1), text);
 }
 
 } // namespace
@@ -51,7 +51,7 @@ frmSelektor::frmSelektor(const Services& services, Databank& databank, QWidget* 
     : QWidget(parent), m_services(services), m_databank(databank)
 {
     ScreenReader::setRole(this, QAccessible::Window);
-    setWindowTitle(QStringLiteral("Tandemix Character Selector V2.1 "));
+    setWindowTitle(tr("Tandemix Character Selector V2.1 "));
     DroppedFile::openOnDrop(this, [this](const QString& path) { loadDatabank(path); });
     buildControls();
 }
@@ -75,10 +75,10 @@ void frmSelektor::buildControls()
         QRect headingRect, setRect, namesRect, frameRect, countRect, allRect, noneRect;
     };
     const Side sides[2] = {
-        {"Charset 1...", Twips::rect(120, 0, 4815, 375), Twips::rect(120, 360, 2415, 1410),
+        {QT_TR_NOOP("Charset 1..."), Twips::rect(120, 0, 4815, 375), Twips::rect(120, 360, 2415, 1410),
          Twips::rect(2520, 360, 2415, 1425), Twips::rect(120, 1800, 2295, 1335), Twips::rect(2640, 1800, 2055, 240),
          Twips::rect(2520, 2040, 1575, 375), Twips::rect(2520, 2400, 1575, 375)},
-        {"Charset 2...", Twips::rect(5280, 0, 4815, 375), Twips::rect(7680, 360, 2415, 1410),
+        {QT_TR_NOOP("Charset 2..."), Twips::rect(5280, 0, 4815, 375), Twips::rect(7680, 360, 2415, 1410),
          Twips::rect(5280, 360, 2415, 1425), Twips::rect(7800, 1800, 2295, 1335), Twips::rect(5640, 1800, 2055, 240),
          Twips::rect(6120, 2040, 1575, 375), Twips::rect(6120, 2400, 1575, 375)},
     };
@@ -88,7 +88,7 @@ void frmSelektor::buildControls()
         const QString suffix = QString::number(n + 1);
         const QString member = QString::number(n);
 
-        auto* heading = new QLabel(QString::fromLatin1(s.heading), this);
+        auto* heading = new QLabel(tr(s.heading), this);
         heading->setObjectName(QStringLiteral("LblCharset") + suffix);
         heading->setGeometry(s.headingRect);
         heading->setFont(Fonts::arial(12));
@@ -104,7 +104,7 @@ void frmSelektor::buildControls()
         sets->setSelectionMode(QAbstractItemView::MultiSelection);
         sets->setModel(m_setModel);
         Look::setTextColour(sets, Look::white);
-        sets->setAccessibleName(QStringLiteral("Charset %1 sets").arg(n + 1));
+        sets->setAccessibleName(tr("Charset %1 sets").arg(n + 1));
         ScreenReader::focusOnlyInList(sets);
         m_setLists[n] = sets;
         connect(sets->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, n] { Builder(n); });
@@ -120,7 +120,7 @@ void frmSelektor::buildControls()
         names->setSelectionMode(QAbstractItemView::SingleSelection);
         names->setModel(m_nameModels[n]);
         Look::setTextColour(names, Look::charsetColour(n));
-        names->setAccessibleName(QStringLiteral("Charset %1 characters").arg(n + 1));
+        names->setAccessibleName(tr("Charset %1 characters").arg(n + 1));
         ScreenReader::focusOnlyInList(names);
         // Enter on a name opens its bio, as a double-click does; Tab into the list selects the
         // name Enter would open.
@@ -132,19 +132,19 @@ void frmSelektor::buildControls()
             LstChars_DblClick(n);
         });
 
-        auto* frame = new QGroupBox(QStringLiteral("Gender..."), this);
+        auto* frame = new QGroupBox(tr("Gender..."), this);
         frame->setObjectName(QStringLiteral("FraGender") + member);
         frame->setGeometry(s.frameRect);
         frame->setFont(Fonts::arial(8.25));
         Look::setTextColour(frame, Look::charsetColour(n));
         frame->setAccessibleName(ofCharset(n, frame->title()));
         m_frames[n] = frame;
-        const char* captions[3] = {"Males only", "Females only", "Both!"};
+        const char* captions[3] = {QT_TR_NOOP("Males only"), QT_TR_NOOP("Females only"), QT_TR_NOOP("Both!")};
         const char* names3[3] = {"OptMale", "OptFemale", "OptBoth"};
         const int tops[3] = {360, 600, 840};
         QRadioButton** targets[3] = {&m_optMale[n], &m_optFemale[n], &m_optBoth[n]};
         for (int k = 0; k < 3; ++k) {
-            auto* opt = new QRadioButton(QString::fromLatin1(captions[k]), frame);
+            auto* opt = new QRadioButton(tr(captions[k]), frame);
             opt->setObjectName(QString::fromLatin1(names3[k]) + member);
             opt->setGeometry(Twips::rect(120, tops[k], 2055, 240));
             opt->setAccessibleName(ofCharset(n, opt->text()));
@@ -159,39 +159,39 @@ void frmSelektor::buildControls()
             });
         }
 
-        auto* count = new QLabel(QStringLiteral("Total Characters:"), this);
+        auto* count = new QLabel(tr("Total Characters:"), this);
         count->setObjectName(QStringLiteral("LblCount") + member);
         count->setGeometry(s.countRect);
         count->setFont(Fonts::arial(8.25));
         count->setAccessibleName(ofCharset(n, count->text()));
         m_counts[n] = count;
 
-        auto* all = new QPushButton(QStringLiteral("Select ALL"), this);
+        auto* all = new QPushButton(tr("Select ALL"), this);
         all->setObjectName(QStringLiteral("CmdAll") + suffix);
         all->setGeometry(s.allRect);
         all->setAccessibleName(ofCharset(n, all->text()));
         connect(all, &QPushButton::clicked, this, [this, n] { CmdAll_Click(n); });
 
-        auto* none = new QPushButton(QStringLiteral("Select None"), this);
+        auto* none = new QPushButton(tr("Select None"), this);
         none->setObjectName(QStringLiteral("CmdNone") + suffix);
         none->setGeometry(s.noneRect);
         none->setAccessibleName(ofCharset(n, none->text()));
         connect(none, &QPushButton::clicked, this, [this, n] { CmdNone_Click(n); });
     }
 
-    auto* load = new QPushButton(QStringLiteral("Load CharDB..."), this);
+    auto* load = new QPushButton(tr("Load CharDB..."), this);
     load->setObjectName(QStringLiteral("CmdLoadDb"));
     load->setGeometry(Twips::rect(4200, 2160, 1815, 615));
     connect(load, &QPushButton::clicked, this, &frmSelektor::CmdLoadDb_Click);
 
-    auto* ok = new QPushButton(QStringLiteral("OK!"), this);
+    auto* ok = new QPushButton(tr("OK!"), this);
     ok->setObjectName(QStringLiteral("CmdClose"));
     ok->setGeometry(Twips::rect(4200, 2880, 1815, 255));
     connect(ok, &QPushButton::clicked, this, &frmSelektor::CmdClose_Click);
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("MnuSelector"));
-    m_checkAction = m_menu->addAction(QStringLiteral("Check Databank..."));
+    m_checkAction = m_menu->addAction(tr("Check Databank..."));
     m_checkAction->setObjectName(QStringLiteral("MnuCheckDatabank"));
     m_checkAction->setEnabled(false);
     connect(m_checkAction, &QAction::triggered, this, &frmSelektor::CheckDatabank_Click);
@@ -216,8 +216,8 @@ void frmSelektor::CmdLoadDb_Click()
     if (!m_services.prompter)
         return;
     Prompter::FileRequest request;
-    request.title = QStringLiteral("Open Character Databank");
-    request.filter = QStringLiteral("(*.db) Database file | *.db");
+    request.title = tr("Open Character Databank");
+    request.filter = tr("(*.db) Database file | *.db");
     request.directory = m_lastFolder.isEmpty() ? DataPaths::samplesFolder() : m_lastFolder;
     const std::optional<QString> path = m_services.prompter->openFile(request);
     if (!path)
@@ -237,7 +237,7 @@ bool frmSelektor::LoadListFromFile(TextLines& cListBox, const QString& sCurrentF
 void frmSelektor::showProblem(const QString& problem) const
 {
     if (!problem.isEmpty() && m_services.prompter)
-        m_services.prompter->message(QStringLiteral("Unable to Continue"), problem, Prompter::Icon::Warning);
+        m_services.prompter->message(tr("Unable to Continue"), problem, Prompter::Icon::Warning);
 }
 
 bool frmSelektor::loadDatabank(const QString& path)

@@ -2,6 +2,8 @@
 
 #include "databank/CharsetBuilder.h"
 
+#include <QCoreApplication>
+
 CharsetCheck::Outcome CharsetCheck::outcome(const Charset& charset1, const Charset& charset2)
 {
     const qsizetype n1 = charset1.size();
@@ -24,17 +26,18 @@ QString CharsetCheck::statusText(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::TooFew:
-        return QStringLiteral("ERROR>> Too few characters!!  Try again!");
+        return QCoreApplication::translate("CharsetCheck", "ERROR>> Too few characters!!  Try again!");
     case Outcome::Charset1Empty:
-        return QStringLiteral("ERROR>> Charset1 is empty!  Try again.");
+        return QCoreApplication::translate("CharsetCheck", "ERROR>> Charset1 is empty!  Try again.");
     case Outcome::Charset2Empty:
-        return QStringLiteral("ERROR>> Charset2 is empty!  Try again!");
+        return QCoreApplication::translate("CharsetCheck", "ERROR>> Charset2 is empty!  Try again!");
     case Outcome::NoTwoNames:
-        return QStringLiteral("ERROR>> Every character has the same name!  Pick two different ones!");
+        return QCoreApplication::translate("CharsetCheck",
+                                           "ERROR>> Every character has the same name!  Pick two different ones!");
     case Outcome::Ready:
         break;
     }
-    return QStringLiteral("Ready to go!  Press 'GENERATE' now!");
+    return QCoreApplication::translate("CharsetCheck", "Ready to go!  Press 'GENERATE' now!");
 }
 
 QString CharsetCheck::onlyName(const Charset& charset)

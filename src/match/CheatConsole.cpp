@@ -2,14 +2,22 @@
 
 #include "match/CheatFlags.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <cmath>
 
 namespace
 {
 
-const QString kPasscodePrompt = QStringLiteral("Preparing to enter Cheat mode.  Enter Cheat Passcode");
-const QString kCheatPrompt = QStringLiteral("Cheat option Enabled.");
+QString passcodePrompt()
+{
+    return QCoreApplication::translate("CheatConsole", "Preparing to enter Cheat mode.  Enter Cheat Passcode");
+}
+
+QString cheatPrompt()
+{
+    return QCoreApplication::translate("CheatConsole", "Cheat option Enabled.");
+}
 
 struct CheatCode {
     const char* code;
@@ -18,15 +26,18 @@ struct CheatCode {
 };
 
 // The two digit flags force opposite digits, so each turns the other off (in submit()).
+// The codes are typed as they stand in every language; what they answer is translated.
 constexpr CheatCode kCodes[] = {
-    {"LowTides", CheatFlag::DigitsLow, "LOWTIDES!  All matches at 00.1%!"},
-    {"GoldenThread", CheatFlag::DigitsHigh, "GOLDENTHREAD! All matches at 99.9%"},
-    {"Velvetine", CheatFlag::NameQuillfeather, "VELVETINE! Quillfeather's lucky day!"},
-    {"K99P_ZR", CheatFlag::NameBrackenmoor, "  K99P_ZR!      \n\nCOME ON, GARVEN!"},
-    {"QXJD", CheatFlag::NameLanternfox, "QXJD!  Programmer's luck!"},
-    {"DrifterOtter", CheatFlag::NameTidewhistle, "DRIFTEROTTER! TW's chance to shine!"},
-    {"PlanoBlend", CheatFlag::Unused, "PLANOBLEND!  NOT CODED YET!!"},
-    {"FlyAwayz", CheatFlag::Debug, "DEBUG.             Nothin' Special"},
+    {"LowTides", CheatFlag::DigitsLow, QT_TRANSLATE_NOOP("CheatConsole", "LOWTIDES!  All matches at 00.1%!")},
+    {"GoldenThread", CheatFlag::DigitsHigh, QT_TRANSLATE_NOOP("CheatConsole", "GOLDENTHREAD! All matches at 99.9%")},
+    {"Velvetine", CheatFlag::NameQuillfeather,
+     QT_TRANSLATE_NOOP("CheatConsole", "VELVETINE! Quillfeather's lucky day!")},
+    {"K99P_ZR", CheatFlag::NameBrackenmoor, QT_TRANSLATE_NOOP("CheatConsole", "  K99P_ZR!      \n\nCOME ON, GARVEN!")},
+    {"QXJD", CheatFlag::NameLanternfox, QT_TRANSLATE_NOOP("CheatConsole", "QXJD!  Programmer's luck!")},
+    {"DrifterOtter", CheatFlag::NameTidewhistle,
+     QT_TRANSLATE_NOOP("CheatConsole", "DRIFTEROTTER! TW's chance to shine!")},
+    {"PlanoBlend", CheatFlag::Unused, QT_TRANSLATE_NOOP("CheatConsole", "PLANOBLEND!  NOT CODED YET!!")},
+    {"FlyAwayz", CheatFlag::Debug, QT_TRANSLATE_NOOP("CheatConsole", "DEBUG.             Nothin' Special")},
 };
 
 // Leaving cheat mode turns off every flag but Debug.
@@ -58,16 +69,16 @@ CheatConsole::CheatConsole(CheatFlags& flags, QString passcode)
 
 QString CheatConsole::heading() const
 {
-    return cheatMode() ? QStringLiteral("Status/CheatCenter") : QStringLiteral("Status");
+    return cheatMode() ? QCoreApplication::translate("CheatConsole", "Status/CheatCenter") : QCoreApplication::translate("CheatConsole", "Status");
 }
 
 bool CheatConsole::click()
 {
     if (m_state == State::CheatMode) {
-        m_status = kCheatPrompt + QStringLiteral("\n>>");
+        m_status = cheatPrompt() + QStringLiteral("\n>>");
     } else {
         m_state = State::WaitingForPasscode;
-        m_status = kPasscodePrompt + QStringLiteral(" \n>>");
+        m_status = passcodePrompt() + QStringLiteral(" \n>>");
     }
     m_submitVisible = true;
     m_input.clear();
@@ -102,9 +113,9 @@ bool CheatConsole::key(QChar c)
     }
     QString line;
     if (m_state == State::WaitingForPasscode)
-        line = backspace ? kPasscodePrompt : kPasscodePrompt + QLatin1Char(' ');
+        line = backspace ? passcodePrompt() : passcodePrompt() + QLatin1Char(' ');
     else
-        line = kCheatPrompt;
+        line = cheatPrompt();
     m_status = line + QStringLiteral("\n>>") + echo();
     return true;
 }
@@ -114,12 +125,12 @@ bool CheatConsole::submit()
     if (m_state == State::WaitingForPasscode) {
         if (m_input == m_passcode) {
             m_state = State::CheatMode;
-            m_status = QStringLiteral("\n  ACCESS GRANTED.\n .......CHEATER!");
+            m_status = QCoreApplication::translate("CheatConsole", "\n  ACCESS GRANTED.\n .......CHEATER!");
             // The input keeps the passcode until the next click, as typed codes append to it.
             m_hiddenPrefix = m_input.size();
         } else {
             m_state = State::Idle;
-            m_status = QStringLiteral("ACCESS DENIED!!  Click here to retry.");
+            m_status = QCoreApplication::translate("CheatConsole", "ACCESS DENIED!!  Click here to retry.");
         }
         return true;
     }
@@ -132,7 +143,7 @@ bool CheatConsole::submit()
         m_state = State::Idle;
         m_submitVisible = false;
         m_dumpVisible = false;
-        m_status = QStringLiteral("   STOPTRICK!       Cheat mode       disabled !");
+        m_status = QCoreApplication::translate("CheatConsole", "   STOPTRICK!       Cheat mode       disabled !");
         return true;
     }
     for (const CheatCode& code : kCodes) {
@@ -145,10 +156,10 @@ bool CheatConsole::submit()
             m_flags.set(CheatFlag::DigitsLow, false);
         else if (code.flag == CheatFlag::Debug)
             m_dumpVisible = true;
-        m_status = QString::fromLatin1(code.status);
+        m_status = QCoreApplication::translate("CheatConsole", code.status);
         return true;
     }
-    m_status = QStringLiteral("INVALID CHEATCODE.");
+    m_status = QCoreApplication::translate("CheatConsole", "INVALID CHEATCODE.");
     return true;
 }
 
@@ -159,11 +170,12 @@ bool CheatConsole::closingHintDrawn(double r)
 
 QString CheatConsole::closingHintText(const QString& passcode)
 {
-    return QStringLiteral("For future reference: To cheat, click on the Status display!  The password is:\n"
-                          "\n") +
-           passcode +
-           QStringLiteral("\nThis is case sensitive!  May you have a GoldenThread, with LowTides of failure!\n"
-                          "Be sure to StopTrick when you're done.");
+    // The passcode and the codes are typed as they stand, in every language.
+    return QCoreApplication::translate("CheatConsole",
+                                       "For future reference: To cheat, click on the Status display!  The password "
+                                       "is:\n\n%1\nThis is case sensitive!  May you have a GoldenThread, with "
+                                       "LowTides of failure!\nBe sure to StopTrick when you're done.")
+        .arg(passcode);
 }
 
 std::optional<QString> CheatConsole::closingHint(double r) const

@@ -3,6 +3,8 @@
 #include "platform/NumberText.h"
 #include "platform/TextWriter.h"
 
+#include <QCoreApplication>
+
 HistoryWriter::Progress HistoryWriter::progressAt(qint64 i, qint64 n)
 {
     if (n <= 0)
@@ -15,7 +17,8 @@ HistoryWriter::Progress HistoryWriter::progressAt(qint64 i, qint64 n)
 
 QString HistoryWriter::finishedText(bool ok)
 {
-    return ok ? QStringLiteral("Done") : QStringLiteral("Failed");
+    return ok ? QCoreApplication::translate("HistoryWriter", "Done")
+              : QCoreApplication::translate("HistoryWriter", "Failed");
 }
 
 HistoryWriter::Lines HistoryWriter::Lines::of(const QStringList& list)

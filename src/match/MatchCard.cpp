@@ -8,6 +8,7 @@
 #include "platform/TextWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImageWriter>
@@ -255,6 +256,9 @@ SaveResult MatchCard::writeFile(const QImage& card, const QString& path)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(card))
-        return {false, QStringLiteral("Could not write the file %1:\n%2").arg(path, writer.errorString()), 0};
+        return {false,
+                QCoreApplication::translate("MatchCard", "Could not write the file %1:\n%2")
+                    .arg(path, writer.errorString()),
+                0};
     return saveBytes(path, png);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/RandomSource.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -50,10 +51,11 @@ QString DigitPicture::spokenText(const std::array<int, 3>& ids)
 {
     for (int id : ids) {
         if (id < 1 || id > kZero)
-            return QStringLiteral("no match yet");
+            return QCoreApplication::translate("DigitPicture", "no match yet");
     }
     const auto digit = [&ids](int k) { return ids[k] % 10; };
-    return QString::number(10 * digit(0) + digit(1)) + u'.' + QString::number(digit(2)) + QStringLiteral(" percent");
+    return QCoreApplication::translate("DigitPicture", "%1.%2 percent")
+        .arg(QString::number(10 * digit(0) + digit(1)), QString::number(digit(2)));
 }
 
 QString MatchDraw::cheatName(const CheatFlags& flags)

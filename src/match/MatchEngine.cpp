@@ -1,5 +1,7 @@
 #include "match/MatchEngine.h"
 
+#include <QCoreApplication>
+
 #include "databank/CharsetBuilder.h"
 #include "match/MatchDraw.h"
 
@@ -35,8 +37,8 @@ CharsetCheck::Outcome MatchEngine::takeCharsets(const Charset& charset1, const C
 QString spokenMatch(const MatchOutcome& match)
 {
     // The cheat texts stand with a leading blank, as the label shows them; a voice needs none.
-    return match.shown1.trimmed() + QStringLiteral(" and ") + match.shown2.trimmed() + QStringLiteral(": ") +
-           DigitPicture::spokenText(match.digitPictures) + u'.';
+    return QCoreApplication::translate("MatchEngine", "%1 and %2: %3.")
+        .arg(match.shown1.trimmed(), match.shown2.trimmed(), DigitPicture::spokenText(match.digitPictures));
 }
 
 MatchOutcome MatchEngine::generate(RandomSource& random)

@@ -14,11 +14,11 @@ void MatchSession::record(const QString& name1, const QString& name2, double per
     const auto shownPair = [&] { return pairText(shownText(name1), shownText(name2), percent); };
     const float p = float(percent);
     if (p > m_bestPercent) {
-        m_bestText = QStringLiteral("Best Match So Far: ") + shownPair();
+        m_bestText = QCoreApplication::translate("MatchSession", "Best Match So Far: %1").arg(shownPair());
         m_bestPercent = p;
     }
     if (p < m_worstPercent) {
-        m_worstText = QStringLiteral("Worst Match So Far: ") + shownPair();
+        m_worstText = QCoreApplication::translate("MatchSession", "Worst Match So Far: %1").arg(shownPair());
         m_worstPercent = p;
     }
     ++m_matchCount;

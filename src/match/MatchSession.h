@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Which of the three texts the status display shows after a match.
@@ -11,10 +12,14 @@ enum class StatusChoice { StatisticsHint, BestMatch, WorstMatch };
 class MatchSession
 {
 public:
-    static QString notEnoughMatchesText() { return QStringLiteral("Not Enough Matches Run Yet"); }
+    static QString notEnoughMatchesText()
+    {
+        return QCoreApplication::translate("MatchSession", "Not Enough Matches Run Yet");
+    }
     static QString statisticsHint()
     {
-        return QStringLiteral("To see a summary of the matches you've generated so far, click on 'Session Statistics'");
+        return QCoreApplication::translate(
+            "MatchSession", "To see a summary of the matches you've generated so far, click on 'Session Statistics'");
     }
 
     // "Ann × Bob = 7.3%": the history line and the tail of the best and worst texts.

@@ -4,13 +4,15 @@
 
 #include "Version.h"
 
+#include <QCoreApplication>
+
 namespace AppInfo
 {
 
 QString versionLine()
 {
-    return QStringLiteral("Version ") + numberText(Version::major) + QLatin1Char('.') + numberText(Version::minor) +
-           QStringLiteral(", Build ") + numberText(Version::patch);
+    return QCoreApplication::translate("AppInfo", "Version %1.%2, Build %3")
+        .arg(numberText(Version::major), numberText(Version::minor), numberText(Version::patch));
 }
 
 QString versionText()
@@ -20,15 +22,16 @@ QString versionText()
 
 QString copyrightLine()
 {
-    return QStringLiteral("Copyright (C) 2026 The Tandemix developers");
+    return QCoreApplication::translate("AppInfo", "Copyright (C) 2026 The Tandemix developers");
 }
 
 QStringList licenceLines()
 {
     return {copyrightLine(),
-            QStringLiteral("License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>"),
-            QStringLiteral("This is free software: you are free to change and redistribute it."),
-            QStringLiteral("There is NO WARRANTY, to the extent permitted by law.")};
+            QCoreApplication::translate(
+                "AppInfo", "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>"),
+            QCoreApplication::translate("AppInfo", "This is free software: you are free to change and redistribute it."),
+            QCoreApplication::translate("AppInfo", "There is NO WARRANTY, to the extent permitted by law.")};
 }
 
 } // namespace AppInfo

@@ -1,5 +1,6 @@
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -30,5 +31,5 @@ QStringList Prompter::nameFilters(const QString& filter)
     if (patterns.isEmpty())
         return {description};
     return {QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' '))),
-            QStringLiteral("All files (*)")};
+            QCoreApplication::translate("Prompter", "All files (*)")};
 }

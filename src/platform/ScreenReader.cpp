@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusFrame>
 #include <QItemSelectionModel>
@@ -233,8 +234,9 @@ void renew(QWidget* control)
 QString pictureName(const QString& name, bool standIn)
 {
     if (name.isEmpty())
-        return QStringLiteral("No picture");
-    return (standIn ? QStringLiteral("No picture of ") : QStringLiteral("Picture of ")) + name;
+        return QCoreApplication::translate("ScreenReader", "No picture");
+    return standIn ? QCoreApplication::translate("ScreenReader", "No picture of %1").arg(name)
+                   : QCoreApplication::translate("ScreenReader", "Picture of %1").arg(name);
 }
 
 } // namespace ScreenReader

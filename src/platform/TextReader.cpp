@@ -2,6 +2,7 @@
 
 #include "platform/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <cerrno>
@@ -224,10 +225,10 @@ QString notTextReason(QByteArrayView firstBlock)
     if (firstBlock.startsWith("\xFF\xFE") || firstBlock.startsWith("\xFE\xFF"))
         return {};
     if (firstBlock.startsWith(QByteArrayView("SQLite format 3\0", 16)))
-        return QStringLiteral("it looks like an SQLite database");
+        return QCoreApplication::translate("TextReader", "it looks like an SQLite database");
     // Text has no NUL bytes; UTF-16 without its mark is refused rather than guessed.
     if (firstBlock.contains('\0'))
-        return QStringLiteral("it contains binary data");
+        return QCoreApplication::translate("TextReader", "it contains binary data");
     return {};
 }
 
@@ -268,8 +269,8 @@ Result read(QIODevice& device, const Options& options)
         result.ok = false;
         result.opened = false;
         result.lines = {};
-        result.error =
-            result.tooLarge ? QStringLiteral("There is not enough memory for it.") : QStringLiteral("Cancelled.");
+        result.error = result.tooLarge ? QCoreApplication::translate("TextReader", "There is not enough memory for it.")
+                                       : QCoreApplication::translate("TextReader", "Cancelled.");
         return result;
     }
     result.lines.squeeze();
@@ -289,7 +290,7 @@ Result readFile(const QString& path, const Options& options)
         Result result;
         result.opened = false;
         result.ok = false;
-        result.error = QStringLiteral("No file name was given.");
+        result.error = QCoreApplication::translate("TextReader", "No file name was given.");
         return result;
     }
     return readFile(QFile::encodeName(path), options);
@@ -301,7 +302,7 @@ Result readFile(const QByteArray& nativePath, const Options& options)
     result.opened = false;
     result.ok = false;
     if (nativePath.isEmpty()) {
-        result.error = QStringLiteral("No file name was given.");
+        result.error = QCoreApplication::translate("TextReader", "No file name was given.");
         return result;
     }
     // Opened without waiting, then asked what it is: a FIFO or a device is refused before
@@ -315,7 +316,7 @@ Result readFile(const QByteArray& nativePath, const Options& options)
     };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        result.error = QStringLiteral("Not a regular file.");
+        result.error = QCoreApplication::translate("TextReader", "Not a regular file.");
         return result;
     }
     // The text is held once as UTF-8 (about the file's size, three halves of it for UTF-16
@@ -323,7 +324,7 @@ Result readFile(const QByteArray& nativePath, const Options& options)
     if (qint64(info.st_size) > availableMemory() / 2) {
         ::close(fd);
         result.tooLarge = true;
-        result.error = QStringLiteral("There is not enough memory for it.");
+        result.error = QCoreApplication::translate("TextReader", "There is not enough memory for it.");
         return result;
     }
     QFile file;

@@ -1,5 +1,8 @@
 #include "platform/TextWriter.h"
 
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringEncoder>
@@ -19,8 +22,9 @@ bool writeAll(QIODevice& device, QByteArrayView bytes, qint64& written, QString&
         const qint64 n = device.write(data, left);
         if (n <= 0) {
             error = device.errorString();
-            if (error.isEmpty() || error == QLatin1String("Unknown error"))
-                error = QStringLiteral("Only part of the data could be written.");
+            // Qt's own words, in the language its texts are in.
+            if (error.isEmpty() || error == Translations::qtText("QIODevice", "Unknown error"))
+                error = QCoreApplication::translate("TextWriter", "Only part of the data could be written.");
             return false;
         }
         written += n;
@@ -85,16 +89,16 @@ bool SafeSaveFile::open()
 {
     const QFileInfo info(m_path);
     if (m_path.isEmpty()) {
-        m_error = QStringLiteral("No file name was given.");
+        m_error = QCoreApplication::translate("TextWriter", "No file name was given.");
         return false;
     }
     if (info.isDir()) {
-        m_error = QStringLiteral("It is a folder.");
+        m_error = QCoreApplication::translate("TextWriter", "It is a folder.");
         return false;
     }
     if (info.exists() && !info.isFile()) {
         // Renaming a temporary file over a device or pipe would destroy it.
-        m_error = QStringLiteral("It is not a regular file.");
+        m_error = QCoreApplication::translate("TextWriter", "It is not a regular file.");
         return false;
     }
     if (!m_file->open(QIODevice::WriteOnly)) {
@@ -160,7 +164,7 @@ void SafeSaveFile::cancel()
 
 QString SafeSaveFile::failureMessage() const
 {
-    return QStringLiteral("Could not write the file %1:\n%2").arg(m_path, m_error);
+    return QCoreApplication::translate("TextWriter", "Could not write the file %1:\n%2").arg(m_path, m_error);
 }
 
 SaveResult writeText(QIODevice& device, TextCodec::Encoding encoding, const TextBody& body)

@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "stats/ChiSquare.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ DrawFairness::DrawFairness(const StatTable& table, const DrawTally& tally) : m_t
     const auto& fairBins = bins(false);
     const QList<qint64> observed(fairBins.cbegin(), fairBins.cend());
     const QList<double> expected(DrawTally::kBins, expectedPerBin());
-    m_percentTest = test(QStringLiteral("Percentages"), QStringLiteral("tenth"), observed, expected,
+    m_percentTest = test(QCoreApplication::translate("DrawFairness", "Percentages"), QCoreApplication::translate("DrawFairness", "tenth"), observed, expected,
                          qint64(std::ceil(kMinExpected * DrawTally::kBins)));
 
     buildCharset(0, one, partners[0]);
@@ -84,7 +85,8 @@ void DrawFairness::buildCharset(int side, const ::Charset& names, const QList<qi
     // The least likely character expects kMinExpected after pairs × kMinExpected / its partners.
     const qint64 needed =
         fewestPartners > 0 ? (qint64(kMinExpected) * m_pairsPossible + fewestPartners - 1) / fewestPartners : 0;
-    c.test = test(QStringLiteral("Charset %1").arg(side + 1), QStringLiteral("character"), drawn, c.expected, needed);
+    c.test = test(QCoreApplication::translate("DrawFairness", "Charset %1").arg(side + 1), QCoreApplication::translate("DrawFairness", "character"), drawn,
+                  c.expected, needed);
 
     const auto bar = [&](qsizetype i) { return Bar{names.name(i), double(drawn.at(i)), c.expected.at(i)}; };
     const qsizetype count = names.size();
@@ -120,7 +122,7 @@ void DrawFairness::buildCharset(int side, const ::Charset& names, const QList<qi
     }
     rest.drawn /= double(c.summarised);
     rest.expected /= double(c.summarised);
-    rest.label = QStringLiteral("mean of %1").arg(c.summarised);
+    rest.label = QCoreApplication::translate("DrawFairness", "mean of %1").arg(c.summarised);
 
     for (int k = 0; k < kShownEach; ++k)
         c.bars.push_back(bar(order[size_t(k)]));
@@ -144,23 +146,28 @@ DrawFairness::Test DrawFairness::test(const QString& subject, const QString& cel
         }
     }
     t.minExpected = cells > 0 ? minExpected : 0;
-    const QString tooFew = subject + QStringLiteral(": too few matches to tell ");
     if (matches(false) == 0) {
         t.verdict = Verdict::NoMatches;
-        t.sentence = tooFew + (matches(true) > 0 ? QStringLiteral("(no match without a cheat code yet)")
-                                                 : QStringLiteral("(no match yet)"));
+        t.sentence = (matches(true) > 0
+                          ? QCoreApplication::translate(
+                                "DrawFairness", "%1: too few matches to tell (no match without a cheat code yet)")
+                          : QCoreApplication::translate("DrawFairness", "%1: too few matches to tell (no match yet)"))
+                         .arg(subject);
         return t;
     }
     if (cells < 2) {
         t.verdict = Verdict::NothingToTest;
-        t.sentence = subject + QStringLiteral(": only one %1 can be drawn, nothing to test").arg(cell);
+        t.sentence =
+            QCoreApplication::translate("DrawFairness", "%1: only one %2 can be drawn, nothing to test").arg(subject, cell);
         return t;
     }
     if (t.minExpected < kMinExpected) {
         t.verdict = Verdict::TooFewPerCell;
-        t.sentence =
-            tooFew + QStringLiteral("(%1 expected per %2; the test needs %3, that is %4 matches)")
-                         .arg(shortNumber(t.minExpected), cell, numberText(kMinExpected), numberText(matchesNeeded));
+        t.sentence = QCoreApplication::translate(
+                         "DrawFairness",
+                         "%1: too few matches to tell (%2 expected per %3; the test needs %4, that is %5 matches)")
+                         .arg(subject, shortNumber(t.minExpected), cell, numberText(kMinExpected),
+                              numberText(matchesNeeded));
         return t;
     }
     t.statistic = ChiSquare::statistic(observed, expected);
@@ -168,10 +175,9 @@ DrawFairness::Test DrawFairness::test(const QString& subject, const QString& cel
     t.pValue = ChiSquare::pValue(t.statistic, t.degreesOfFreedom);
     const bool fair = t.pValue >= kSignificance;
     t.verdict = fair ? Verdict::Fair : Verdict::Unfair;
-    t.sentence =
-        subject +
-        (fair ? QStringLiteral(": consistent with a fair draw (") : QStringLiteral(": not what a fair draw gives (")) +
-        pText(t.pValue) + QLatin1Char(')');
+    t.sentence = (fair ? QCoreApplication::translate("DrawFairness", "%1: consistent with a fair draw (%2)")
+                       : QCoreApplication::translate("DrawFairness", "%1: not what a fair draw gives (%2)"))
+                     .arg(subject, pText(t.pValue));
     return t;
 }
 
@@ -182,7 +188,9 @@ QString DrawFairness::binLabel(int bin)
 
 QString DrawFairness::pairsSentence() const
 {
-    return QStringLiteral("Pairs: %1 of %2 possible drawn (%3 expected), %4 of them more than once (%5 expected)")
+    return QCoreApplication::translate(
+               "DrawFairness",
+               "Pairs: %1 of %2 possible drawn (%3 expected), %4 of them more than once (%5 expected)")
         .arg(numberText(qint64(m_pairsSeen)), numberText(m_pairsPossible), shortNumber(m_expectedSeen),
              numberText(qint64(m_pairsRepeated)), shortNumber(m_expectedRepeated));
 }
@@ -192,9 +200,11 @@ QString DrawFairness::riggedSentence() const
     const qint64 rigged = matches(true);
     if (rigged == 0)
         return {};
-    return QStringLiteral("%1 %2 made while a cheat code rigged the result: charted apart and left out of the "
-                          "tests (the pairs count them)")
-        .arg(numberText(rigged), rigged == 1 ? QStringLiteral("match was") : QStringLiteral("matches were"));
+    const int count = int(std::min<qint64>(rigged, std::numeric_limits<int>::max()));
+    return QCoreApplication::translate("DrawFairness",
+                                       "%n match(es) made while a cheat code rigged the result: charted apart and "
+                                       "left out of the tests (the pairs count them)",
+                                       nullptr, count);
 }
 
 QStringList DrawFairness::sentences() const

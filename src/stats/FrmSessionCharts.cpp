@@ -148,8 +148,8 @@ QChartView* barChart(QWidget* parent, const char* name, const QString& title, co
 QChartView* percentChart(QWidget* parent, const DrawFairness& f)
 {
     QStringList categories;
-    Series drawn{QStringLiteral("Drawn"), Look::magenta, {}};
-    Series rigged{QStringLiteral("Under a cheat code"), Look::shadowGrey, {}};
+    Series drawn{FrmSessionCharts::tr("Drawn"), Look::magenta, {}};
+    Series rigged{FrmSessionCharts::tr("Under a cheat code"), Look::shadowGrey, {}};
     for (int bin = 0; bin < DrawTally::kBins; ++bin) {
         categories << DrawFairness::binLabel(bin);
         drawn.values << double(f.bins(false)[size_t(bin)]);
@@ -158,9 +158,9 @@ QChartView* percentChart(QWidget* parent, const DrawFairness& f)
     QList<Series> bars{drawn};
     if (f.matches(true) > 0)
         bars << rigged;
-    const Series expected{QStringLiteral("Fair draw"), Look::yellow,
+    const Series expected{FrmSessionCharts::tr("Fair draw"), Look::yellow,
                           QList<double>(DrawTally::kBins, f.expectedPerBin())};
-    const QString title = QStringLiteral("Match percentages: %1 matches").arg(numberText(f.matches(false)));
+    const QString title = FrmSessionCharts::tr("Match percentages: %1 matches").arg(numberText(f.matches(false)));
     return barChart(parent, "ChtPercent", title, categories, bars, expected, false);
 }
 
@@ -168,19 +168,19 @@ QChartView* charsetChart(QWidget* parent, const DrawFairness& f, int side)
 {
     const DrawFairness::Charset& c = f.charset(side);
     QStringList labels;
-    Series drawn{QStringLiteral("Drawn"), Look::charsetColour(side), {}};
-    Series expected{QStringLiteral("Fair draw"), Look::yellow, {}};
+    Series drawn{FrmSessionCharts::tr("Drawn"), Look::charsetColour(side), {}};
+    Series expected{FrmSessionCharts::tr("Fair draw"), Look::yellow, {}};
     for (const DrawFairness::Bar& bar : c.bars) {
         labels << bar.label;
         drawn.values << bar.drawn;
         expected.values << bar.expected;
     }
-    QString title = QStringLiteral("Charset %1: %2 characters").arg(side + 1).arg(numberText(qint64(c.characters)));
+    QString title =
+        FrmSessionCharts::tr("Charset %1: %2 characters").arg(QString::number(side + 1), numberText(qint64(c.characters)));
     if (c.summarised > 0) {
-        title += QStringLiteral(", the %1 most and least drawn; the other %2 drawn %3 to %4 times")
-                     .arg(DrawFairness::kShownEach)
-                     .arg(numberText(qint64(c.summarised)), numberText(c.summarisedMinDrawn),
-                          numberText(c.summarisedMaxDrawn));
+        title += FrmSessionCharts::tr(", the %1 most and least drawn; the other %2 drawn %3 to %4 times")
+                     .arg(QString::number(DrawFairness::kShownEach), numberText(qint64(c.summarised)),
+                          numberText(c.summarisedMinDrawn), numberText(c.summarisedMaxDrawn));
     }
     return barChart(parent, side == 0 ? "ChtCharset1" : "ChtCharset2", title, labels, {drawn}, expected, true);
 }
@@ -190,7 +190,7 @@ QChartView* charsetChart(QWidget* parent, const DrawFairness& f, int side)
 FrmSessionCharts::FrmSessionCharts(const DrawFairness& fairness, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmSessionCharts"));
-    setWindowTitle(QStringLiteral("Session Charts"));
+    setWindowTitle(tr("Session Charts"));
     Look::setBlackGround(this, Look::yellow);
     // Each charset chart takes the whole width: 41 bars with names standing under them.
     setMinimumSize(900, 700);
@@ -200,7 +200,7 @@ FrmSessionCharts::FrmSessionCharts(const DrawFairness& fairness, QWidget* parent
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setSpacing(6);
 
-    auto* heading = new QLabel(QStringLiteral("Session Charts"), this);
+    auto* heading = new QLabel(tr("Session Charts"), this);
     heading->setObjectName(QStringLiteral("LblHeading"));
     heading->setFont(Fonts::arialBlack(16));
     Look::setTextColour(heading, Look::red);
@@ -217,7 +217,7 @@ FrmSessionCharts::FrmSessionCharts(const DrawFairness& fairness, QWidget* parent
     m_fairness->setFont(Fonts::arial(10));
     m_fairness->setContentsMargins(8, 28, 8, 8);
     Look::setTextColour(m_fairness, Look::yellow);
-    m_fairness->setAccessibleName(QStringLiteral("Is the draw fair?"));
+    m_fairness->setAccessibleName(tr("Is the draw fair?"));
     // A label with an accessible name reads only the name: the sentences are its description.
     m_fairness->setAccessibleDescription(m_fairness->text());
     grid->addWidget(m_fairness, 1, 1);

@@ -38,8 +38,6 @@ constexpr int kBarLeft = 2760;
 constexpr int kBarTop = 6180;
 constexpr int kBarHeight = 330;
 
-const QString kIntro = QStringLiteral("Select Your Victim from the box above!\r\n");
-
 } // namespace
 
 FrmStatistics::FrmStatistics(const Services& services, std::function<StatTable()> publishedTable,
@@ -47,14 +45,14 @@ FrmStatistics::FrmStatistics(const Services& services, std::function<StatTable()
     : QDialog(parent), m_services(services), m_publishedTable(std::move(publishedTable)),
       m_drawTally(std::move(drawTally)),
       m_cdbSaveOut(services.prompter,
-                   {QStringLiteral("Save CharTable"),
-                    QStringLiteral("Comma Seperated Value (*.csv) | *.csv"),
+                   {tr("Save CharTable"),
+                    tr("Comma Seperated Value (*.csv) | *.csv"),
                     QStringLiteral("sessionStats.csv"),
                     {},
                     QStringLiteral("out")},
                    [pictures = services.pictures] { return pictures ? pictures->databankFolder() : QString(); })
 {
-    setWindowTitle(QStringLiteral("Session Statistics!"));
+    setWindowTitle(tr("Session Statistics!"));
     buildControls();
     Form_Load();
 }
@@ -67,7 +65,7 @@ void FrmStatistics::buildControls()
     Look::setBlackGround(this, Look::red, Look::redButtonGround);
     Look::setHighlight(this, Look::darkRed, Look::white);
 
-    auto* heading = new QLabel(QStringLiteral("Session Statistics!"), this);
+    auto* heading = new QLabel(tr("Session Statistics!"), this);
     heading->setObjectName(QStringLiteral("LblHeading"));
     heading->setGeometry(Twips::rect(120, 120, 7080, 600));
     heading->setFont(Fonts::arialBlack(20));
@@ -78,7 +76,7 @@ void FrmStatistics::buildControls()
     m_cmbTesting->setObjectName(QStringLiteral("CmbTesting"));
     m_cmbTesting->setGeometry(Twips::rect(240, 960, 4200, 375));
     m_cmbTesting->setFont(Fonts::arial(10));
-    m_cmbTesting->setAccessibleName(QStringLiteral("Character to report on"));
+    m_cmbTesting->setAccessibleName(tr("Character to report on"));
     // The size is fixed, so never measure every name (a charset can hold 32,767 of them).
     m_cmbTesting->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cmbTesting->setMaxVisibleItems(20);
@@ -90,15 +88,15 @@ void FrmStatistics::buildControls()
     m_cmbTesting->setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_cmbTesting, &QComboBox::currentIndexChanged, this, [this] { CmbTesting_Click(); });
 
-    auto* frame = new QGroupBox(QStringLiteral("Organize by...."), this);
+    auto* frame = new QGroupBox(tr("Organize by...."), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(Twips::rect(4680, 780, 2400, 1140));
     frame->setFont(Fonts::arial(9));
-    m_optSet1 = new QRadioButton(QStringLiteral("Charset 1"), frame);
+    m_optSet1 = new QRadioButton(tr("Charset 1"), frame);
     m_optSet1->setObjectName(QStringLiteral("OptSet1"));
     m_optSet1->setGeometry(Twips::rect(180, 360, 2040, 300));
     m_optSet1->setChecked(true);
-    m_optSet2 = new QRadioButton(QStringLiteral("Charset 2"), frame);
+    m_optSet2 = new QRadioButton(tr("Charset 2"), frame);
     m_optSet2->setObjectName(QStringLiteral("OptSet2"));
     m_optSet2->setGeometry(Twips::rect(180, 720, 2040, 300));
     connect(m_optSet1, &QRadioButton::toggled, this, [this](bool on) {
@@ -115,11 +113,11 @@ void FrmStatistics::buildControls()
     m_txtStats->setGeometry(Twips::rect(240, 2160, 6840, 3720));
     m_txtStats->setFont(Fonts::arial(9.75));
     m_txtStats->setReadOnly(true);
-    m_txtStats->setAccessibleName(QStringLiteral("Report"));
+    m_txtStats->setAccessibleName(tr("Report"));
     m_txtStats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtStats->setFrameShape(QFrame::Box);
 
-    m_sessionCharts = new QAction(QStringLiteral("Session Charts..."), this);
+    m_sessionCharts = new QAction(tr("Session Charts..."), this);
     m_sessionCharts->setObjectName(QStringLiteral("MnuSessionCharts"));
     connect(m_sessionCharts, &QAction::triggered, this, [this] { SessionCharts_Click(); });
     // The report keeps its copy and select actions, with the charts below them.
@@ -130,7 +128,7 @@ void FrmStatistics::buildControls()
         showMenu(m_txtStats->viewport()->mapToGlobal(pos), menu);
     });
 
-    m_chkWrite = new QPushButton(QStringLiteral("Write to file..."), this);
+    m_chkWrite = new QPushButton(tr("Write to file..."), this);
     m_chkWrite->setObjectName(QStringLiteral("ChkWrite"));
     m_chkWrite->setGeometry(Twips::rect(240, 6120, 2280, 450));
     m_chkWrite->setFont(Fonts::arial(10));
@@ -150,7 +148,7 @@ void FrmStatistics::buildControls()
     Look::setFill(m_shpProgBar, Look::red);
     // A filled box to the eye, the export's progress to a reader.
     ScreenReader::setRole(m_shpProgBar, QAccessible::ProgressBar);
-    m_shpProgBar->setAccessibleName(QStringLiteral("CSV export progress"));
+    m_shpProgBar->setAccessibleName(tr("CSV export progress"));
 
     m_lblPercent = new QLabel(QStringLiteral("   %"), this);
     m_lblPercent->setObjectName(QStringLiteral("LblPercent"));
@@ -220,7 +218,7 @@ void FrmStatistics::Form_Load()
 {
     takeSnapshot();
     fillList(CharsetSide::One);
-    setReportText(kIntro);
+    setReportText(tr("Select Your Victim from the box above!\r\n"));
 }
 
 void FrmStatistics::CmbTesting_Click()
@@ -234,14 +232,14 @@ void FrmStatistics::OptSet1_Click()
 {
     takeSnapshot();
     fillList(CharsetSide::One);
-    setReportText(QStringLiteral("Organized by Charset 1"));
+    setReportText(tr("Organized by Charset 1"));
 }
 
 void FrmStatistics::OptSet2_Click()
 {
     takeSnapshot();
     fillList(CharsetSide::Two);
-    setReportText(QStringLiteral("Organized by Charset 2"));
+    setReportText(tr("Organized by Charset 2"));
 }
 
 void FrmStatistics::BuildReport(qsizetype k)

@@ -3,6 +3,8 @@
 #include "match/StatTable.h"
 #include "platform/NumberText.h"
 
+#include <QCoreApplication>
+
 namespace StatReport
 {
 
@@ -16,17 +18,18 @@ QString build(const StatTable& table, CharsetSide charset, qsizetype k)
     const CharsetSide partnerSide = bySet1 ? CharsetSide::Two : CharsetSide::One;
     const qsizetype partners = bySet1 ? table.set2Count() : table.set1Count();
 
+    // One line per partner, the same words each time.
+    const QString line = QCoreApplication::translate("StatReport", "%1 has matched with %2 %3 times for an average of %4%");
     QString text;
     for (qsizetype other = 1; other <= partners; ++other) {
         const auto p = bySet1 ? table.pair(k, other) : table.pair(other, k);
         if (!p)
             continue;
-        text += name + QLatin1String(" has matched with ") + table.name(partnerSide, other) + QLatin1Char(' ') +
-                numberText(p->count) + QLatin1String(" times for an average of ") + numberText(p->percent) +
-                QLatin1String("%\r\n");
+        text += line.arg(name, table.name(partnerSide, other), numberText(p->count), numberText(p->percent));
+        text += QLatin1String("\r\n");
     }
     if (text.isEmpty())
-        text = QLatin1String("No matches for ") + name + QLatin1Char('!');
+        text = QCoreApplication::translate("StatReport", "No matches for %1!").arg(name);
     return text;
 }
 

@@ -46,6 +46,9 @@ list(REMOVE_DUPLICATES unique)
 if(NOT names STREQUAL unique)
   message(FATAL_ERROR "a package is named twice in Depends: ${depends}")
 endif()
+# Qt's own texts in the user's language, which the program loads when they are installed.
+run(dpkg-deb --field ${deb} Recommends)
+must_contain("${out}" "Recommends" qt6-translations-l10n)
 run(dpkg-deb --info ${deb})
 must_contain("${out}" "the package's control data" "Package: tandemix" "Version: ${VERSION}" "Section: misc"
              "Description: pair fictional characters at random")

@@ -2,7 +2,10 @@
 
 // Runs several QtTest classes as one test program. Test functions named on the command
 // line run in whichever class has them. Logic tests run under a QCoreApplication, window
-// tests under a QApplication.
+// tests under a QApplication; either speaks the language of the test's locale, with the
+// catalogues installed as the program installs them.
+#include "platform/Translations.h"
+
 #include <QMetaMethod>
 #include <QObject>
 #include <QTest>
@@ -31,6 +34,7 @@ template <typename Application>
 int run(int argc, char** argv, std::initializer_list<QObject* (*)()> makers)
 {
     Application app(argc, argv);
+    Translations::install();
     int failed = 0;
     for (auto make : makers) {
         const std::unique_ptr<QObject> test(make());
