@@ -3,6 +3,7 @@
 #include "databank/Databank.h"
 #include "databank/DatabankLine.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace
@@ -67,21 +68,27 @@ Charset buildCharset(const Databank& databank, const std::vector<bool>& selected
     const auto wanted = [&](const Databank::Entry& e) {
         return size_t(e.set) < selectedSets.size() && selectedSets[size_t(e.set)] && admits(filter, e.last);
     };
+    Charset out;
+    out.text = databank.lstTemp();
+    // Every set under "Both!" (Select ALL): the databank's sorted list, shared, unread.
+    const bool everySet = std::find(selectedSets.begin(), selectedSets.end(), false) == selectedSets.end() &&
+                          qsizetype(selectedSets.size()) >= databank.setCount();
+    if (filter == GenderFilter::Both && everySet) {
+        out.lines = databank.sortedLines();
+        return out;
+    }
     // Counted first so the list is allocated once, at its final size.
     qsizetype count = 0;
     for (const auto& entry : entries)
         count += wanted(entry) ? 1 : 0;
-    Charset out;
-    out.text = databank.lstTemp();
-    // Every entry wanted (Select ALL under "Both!"): share the databank's sorted list.
-    if (count == qsizetype(entries.size())) {
+    if (count == entries.size()) {
         out.lines = databank.sortedLines();
         return out;
     }
     out.lines.reserve(count);
     const QList<qint32>& lines = databank.sortedLines();
-    for (size_t k = 0; k < entries.size(); ++k)
+    for (qsizetype k = 0; k < entries.size(); ++k)
         if (wanted(entries[k]))
-            out.lines.append(lines.at(qsizetype(k)));
+            out.lines.append(lines.at(k));
     return out;
 }
