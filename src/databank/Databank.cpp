@@ -24,7 +24,10 @@ void Databank::load(const TextLines& keptLines, const LineOrder::KeepGoing& keep
             ++headers;
     m_rowStart = QList<qsizetype>(headers + 1, 0);
     m_rowSize = QList<qsizetype>(headers + 1, 0);
-    m_setNames.reserve(headers);
+    // The headers' text is decoded after the sort, when the sort's items are gone: the
+    // load's peak is its sort.
+    m_headerLines = {};
+    m_headerLines.reserve(headers);
     m_loadLines = {};
     m_loadLines.reserve(n - headers + 1);
     // By entry of this load: what the filters read of a filled cell, 0 for any other entry.
@@ -40,7 +43,7 @@ void Databank::load(const TextLines& keptLines, const LineOrder::KeepGoing& keep
     for (qsizetype i = 0; i <= n; ++i) {
         const QByteArrayView line = i < n ? keptLines.utf8(i) : QByteArrayView();
         if (DatabankLine::isHeader(line)) {
-            m_setNames.append(QString::fromUtf8(line));
+            m_headerLines.append(qint32(i));
             slot = 0;
             ++set;
             m_rowStart[set] = m_loadLines.size();
@@ -58,18 +61,18 @@ void Databank::load(const TextLines& keptLines, const LineOrder::KeepGoing& keep
         cells += cell ? 1 : 0;
     }
     // The load is sorted once, for LstStor (the browser merges the loads' orders); the
-    // charset lists take its filled cells in that order, each with its set.
+    // charset lists take its filled cells in that order.
     const LineOrder::Positions& order = m_lstStor.appendLoad(keptLines, m_loadLines, keepGoing);
-    std::vector<qint32> setOf(filled.size(), -1);
-    for (qsizetype s = 0; s < m_rowStart.size(); ++s)
-        std::fill_n(setOf.begin() + m_rowStart[s], m_rowSize[s], qint32(s));
-    m_sorted = {};
-    m_sorted.reserve(cells);
+    m_setNames.reserve(headers);
+    for (const qint32 header : std::as_const(m_headerLines))
+        m_setNames.append(keptLines.at(header));
     m_sortedLines = {};
     m_sortedLines.reserve(cells);
+    m_sortedLetters = {};
+    m_sortedLetters.reserve(cells);
     for (const qint32 at : order) {
-        if (const char last = filled[size_t(at)]) {
-            m_sorted.append(Entry{setOf[size_t(at)], last});
+        if (const char letter = filled[size_t(at)]) {
+            m_sortedLetters.append(letter);
             m_sortedLines.append(m_loadLines.at(at));
         }
     }

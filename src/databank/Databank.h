@@ -51,16 +51,14 @@ public:
 
     // Every filled cell in the sorted order of the charset lists (Name first, letter case
     // ignored, ties in file order), computed once per load so a charset rebuild is one
-    // linear walk. last is what the gender filters read of the line's last character: 'M',
-    // 'F' (either case), or '?' for any other.
-    struct Entry {
-        qint32 set;
-        char last;
-    };
-    const QList<Entry>& sortedEntries() const { return m_sorted; }
-    // The lines of sortedEntries() (indices into lstTemp), at the same positions: a charset
-    // of every entry shares this list instead of copying it.
+    // linear walk: the cells' lines (indices into lstTemp), shared by a charset of them all,
+    // and at the same positions what the gender filters read of each line's last character:
+    // 'M', 'F' (either case) or '?' for any other.
     const QList<qint32>& sortedLines() const { return m_sortedLines; }
+    const QByteArray& sortedLetters() const { return m_sortedLetters; }
+    // The set header lines of lstTemp, in file order: set s holds the lines after its header
+    // up to the next one.
+    const QList<qint32>& headerLines() const { return m_headerLines; }
 
 private:
     TextLines m_lstTemp;
@@ -73,6 +71,7 @@ private:
     QList<qsizetype> m_rowStart;
     QList<qsizetype> m_rowSize;
     int m_maxSetSize = 0;
-    QList<Entry> m_sorted;
+    QList<qint32> m_headerLines;
     QList<qint32> m_sortedLines;
+    QByteArray m_sortedLetters;
 };
