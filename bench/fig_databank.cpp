@@ -201,15 +201,26 @@ FigureResult checkAccented1252Figure(const BenchOptions& options)
                    QStringLiteral("nearly every name accented, Windows-1252: "));
 }
 
+// Load and Select ALL of a file written for the figure, removed after: the big ones fill
+// the temporary folder.
+FigureResult selectAllOfWritten(const BenchOptions& options, const QString& name,
+                                const std::function<void(const QString&)>& write, const QString& what)
+{
+    const QString file = options.workDir + u'/' + name;
+    write(file);
+    FigureResult r = selectAllOf(file, what);
+    QFile::remove(file);
+    return r;
+}
+
 // Ten million one-letter lines: 19 MB on disk, every cost a line has beyond its bytes
 // counted ten million times.
 FigureResult lettersFigure(const BenchOptions& options)
 {
-    const QString file = options.workDir + QStringLiteral("/letters.db");
-    BenchUtil::writeLetterLines(file, 10'000'000);
-    FigureResult r = selectAllOf(file, QStringLiteral("10,000,000 one-letter lines: "));
-    QFile::remove(file);
-    return r;
+    return selectAllOfWritten(
+        options, QStringLiteral("letters.db"),
+        [](const QString& file) { BenchUtil::writeLetterLines(file, 10'000'000); },
+        QStringLiteral("10,000,000 one-letter lines: "));
 }
 
 // The check holds less than the load of the same file, however many findings it makes (the
@@ -231,11 +242,10 @@ FigureResult checkMemoryFigure(const BenchOptions& options)
 // and time.
 FigureResult load10mFigure(const BenchOptions& options)
 {
-    const QString file = options.workDir + QStringLiteral("/ten-million.db");
-    BenchUtil::writeSyntheticDatabank(file, 10'000'000);
-    FigureResult r = selectAllOf(file, QStringLiteral("10,000,000 lines: "));
-    QFile::remove(file);
-    return r;
+    return selectAllOfWritten(
+        options, QStringLiteral("ten-million.db"),
+        [](const QString& file) { BenchUtil::writeSyntheticDatabank(file, 10'000'000); },
+        QStringLiteral("10,000,000 lines: "));
 }
 
 const RegisterFigure registerLoad(QStringLiteral("load"), loadFigure);

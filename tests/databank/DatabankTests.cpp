@@ -1,12 +1,12 @@
 // The databank without windows: the load into the set table, the record parser and the
 // charset builder with its gender filters and sorting.
+#include "TestFiles.h"
 #include "databank/CharacterRecord.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/Databank.h"
 #include "databank/DatabankFile.h"
 #include "databank/DatabankLine.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -284,11 +284,7 @@ void TstDatabank::refusedPastTheLimits()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("four.db"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[A]\r\nx|a|b|M\r\n\r\ny|a|b|F\r\nz|a|b|M\r\n");
-    }
+    TestFiles::writeBytes(path, "[A]\r\nx|a|b|M\r\n\r\ny|a|b|F\r\nz|a|b|M\r\n");
     DatabankFile::Watch watch;
     watch.maxLines = 3;
     const DatabankFile::Read refused = DatabankFile::read(path, watch);
