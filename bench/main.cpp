@@ -1,4 +1,4 @@
-// tandemix-bench [--databank FILE] [--lines N] [--sets N] [--only FIGURE]
+// tandemix-bench [--databank FILE] [--lines N] [--sets N] [--only FIGURE] [--big]
 // Prints one line per figure: <figure> <entries> <milliseconds> <peak-MB> <baseline-MB>
 // <sort-ms> [<bytes-written>]. The baseline is the resident memory before the figure makes
 // its databank, so peak minus baseline is what the figure added; sort-ms is `LC_ALL=C sort -f`
@@ -13,6 +13,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], "--sort-child") == 0)
+        return BenchUtil::runSortChild(argv[2]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -29,12 +31,14 @@ int main(int argc, char* argv[])
                             QStringLiteral("N"), QStringLiteral("-1"));
     QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Run one figure."), QStringLiteral("FIGURE"));
     QCommandLineOption list(QStringLiteral("list"), QStringLiteral("List the figures."));
-    parser.addOptions({databank, lines, sets, only, list});
+    QCommandLineOption big(QStringLiteral("big"),
+                           QStringLiteral("Also run the figures that write gigabytes (load-10m)."));
+    parser.addOptions({databank, lines, sets, only, list, big});
     parser.process(app);
 
     if (parser.isSet(list)) {
         for (const auto& f : figureRegistry())
-            std::printf("%s\n", qPrintable(f.name));
+            std::printf("%s%s\n", qPrintable(f.name), f.big ? " (--big)" : "");
         return 0;
     }
 
@@ -44,6 +48,7 @@ int main(int argc, char* argv[])
     options.sets = parser.value(sets).toLongLong();
     options.only = parser.value(only);
     options.workDir = work.path();
+    options.big = parser.isSet(big);
     if (parser.isSet(databank)) {
         options.databankFile = parser.value(databank);
     } else {
@@ -56,12 +61,14 @@ int main(int argc, char* argv[])
     for (const auto& figure : figureRegistry()) {
         if (!options.only.isEmpty() && figure.name != options.only)
             continue;
+        if (figure.big && !options.big && options.only.isEmpty())
+            continue;
         ran = true;
         BenchUtil::resetPeak();
         const double baseline = BenchUtil::currentMB();
         const FigureResult r = figure.run(options);
         std::printf("%s %lld %.1f %.1f %.1f", qPrintable(figure.name), qlonglong(r.entries), r.milliseconds,
-                    BenchUtil::peakMB(), baseline);
+                    BenchUtil::peakMB(), r.baselineMB >= 0 ? r.baselineMB : baseline);
         if (r.anchorMs >= 0)
             std::printf(" %.1f", r.anchorMs);
         else

@@ -923,6 +923,14 @@ Gender: %3
         <source>Not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>It has more than %1 lines, the most a file may have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 is longer than %2 bytes, the most a line may hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextWriter</name>
@@ -1028,6 +1036,14 @@ Gender: %3
     </message>
     <message>
         <source>Unable to Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress of the load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

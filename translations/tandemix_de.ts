@@ -947,6 +947,14 @@ Geschlecht: %3
         <source>Not a regular file.</source>
         <translation>Keine reguläre Datei.</translation>
     </message>
+    <message>
+        <source>It has more than %1 lines, the most a file may have.</source>
+        <translation>Sie hat mehr als %1 Zeilen, mehr darf eine Datei nicht haben.</translation>
+    </message>
+    <message>
+        <source>Line %1 is longer than %2 bytes, the most a line may hold.</source>
+        <translation>Zeile %1 ist länger als %2 Bytes, mehr darf eine Zeile nicht haben.</translation>
+    </message>
 </context>
 <context>
     <name>TextWriter</name>
@@ -1054,6 +1062,14 @@ Geschlecht: %3
     <message>
         <source>Unable to Continue</source>
         <translation>Weitermachen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Progress of the load</source>
+        <translation>Fortschritt des Ladens</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

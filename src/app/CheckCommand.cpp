@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <new>
 
@@ -109,7 +110,8 @@ int run(const QByteArrayList& files, std::FILE* out, std::FILE* err)
             QByteArray& buffer = output.buffer();
             buffer += shown;
             buffer += ':';
-            buffer += QByteArray::number(finding.line);
+            char number[24];
+            buffer.append(number, std::to_chars(number, number + sizeof number, finding.line).ptr - number);
             // The words editors look for, in every language.
             buffer += ": warning: ";
             line.resize(0);

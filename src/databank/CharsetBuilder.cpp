@@ -3,6 +3,7 @@
 #include "databank/Databank.h"
 #include "databank/DatabankLine.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace
@@ -63,25 +64,44 @@ Charset Charset::fromLines(const QStringList& lines)
 
 Charset buildCharset(const Databank& databank, const std::vector<bool>& selectedSets, GenderFilter filter)
 {
-    const auto& entries = databank.sortedEntries();
-    const auto wanted = [&](const Databank::Entry& e) {
-        return size_t(e.set) < selectedSets.size() && selectedSets[size_t(e.set)] && admits(filter, e.last);
+    Charset out;
+    out.text = databank.lstTemp();
+    const QList<qint32>& lines = databank.sortedLines();
+    const QByteArray& letters = databank.sortedLetters();
+    // Every set under "Both!" (Select ALL): the databank's sorted list, shared, unread.
+    const bool everySet = std::find(selectedSets.begin(), selectedSets.end(), false) == selectedSets.end() &&
+                          qsizetype(selectedSets.size()) >= databank.setCount();
+    if (filter == GenderFilter::Both && everySet) {
+        out.lines = lines;
+        return out;
+    }
+    // The lines of the chosen sets, a bit each: a set is the lines after its header up to
+    // the next one.
+    std::vector<bool> chosen;
+    if (!everySet) {
+        const QList<qint32>& headers = databank.headerLines();
+        chosen.assign(size_t(databank.lstTemp().size()), false);
+        for (qsizetype s = 0; s < headers.size() && size_t(s) < selectedSets.size(); ++s) {
+            if (!selectedSets[size_t(s)])
+                continue;
+            const qint32 last = s + 1 < headers.size() ? headers[s + 1] : qint32(chosen.size());
+            std::fill(chosen.begin() + headers[s] + 1, chosen.begin() + last, true);
+        }
+    }
+    const auto wanted = [&](qsizetype k) {
+        return (everySet || chosen[size_t(lines[k])]) && admits(filter, letters[k]);
     };
     // Counted first so the list is allocated once, at its final size.
     qsizetype count = 0;
-    for (const auto& entry : entries)
-        count += wanted(entry) ? 1 : 0;
-    Charset out;
-    out.text = databank.lstTemp();
-    // Every entry wanted (Select ALL under "Both!"): share the databank's sorted list.
-    if (count == qsizetype(entries.size())) {
-        out.lines = databank.sortedLines();
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        count += wanted(k) ? 1 : 0;
+    if (count == lines.size()) {
+        out.lines = lines;
         return out;
     }
     out.lines.reserve(count);
-    const QList<qint32>& lines = databank.sortedLines();
-    for (size_t k = 0; k < entries.size(); ++k)
-        if (wanted(entries[k]))
-            out.lines.append(lines.at(qsizetype(k)));
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        if (wanted(k))
+            out.lines.append(lines[k]);
     return out;
 }

@@ -2,7 +2,17 @@
 
 #include "databank/DatabankLine.h"
 
-void Databank::load(const TextLines& keptLines)
+namespace
+{
+// What the gender filters read of a line's last character, as one of three.
+char filterClass(QByteArrayView line)
+{
+    const char c = DatabankLine::filterLetter(line);
+    return c == 'M' || c == 'F' ? c : '?';
+}
+} // namespace
+
+void Databank::load(const TextLines& keptLines, const LineOrder::KeepGoing& keepGoing)
 {
     m_lstTemp = keptLines;
     m_setNames.clear();
@@ -12,26 +22,31 @@ void Databank::load(const TextLines& keptLines)
     for (qsizetype i = 0; i < n; ++i)
         if (DatabankLine::isHeader(keptLines.utf8(i)))
             ++headers;
-    m_rowStart.assign(size_t(headers + 1), 0);
-    m_rowSize.assign(size_t(headers + 1), 0);
-    m_setNames.reserve(headers);
-    m_loadLines.clear();
+    m_rowStart = QList<qsizetype>(headers + 1, 0);
+    m_rowSize = QList<qsizetype>(headers + 1, 0);
+    // The headers' text is decoded after the sort, when the sort's items are gone: the
+    // load's peak is its sort.
+    m_headerLines = {};
+    m_headerLines.reserve(headers);
+    m_loadLines = {};
     m_loadLines.reserve(n - headers + 1);
+    // By entry of this load: what the filters read of a filled cell, 0 for any other entry.
+    // A byte each, in file order: the sorted order below reads it instead of the text.
+    std::vector<char> filled;
+    filled.reserve(size_t(n - headers + 1));
 
     // The pass runs one entry past the end: that read is empty, so every load closes
     // LstStor with one empty entry and the last set with one empty cell.
     qsizetype set = -1;
     int slot = 0;
     qsizetype cells = 0;
-    // By line of lstTemp; set -1 for lines that are no filled cell.
-    std::vector<Entry> entries(static_cast<size_t>(n), Entry{-1, 0});
     for (qsizetype i = 0; i <= n; ++i) {
         const QByteArrayView line = i < n ? keptLines.utf8(i) : QByteArrayView();
         if (DatabankLine::isHeader(line)) {
-            m_setNames.append(QString::fromUtf8(line));
+            m_headerLines.append(qint32(i));
             slot = 0;
             ++set;
-            m_rowStart[size_t(set)] = m_loadLines.size();
+            m_rowStart[set] = m_loadLines.size();
             continue;
         }
         if (DatabankLine::isComment(line))
@@ -39,35 +54,35 @@ void Databank::load(const TextLines& keptLines)
         ++slot;
         m_maxSetSize = std::max(m_maxSetSize, slot);
         m_loadLines.append(i < n ? qint32(i) : -1);
-        if (set < 0)
-            continue; // no set to belong to
-        ++m_rowSize[size_t(set)];
-        if (!line.isEmpty()) {
-            ++cells;
-            entries[size_t(i)] = {qint32(set), DatabankLine::filterLetter(line)};
-        }
+        const bool cell = set >= 0 && !line.isEmpty(); // a line before any set has no row
+        filled.push_back(cell ? filterClass(line) : 0);
+        if (set >= 0)
+            ++m_rowSize[set];
+        cells += cell ? 1 : 0;
     }
     // The load is sorted once, for LstStor (the browser merges the loads' orders); the
     // charset lists take its filled cells in that order.
-    const std::vector<qint32>& order = m_lstStor.appendLoad(keptLines, m_loadLines);
-    m_sorted.clear();
-    m_sorted.reserve(size_t(cells));
-    m_sortedLines.clear();
+    const LineOrder::Positions& order = m_lstStor.appendLoad(keptLines, m_loadLines, keepGoing);
+    m_setNames.reserve(headers);
+    for (const qint32 header : std::as_const(m_headerLines))
+        m_setNames.append(keptLines.at(header));
+    m_sortedLines = {};
     m_sortedLines.reserve(cells);
-    for (qint32 at : order) {
-        const qint32 line = m_loadLines.at(at);
-        if (line >= 0 && entries[size_t(line)].set >= 0) {
-            m_sorted.push_back(entries[size_t(line)]);
-            m_sortedLines.append(line);
+    m_sortedLetters = {};
+    m_sortedLetters.reserve(cells);
+    for (const qint32 at : order) {
+        if (const char letter = filled[size_t(at)]) {
+            m_sortedLetters.append(letter);
+            m_sortedLines.append(m_loadLines.at(at));
         }
     }
 }
 
 QString Databank::cell(qsizetype set, qsizetype slot) const
 {
-    if (set < 0 || set >= rowCount() || slot < 1 || slot > m_rowSize[size_t(set)])
+    if (set < 0 || set >= rowCount() || slot < 1 || slot > m_rowSize[set])
         return {};
-    const qint32 line = m_loadLines.at(m_rowStart[size_t(set)] + slot - 1);
+    const qint32 line = m_loadLines.at(m_rowStart[set] + slot - 1);
     return line < 0 ? QString() : m_lstTemp.at(line);
 }
 
@@ -76,7 +91,7 @@ QStringList Databank::row(qsizetype set) const
     QStringList out;
     if (set < 0 || set >= rowCount())
         return out;
-    for (qsizetype slot = 1; slot <= m_rowSize[size_t(set)]; ++slot)
+    for (qsizetype slot = 1; slot <= m_rowSize[set]; ++slot)
         out.append(cell(set, slot));
     return out;
 }

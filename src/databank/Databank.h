@@ -31,8 +31,10 @@ public:
 
     // Steps after the file has been read: replace the set lists and the table, append to
     // LstStor. Character lines before the first header belong to no set: they are kept in
-    // LstStor and left out of the table.
-    void load(const TextLines& keptLines);
+    // LstStor and left out of the table. A load stopped by keepGoing throws
+    // LineOrder::Stopped; like one that runs out of memory, it leaves the databank half
+    // changed, so loads are made on a copy (DatabankFile::loadLines).
+    void load(const TextLines& keptLines, const LineOrder::KeepGoing& keepGoing = {});
     void load(const QStringList& keptLines) { load(TextLines::fromStringList(keptLines)); }
 
     const TextLines& lstTemp() const { return m_lstTemp; }
@@ -41,7 +43,7 @@ public:
     int maxSetSize() const { return m_maxSetSize; }
     qsizetype setCount() const { return m_setNames.size(); }
     // Rows 0..H: the last row (H) is never filled.
-    qsizetype rowCount() const { return qsizetype(m_rowStart.size()); }
+    qsizetype rowCount() const { return m_rowStart.size(); }
     // Empty for any cell not filled, column 0 included.
     QString cell(qsizetype set, qsizetype slot) const;
     // The filled cells of one row, slot 1 first.
@@ -49,15 +51,14 @@ public:
 
     // Every filled cell in the sorted order of the charset lists (Name first, letter case
     // ignored, ties in file order), computed once per load so a charset rebuild is one
-    // linear walk. last is the line's last character, upper-cased, for the gender filter.
-    struct Entry {
-        qint32 set;
-        char last;
-    };
-    const std::vector<Entry>& sortedEntries() const { return m_sorted; }
-    // The lines of sortedEntries() (indices into lstTemp), at the same positions: a charset
-    // of every entry shares this list instead of copying it.
+    // linear walk: the cells' lines (indices into lstTemp), shared by a charset of them all,
+    // and at the same positions what the gender filters read of each line's last character:
+    // 'M', 'F' (either case) or '?' for any other.
     const QList<qint32>& sortedLines() const { return m_sortedLines; }
+    const QByteArray& sortedLetters() const { return m_sortedLetters; }
+    // The set header lines of lstTemp, in file order: set s holds the lines after its header
+    // up to the next one.
+    const QList<qint32>& headerLines() const { return m_headerLines; }
 
 private:
     TextLines m_lstTemp;
@@ -65,10 +66,12 @@ private:
     StoredLines m_lstStor;
     // This load's entries of LstStor (lines of lstTemp, -1 for the closing empty one). A
     // set's lines follow each other there: row s is m_rowSize[s] entries from m_rowStart[s].
+    // Lists, not vectors: a copy of the databank (made for every load) shares them.
     QList<qint32> m_loadLines;
-    std::vector<qsizetype> m_rowStart;
-    std::vector<qsizetype> m_rowSize;
+    QList<qsizetype> m_rowStart;
+    QList<qsizetype> m_rowSize;
     int m_maxSetSize = 0;
-    std::vector<Entry> m_sorted;
+    QList<qint32> m_headerLines;
     QList<qint32> m_sortedLines;
+    QByteArray m_sortedLetters;
 };

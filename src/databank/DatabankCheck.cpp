@@ -91,7 +91,9 @@ public:
                 header(line, bytes, number);
                 break;
             case DatabankLine::Kind::Character:
-                line = QString::fromUtf8(bytes);
+                // Only the Name is decoded: the rest is read as bytes, and a line decodes to
+                // at most as many UTF-16 units as it has bytes.
+                line = QString::fromUtf8(DatabankLine::nameOf(bytes));
                 character(line, DatabankLine(bytes), number);
                 break;
             case DatabankLine::Kind::Blank:
@@ -134,11 +136,14 @@ private:
         }
     }
 
-    void checkLength(const QString& line, qsizetype number)
+    void checkLength(QByteArrayView bytes, qsizetype number)
     {
-        if (line.size() > kLongestShownText) {
+        if (bytes.size() <= kLongestShownText)
+            return;
+        const qsizetype length = QStringView(QString::fromUtf8(bytes)).size();
+        if (length > kLongestShownText) {
             Finding f = make(number, Kind::LongLine);
-            f.number = line.size();
+            f.number = length;
             add(f);
         }
     }
@@ -162,7 +167,7 @@ private:
         m_setHeader = line;
         m_setCharacters = 0;
         m_names.clear();
-        checkLength(line, number);
+        checkLength(bytes, number);
         const auto first = m_headers.constFind(bytes);
         if (first != m_headers.cend()) {
             Finding f = make(number, Kind::RepeatedSet);
@@ -174,16 +179,16 @@ private:
         }
     }
 
-    void character(const QString& line, const DatabankLine& parts, qsizetype number)
+    // `name` is the line's Name, decoded.
+    void character(const QString& name, const DatabankLine& parts, qsizetype number)
     {
         ++m_report.characters;
         if (m_setCharacters++ == 0)
             handOnWaiting();
-        checkLength(line, number);
+        checkLength(parts.text(), number);
         if (m_setLine == 0 && m_anyHeader)
             add(number, Kind::BeforeFirstSet);
 
-        const QStringView name = nameOfLine(line);
         if (m_setLine > 0) {
             const QByteArrayView nameBytes = parts.field(0);
             const auto first = m_names.constFind(nameBytes);
@@ -196,7 +201,7 @@ private:
                 m_names.insert(nameBytes, number);
             }
         }
-        gender(line, parts, number);
+        gender(parts, number);
         if (m_hasPicture) {
             // One string for every look-up: a databank of a million characters makes no
             // million file names just to ask.
@@ -211,13 +216,18 @@ private:
         }
     }
 
-    void gender(const QString& line, const DatabankLine& parts, qsizetype number)
+    void gender(const DatabankLine& parts, qsizetype number)
     {
         const qsizetype fields = parts.fieldCount();
         if (fields > 4) {
             Finding f = make(number, Kind::ExtraFields);
             f.number = fields;
-            f.text = line.right(1);
+            // The line's last character, all its bytes (continuation bytes are 10xxxxxx).
+            const QByteArrayView text = parts.text();
+            qsizetype start = text.size() - 1;
+            while (start > 0 && (uchar(text[start]) & 0xC0) == 0x80)
+                --start;
+            f.text = QString::fromUtf8(text.sliced(start));
             add(f);
         }
         if (fields < 4) {

@@ -1,16 +1,18 @@
 #include "databank/DatabankLine.h"
 
+#include <cstring>
+
 DatabankLine::DatabankLine(QByteArrayView utf8) : m_line(utf8)
 {
     const qsizetype n = utf8.size();
     for (qsizetype& bar : m_bar)
         bar = n;
-    const char* p = utf8.data();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i] != kBar)
-            continue;
+    const char* const p = utf8.data();
+    // Bars are few and the bio between them long: memchr finds them a word at a time.
+    for (const char* at = n > 0 ? static_cast<const char*>(memchr(p, kBar, size_t(n))) : nullptr; at;
+         at = static_cast<const char*>(memchr(at + 1, kBar, size_t(p + n - at - 1)))) {
         if (m_bars < 4)
-            m_bar[m_bars] = i;
+            m_bar[m_bars] = at - p;
         ++m_bars;
     }
 }

@@ -4,12 +4,12 @@
 #include "platform/TextLines.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <numeric>
-#include <tuple>
+#include <new>
 #include <type_traits>
-#include <utility>
 
 namespace LineOrder
 {
@@ -17,33 +17,23 @@ namespace LineOrder
 namespace
 {
 
-// The lines to sort with each Name's end (the first "|") found once. `seen(i, name, ascii)`
-// is handed each Name as it is found, with whether it is plain ASCII, so what is made of it
-// is made while its bytes are at hand.
-template <typename LineAt> class NamedLines
+// The lines to sort, by their place in the list given.
+class NamedLines
 {
 public:
-    template <typename Seen>
-    NamedLines(qsizetype count, const LineAt& lineAt, const Seen& seen)
-        : m_lineAt(lineAt), m_nameEnd(static_cast<size_t>(count))
+    NamedLines(const TextLines& text, const QList<qint32>& lines) : m_text(text), m_lines(lines) {}
+
+    QByteArrayView line(qint32 k) const
     {
-        for (qsizetype i = 0; i < count; ++i) {
-            const QByteArrayView line = lineAt(i);
-            const qsizetype end = DatabankLine::nameEnd(line);
-            const char* p = line.data();
-            uchar high = 0;
-            for (qsizetype k = 0; k < end; ++k)
-                high |= uchar(p[k]);
-            m_nameEnd[size_t(i)] = qint32(end);
-            seen(qint32(i), line.first(end), high < 0x80);
-        }
+        const qint32 at = m_lines.at(k);
+        return at < 0 ? QByteArrayView() : m_text.utf8(at);
     }
-    QByteArrayView name(qint32 i) const { return m_lineAt(i).first(m_nameEnd[size_t(i)]); }
-    QByteArrayView rest(qint32 i) const { return m_lineAt(i).sliced(m_nameEnd[size_t(i)]); }
-    int compare(qint32 a, qint32 b, const Collator& collator) const
+    QByteArrayView name(qint32 k) const { return DatabankLine::nameOf(line(k)); }
+    int compare(qint32 a, qint32 b, const Collator& collator) const { return compareLines(line(a), line(b), collator); }
+    int compareRest(qint32 a, qint32 b, const Collator& collator) const
     {
-        const int byName = collator.compare(name(a), name(b));
-        return byName != 0 ? byName : collator.compare(rest(a), rest(b));
+        const QByteArrayView la = line(a), lb = line(b);
+        return collator.compare(la.sliced(DatabankLine::nameEnd(la)), lb.sliced(DatabankLine::nameEnd(lb)));
     }
     // Whether line a comes before line b: equal lines in the order given.
     bool before(qint32 a, qint32 b, const Collator& collator) const
@@ -53,117 +43,70 @@ public:
     }
 
 private:
-    const LineAt& m_lineAt;
-    std::vector<qint32> m_nameEnd;
+    const TextLines& m_text;
+    const QList<qint32>& m_lines;
 };
 
-// The line positions of sorted items, in their order.
-template <typename Item> std::vector<qint32> positionsOf(const std::vector<Item>& items)
+constexpr int kKeyBytes = 20;
+// Rounds of keys before tied Names are compared whole.
+constexpr int kRounds = 4;
+
+// A line with a part of its Name's sort order as a key: the first 20 bytes are enough for
+// most Names whole, so few lines need their text read again once the sort has begun. Key
+// bytes are never 0, so a key that ends early is padded with zeros and sorts first.
+struct Item {
+    static constexpr int kPlaces = kKeyBytes + 4; // the key, then the position
+    std::array<quint32, kKeyBytes / 4> key;
+    qint32 pos;
+
+    bool operator<(const Item& o) const { return key != o.key ? key < o.key : pos < o.pos; }
+    bool sameKey(const Item& o) const { return key == o.key; }
+    // Byte b of the key and then of the position, from the most significant.
+    size_t byte(int b) const
+    {
+        if (b < kKeyBytes)
+            return size_t(key[size_t(b >> 2)] >> (24 - 8 * (b & 3))) & 0xff;
+        return size_t(quint32(pos) >> (8 * (kPlaces - 1 - b))) & 0xff;
+    }
+    // Whether the Name may go on past the key: its last byte is used.
+    bool more() const { return (key.back() & 0xff) != 0; }
+    void setKey(const uint8_t* bytes)
+    {
+        for (size_t w = 0; w < key.size(); ++w)
+            key[w] = quint32(bytes[4 * w]) << 24 | quint32(bytes[4 * w + 1]) << 16 | quint32(bytes[4 * w + 2]) << 8 |
+                     quint32(bytes[4 * w + 3]);
+    }
+};
+
+// A million lines sorted cost 24 MB for their keys, no more.
+static_assert(sizeof(Item) == 24 && std::is_trivially_copyable_v<Item>);
+
+// Key `round` of a Name: the table's places for plain ASCII, ICU's sort key for the rest.
+void asciiKey(Item& item, QByteArrayView name, int round, const Collator& collator)
 {
-    std::vector<qint32> order(items.size());
-    for (size_t i = 0; i < items.size(); ++i)
-        order[i] = items[i].pos;
-    return order;
+    uint8_t bytes[kKeyBytes] = {};
+    collator.asciiKeyPart(name, qsizetype(round) * kKeyBytes, bytes, kKeyBytes);
+    item.setKey(bytes);
 }
 
-// Two sorted lists of lines as one: each line of the short list is put in place by a
-// search of the long one that gallops from where the last one went, so lines that cluster
-// (every Name starting with "É") cost a few comparisons each, and scattered ones a binary
-// search.
-template <typename Lines>
-std::vector<qint32> mergeSorted(const Lines& lines, const Collator& collator, const std::vector<qint32>& many,
-                                const std::vector<qint32>& few)
+void icuKey(Item& item, QByteArrayView name, int round, const Collator& collator)
 {
-    const auto before = [&](qint32 a, qint32 b) { return lines.before(a, b, collator); };
-    std::vector<qint32> out;
-    out.reserve(many.size() + few.size());
-    auto from = many.begin();
-    for (qint32 line : few) {
-        // The first line of the long list that comes after this one lies in [low, high].
-        auto low = from, high = from;
-        for (std::ptrdiff_t step = 1; high != many.end() && !before(line, *high); step *= 2) {
-            low = high + 1;
-            high = many.end() - high > step ? high + step : many.end();
-        }
-        const auto at = std::upper_bound(low, high, line, before);
-        out.insert(out.end(), from, at);
-        out.push_back(line);
-        from = at;
-    }
-    out.insert(out.end(), from, many.end());
-    return out;
+    uint8_t bytes[kKeyBytes * (kRounds + 1)] = {};
+    collator.sortKeyStart(name, bytes, kKeyBytes * (round + 1));
+    item.setKey(bytes + kKeyBytes * round);
 }
 
-using SortKey = std::array<quint64, 3>;
-constexpr int kKeyPlaces = 8 * int(std::tuple_size_v<SortKey>);
-
-// Plain ASCII under a table collation: a byte per letter place, and where in the Name the
-// next key goes on.
-struct AsciiCarry {
-    qint32 next = 0;
-
-    // The next kKeyPlaces places of the Name.
-    void makeKey(SortKey& key, QByteArrayView name, const Collator& collator)
-    {
-        for (quint64& word : key)
-            word = collator.asciiKey(name, &next);
-    }
-    // Whether the key holds its last place: the Name may go on past it.
-    static bool more(const SortKey& key, const AsciiCarry&) { return (key.back() & 0xff) != 0; }
-};
-
-// Any text: the next bytes of its ICU sort key, which compare as the texts do.
-struct IcuCarry {
-    std::array<uint32_t, 2> state{};
-    bool keyGoesOn = false;
-
-    void makeKey(SortKey& key, QByteArrayView name, const Collator& collator)
-    {
-        std::array<uint8_t, kKeyPlaces> bytes{};
-        keyGoesOn = collator.sortKeyPart(name, state.data(), bytes.data(), kKeyPlaces) == kKeyPlaces;
-        for (size_t w = 0; w < key.size(); ++w) {
-            key[w] = 0;
-            for (size_t b = 0; b < 8; ++b)
-                key[w] = (key[w] << 8) | bytes[8 * w + b];
-        }
-    }
-    static bool more(const SortKey&, const IcuCarry& carry) { return carry.keyGoesOn; }
-};
-
-// A line with the start of its Name's sort order as a key of 24 bytes: enough for most
-// Names whole, so few lines need their text read again once the sort has begun. `Carry` is
-// what its kind of key needs to go on from where the last one stopped.
-template <typename Carry> struct KeyedItem {
-    static constexpr int kPlaces = kKeyPlaces;
-    SortKey key{};
-    qint32 pos = 0;
-    Carry carry{};
-
-    explicit KeyedItem(qint32 at) : pos(at) {}
-
-    bool operator<(const KeyedItem& o) const { return key != o.key ? key < o.key : pos < o.pos; }
-    bool sameKey(const KeyedItem& o) const { return key == o.key; }
-    // Byte b of the key, from the most significant.
-    size_t byte(int b) const { return size_t(key[size_t(b / 8)] >> (56 - 8 * (b % 8))) & 0xff; }
-    void makeKey(QByteArrayView name, const Collator& collator) { carry.makeKey(key, name, collator); }
-    bool more() const { return Carry::more(key, carry); }
-};
-
-using AsciiItem = KeyedItem<AsciiCarry>;
-using IcuItem = KeyedItem<IcuCarry>;
-
-// A million lines sorted cost 32 MB for their keys, no more.
-static_assert(sizeof(AsciiItem) == 32 && std::is_standard_layout_v<AsciiItem>);
-static_assert(sizeof(IcuItem) == 40);
+using KeyMaker = void (*)(Item&, QByteArrayView, int, const Collator&);
 
 // Items by their key, then by position: most significant byte first, in place, each bucket
 // on to the next byte, small buckets by comparison. A byte that all items of a bucket share
-// (a family name, a series) costs one counting pass and moves nothing.
-template <typename Item> void radixSort(Item* items, size_t n, int byte = 0)
+// (a family name, a series) costs one counting pass and moves nothing. Positions are
+// unique, so every bucket ends in order.
+void radixSort(Item* items, size_t n, int byte = 0)
 {
     for (; n > 1 && byte < Item::kPlaces; ++byte) {
         if (n <= 64) {
-            std::sort(items, items + n); // by key, then by position: the same order
+            std::sort(items, items + n);
             return;
         }
         std::array<size_t, 256> count{};
@@ -186,14 +129,11 @@ template <typename Item> void radixSort(Item* items, size_t n, int byte = 0)
                     std::swap(items[next[d]], items[next[to]++]);
             }
         }
-        // Swapping lost the order of equal keys; the comparison at the end restores it.
         for (size_t d = 0; d < 256; ++d)
             if (count[d] > 1)
                 radixSort(items + start[d], count[d], byte + 1);
         return;
     }
-    if (n > 1)
-        std::sort(items, items + n); // equal keys: by position
 }
 
 // Lines by their keys: the keys' bytes by counting, and where keys tie to their last byte,
@@ -202,13 +142,12 @@ template <typename Item> void radixSort(Item* items, size_t n, int byte = 0)
 // tied after some rounds (the same long Name many times), are compared whole instead. Names
 // that tie to their end are ordered by the rest of the line; line positions keep the order
 // stable.
-template <typename Lines, typename Item>
-std::vector<qint32> sortKeyed(const Lines& lines, const Collator& collator, std::vector<Item> items)
+void sortKeyed(const NamedLines& lines, const Collator& collator, Item* items, size_t n, KeyMaker makeKey,
+               const KeepGoing& keepGoing)
 {
     constexpr size_t kCompareUpTo = 16;
-    constexpr int kRounds = 4;
     const auto byRest = [&](const Item& a, const Item& b) {
-        const int c = collator.compare(lines.rest(a.pos), lines.rest(b.pos));
+        const int c = lines.compareRest(a.pos, b.pos, collator);
         return c != 0 ? c < 0 : a.pos < b.pos;
     };
     const auto byLine = [&](const Item& a, const Item& b) { return lines.before(a.pos, b.pos, collator); };
@@ -216,35 +155,75 @@ std::vector<qint32> sortKeyed(const Lines& lines, const Collator& collator, std:
         size_t from, to;
         int round;
     };
-    std::vector<Range> ranges{{0, items.size(), 0}};
+    std::vector<Range> ranges{{0, n, 0}};
+    size_t sinceAsked = 0;
     while (!ranges.empty()) {
         const Range r = ranges.back();
         ranges.pop_back();
-        radixSort(items.data() + r.from, r.to - r.from);
+        sinceAsked += r.to - r.from;
+        if (keepGoing && sinceAsked > (1 << 16)) {
+            sinceAsked = 0;
+            if (!keepGoing())
+                throw Stopped();
+        }
+        radixSort(items + r.from, r.to - r.from);
         for (size_t g = r.from; g < r.to;) {
             size_t end = g + 1;
             bool more = items[g].more();
             while (end < r.to && items[end].sameKey(items[g]))
                 more = items[end++].more() || more;
-            const auto first = items.begin() + qsizetype(g), last = items.begin() + qsizetype(end);
+            Item* const first = items + g;
+            Item* const last = items + end;
             if (end - g > 1) {
                 if (!more) {
-                    std::sort(first, last, byRest);
+                    // In the order given already; most often the rest of the lines agrees.
+                    if (!std::is_sorted(first, last, byRest))
+                        std::sort(first, last, byRest);
                 } else if (end - g <= kCompareUpTo || r.round >= kRounds) {
                     std::sort(first, last, byLine);
                 } else { // the Names go on past the key
-                    for (auto it = first; it != last; ++it)
-                        it->makeKey(lines.name(it->pos), collator);
+                    for (Item* it = first; it != last; ++it)
+                        makeKey(*it, lines.name(it->pos), r.round + 1, collator);
                     ranges.push_back({g, end, r.round + 1});
                 }
             }
             g = end;
         }
     }
-    return positionsOf(items);
+}
+
+// Puts each element of `few` (in order, in a buffer of its own) in place among `many`,
+// writing from `out` on: each place is found by a search of `many` that gallops from where
+// the last one went, so lines that cluster (every Name starting with "É") cost a few
+// comparisons each, and scattered ones a binary search. `out` may be where `many` was, up
+// to the elements of `few`: it never passes what is still to be read.
+template <typename It, typename FewIt, typename Before>
+void mergeInto(It out, FewIt fewFirst, FewIt fewLast, It many, It manyLast, const Before& before)
+{
+    for (; fewFirst != fewLast; ++fewFirst) {
+        const qint32 line = *fewFirst;
+        // The first element of `many` that comes after this one lies in [low, high].
+        It low = many, high = many;
+        for (std::ptrdiff_t step = 1; high != manyLast && !before(line, *high); step *= 2) {
+            low = high + 1;
+            high = manyLast - high > step ? high + step : manyLast;
+        }
+        const It at = std::upper_bound(low, high, line, before);
+        out = std::copy(many, at, out);
+        *out++ = line;
+        many = at;
+    }
 }
 
 } // namespace
+
+Positions Positions::adopt(qint32* block, qsizetype size)
+{
+    Positions out;
+    out.m_data = std::shared_ptr<qint32>(block, [](qint32* p) { std::free(p); });
+    out.m_size = size;
+    return out;
+}
 
 int compareLines(QByteArrayView a, QByteArrayView b, const Collator& collator)
 {
@@ -253,36 +232,77 @@ int compareLines(QByteArrayView a, QByteArrayView b, const Collator& collator)
     return byName != 0 ? byName : collator.compare(a.sliced(na.size()), b.sliced(nb.size()));
 }
 
-std::vector<qint32> sortedPositions(const TextLines& text, const QList<qint32>& lines, const Collator& collator)
+Positions sortedPositions(const TextLines& text, const QList<qint32>& lines, const Collator& collator,
+                          const KeepGoing& keepGoing)
 {
-    const auto lineAt = [&](qsizetype k) {
-        const qint32 line = lines.at(k);
-        return line < 0 ? QByteArrayView() : text.utf8(line);
-    };
-    // Plain-ASCII Names are keyed by the table; the others (an accented name, a name in
-    // another script) by ICU, sorted on their own and merged in, so a few of them do not
-    // slow the whole load down.
+    const qsizetype n = lines.size();
+    if (n == 0)
+        return {};
+    const NamedLines named(text, lines);
+    // One block: the items while they sort, the positions after.
+    auto* items = static_cast<Item*>(std::malloc(size_t(n) * sizeof(Item)));
+    if (!items)
+        throw std::bad_alloc();
+    struct Release {
+        void* block;
+        ~Release() { std::free(block); }
+    } release{items};
+
+    // Plain-ASCII Names are keyed by the table, from the front of the block; the others (an
+    // accented name, a name in another script) by ICU, from its back. Each group is sorted
+    // on its own and the smaller merged into the larger, so a few of either kind cost little.
     const bool table = collator.hasAsciiFastPath();
-    std::vector<AsciiItem> ascii;
-    std::vector<IcuItem> others;
-    if (table)
-        ascii.reserve(size_t(lines.size()));
     const bool joins = collator.joinsAscii();
-    const NamedLines<decltype(lineAt)> named(lines.size(), lineAt, [&](qint32 i, QByteArrayView name, bool plain) {
-        if (table && plain && (!joins || collator.coversAscii(name))) {
-            ascii.emplace_back(i);
-            ascii.back().makeKey(name, collator);
+    size_t ascii = 0, other = size_t(n);
+    for (qsizetype k = 0; k < n; ++k) {
+        if (keepGoing && (k & 0xFFFF) == 0xFFFF && !keepGoing())
+            throw Stopped();
+        const QByteArrayView name = named.name(qint32(k));
+        const char* p = name.data();
+        uchar high = 0;
+        for (qsizetype i = 0; i < name.size(); ++i)
+            high |= uchar(p[i]);
+        if (table && high < 0x80 && (!joins || collator.coversAscii(name))) {
+            Item& item = items[ascii++];
+            item.pos = qint32(k);
+            asciiKey(item, name, 0, collator);
         } else {
-            others.emplace_back(i);
-            others.back().makeKey(name, collator);
+            Item& item = items[--other];
+            item.pos = qint32(k);
+            icuKey(item, name, 0, collator);
         }
-    });
-    if (others.empty())
-        return sortKeyed(named, collator, std::move(ascii));
-    const std::vector<qint32> sortedOthers = sortKeyed(named, collator, std::move(others));
-    if (ascii.empty())
-        return sortedOthers;
-    return mergeSorted(named, collator, sortKeyed(named, collator, std::move(ascii)), sortedOthers);
+    }
+    sortKeyed(named, collator, items, ascii, asciiKey, keepGoing);
+    sortKeyed(named, collator, items + ascii, size_t(n) - ascii, icuKey, keepGoing);
+
+    // The positions over the items, front to back: position i is written where item i / 6
+    // was, which has been read.
+    auto* positions = reinterpret_cast<qint32*>(items);
+    for (size_t i = 0; i < size_t(n); ++i) {
+        const qint32 pos = items[i].pos;
+        std::memcpy(positions + i, &pos, sizeof pos);
+    }
+    if (auto* smaller = static_cast<qint32*>(std::realloc(items, size_t(n) * sizeof(qint32))))
+        positions = smaller;
+    release.block = positions;
+
+    const size_t left = ascii, right = size_t(n) - ascii;
+    if (left > 0 && right > 0) {
+        const auto before = [&](qint32 a, qint32 b) { return named.before(a, b, collator); };
+        if (left <= right) {
+            const std::vector<qint32> few(positions, positions + left);
+            mergeInto(positions, few.begin(), few.end(), positions + left, positions + n, before);
+        } else {
+            // From the back: the larger run stays at the front.
+            const std::vector<qint32> few(positions + left, positions + n);
+            const auto after = [&](qint32 a, qint32 b) { return before(b, a); };
+            using Back = std::reverse_iterator<qint32*>;
+            mergeInto(Back(positions + n), std::make_reverse_iterator(few.end()),
+                      std::make_reverse_iterator(few.begin()), Back(positions + left), Back(positions), after);
+        }
+    }
+    release.block = nullptr;
+    return Positions::adopt(positions, n);
 }
 
 } // namespace LineOrder

@@ -23,12 +23,14 @@ QStringList StoredLines::toStringList() const
     return out;
 }
 
-const std::vector<qint32>& StoredLines::appendLoad(const TextLines& text, const QList<qint32>& lines)
+const LineOrder::Positions& StoredLines::appendLoad(const TextLines& text, const QList<qint32>& lines,
+                                                    const LineOrder::KeepGoing& keepGoing)
 {
-    static const std::vector<qint32> none;
+    static const LineOrder::Positions none;
     if (lines.isEmpty())
         return none;
-    m_loads.push_back({text, lines, m_count, LineOrder::sortedPositions(text, lines, *m_collator)});
+    LineOrder::Positions sorted = LineOrder::sortedPositions(text, lines, *m_collator, keepGoing);
+    m_loads.push_back({text, lines, m_count, std::move(sorted)});
     m_count += lines.size();
     return m_loads.back().sorted;
 }
@@ -38,7 +40,7 @@ std::vector<qint32> StoredLines::sortedOrder() const
     std::vector<qint32> out;
     out.reserve(size_t(m_count));
     if (m_loads.size() == 1) {
-        out = m_loads.front().sorted;
+        out = m_loads.front().sorted.toVector();
         return out;
     }
     // A heap of each load's next entry; on equal lines the earlier load goes first.
@@ -63,7 +65,7 @@ std::vector<qint32> StoredLines::sortedOrder() const
         heads.pop();
         const Load& load = m_loads[h.load];
         out.push_back(qint32(load.first + load.sorted[h.at]));
-        if (++h.at < load.sorted.size())
+        if (++h.at < size_t(load.sorted.size()))
             heads.push(h);
     }
     return out;

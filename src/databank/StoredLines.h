@@ -1,5 +1,6 @@
 #pragma once
 
+#include "databank/LineOrder.h"
 #include "platform/Collation.h"
 #include "platform/TextLines.h"
 
@@ -25,7 +26,9 @@ public:
 
     // Lines of `text` by index; -1 stands for an empty entry. The load's entries are sorted
     // once, here; the result is the load's entries (from 0) in the order of the sorted lists.
-    const std::vector<qint32>& appendLoad(const TextLines& text, const QList<qint32>& lines);
+    // A sort stopped by keepGoing throws LineOrder::Stopped and appends nothing.
+    const LineOrder::Positions& appendLoad(const TextLines& text, const QList<qint32>& lines,
+                                           const LineOrder::KeepGoing& keepGoing = {});
 
     // Every entry in the order of the sorted lists, equal ones in the order added: each
     // load's sorted entries merged, not sorted again.
@@ -35,8 +38,8 @@ private:
     struct Load {
         TextLines text;
         QList<qint32> lines;
-        qsizetype first;            // index of the load's first entry
-        std::vector<qint32> sorted; // the load's entries, from 0, sorted
+        qsizetype first;             // index of the load's first entry
+        LineOrder::Positions sorted; // the load's entries, from 0, sorted
     };
     const Collator* m_collator;
     std::vector<Load> m_loads;

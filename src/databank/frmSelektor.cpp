@@ -1,7 +1,7 @@
 #include "databank/frmSelektor.h"
 
-#include "databank/FrmBioBank.h"
 #include "databank/DatabankFile.h"
+#include "databank/FrmBioBank.h"
 #include "databank/FrmDatabankCheck.h"
 #include "databank/NameListModel.h"
 #include "platform/DataPaths.h"
@@ -18,15 +18,21 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 #include <new>
 
 namespace
@@ -56,8 +62,39 @@ frmSelektor::frmSelektor(const Services& services, Databank& databank, QWidget* 
     buildControls();
 }
 
+// What a load's thread and the window share: the thread writes its progress, the window
+// reads it on its own timer and asks it to stop.
+struct frmSelektor::LoadJob {
+    enum Stage { Reading, Sorting };
+    std::atomic<bool> cancel{false};
+    std::atomic<int> stage{Reading};
+    std::atomic<qint64> done{0};
+    qint64 total = 0;
+    QElapsedTimer clock;
+
+    DatabankFile::Watch watch()
+    {
+        DatabankFile::Watch w;
+        w.reading = [this](qint64 bytes) {
+            done = bytes;
+            return !cancel;
+        };
+        w.sorting = [this] {
+            stage = Sorting;
+            return !cancel.load();
+        };
+        return w;
+    }
+};
+
 frmSelektor::~frmSelektor()
 {
+    // A load still running stops; the call that waits for it learns the window is gone.
+    if (m_load) {
+        m_load->cancel = true;
+        if (m_loadWait)
+            m_loadWait->quit();
+    }
     // The bio and check windows are top-level windows of their own; they go with the selector.
     delete m_bio.data();
     delete m_check.data();
@@ -183,6 +220,27 @@ void frmSelektor::buildControls()
     load->setObjectName(QStringLiteral("CmdLoadDb"));
     load->setGeometry(Twips::rect(4200, 2160, 1815, 615));
     connect(load, &QPushButton::clicked, this, &frmSelektor::CmdLoadDb_Click);
+    m_loadButton = load;
+
+    // A long load's progress and Cancel take the load button's place while it runs.
+    m_loadProgress = new QProgressBar(this);
+    m_loadProgress->setObjectName(QStringLiteral("PrgLoad"));
+    m_loadProgress->setGeometry(Twips::rect(4200, 2160, 1815, 240));
+    m_loadProgress->setRange(0, 1000);
+    m_loadProgress->setTextVisible(false);
+    m_loadProgress->setAccessibleName(tr("Progress of the load"));
+    m_loadProgress->hide();
+    m_cancelLoad = new QPushButton(tr("Cancel"), this);
+    m_cancelLoad->setObjectName(QStringLiteral("CmdCancelLoad"));
+    m_cancelLoad->setGeometry(Twips::rect(4200, 2400, 1815, 375));
+    m_cancelLoad->hide();
+    connect(m_cancelLoad, &QPushButton::clicked, this, [this] {
+        if (m_load)
+            m_load->cancel = true;
+    });
+    m_loadPoll = new QTimer(this);
+    m_loadPoll->setInterval(50);
+    connect(m_loadPoll, &QTimer::timeout, this, &frmSelektor::showLoadProgress);
 
     auto* ok = new QPushButton(tr("OK!"), this);
     ok->setObjectName(QStringLiteral("CmdClose"));
@@ -227,11 +285,82 @@ void frmSelektor::CmdLoadDb_Click()
 
 bool frmSelektor::LoadListFromFile(TextLines& cListBox, const QString& sCurrentFile)
 {
-    DatabankFile::Read read = DatabankFile::read(sCurrentFile);
+    cListBox = {};
+    const bool ownJob = !m_load;
+    if (ownJob) {
+        m_load = std::make_shared<LoadJob>();
+        m_load->clock.start();
+    }
+    const std::shared_ptr<LoadJob> job = m_load;
+    job->total = QFileInfo(sCurrentFile).size();
+    DatabankFile::Read read;
+    const DatabankFile::Watch watch = job->watch();
+    if (!runBeside([&read, &sCurrentFile, &watch] { read = DatabankFile::read(sCurrentFile, watch); }))
+        return false;
+    if (ownJob)
+        endLoad();
+    if (read.cancelled)
+        return false;
     showProblem(read.problem);
     // A read that failed part-way still hands over the lines it got.
     cListBox = std::move(read.lines);
     return read.opened;
+}
+
+bool frmSelektor::runBeside(const std::function<void()>& work)
+{
+    const std::shared_ptr<LoadJob> job = m_load;
+    const QPointer<frmSelektor> alive(this);
+    const std::unique_ptr<QThread> thread(QThread::create(work));
+    QEventLoop wait;
+    connect(thread.get(), &QThread::finished, &wait, &QEventLoop::quit);
+    m_loadWait = &wait;
+    thread->start();
+    m_loadPoll->start();
+    wait.exec();
+    // The loop also ends when the program quits or the window goes: stop the work then.
+    if (!thread->isFinished())
+        job->cancel = true;
+    thread->wait();
+    if (!alive)
+        return false;
+    m_loadWait = nullptr;
+    return true;
+}
+
+void frmSelektor::showLoadProgress()
+{
+    if (!m_load)
+        return;
+    // Only a load that goes on for a while shows its progress: a small file is loaded
+    // before a bar could be read.
+    if (m_load->clock.elapsed() >= kProgressAfterMs && m_loadProgress->isHidden()) {
+        const bool hadFocus = m_loadButton->hasFocus();
+        m_loadProgress->show();
+        m_cancelLoad->show();
+        m_loadButton->hide();
+        if (hadFocus)
+            m_cancelLoad->setFocus();
+    }
+    if (m_load->stage == LoadJob::Sorting) {
+        m_loadProgress->setRange(0, 0); // busy: the sort has no count to show
+    } else if (m_load->total > 0) {
+        m_loadProgress->setValue(int(1000 * std::min(m_load->done.load(), m_load->total) / m_load->total));
+    }
+}
+
+void frmSelektor::endLoad()
+{
+    m_load.reset();
+    m_loadPoll->stop();
+    const bool hadFocus = m_cancelLoad->hasFocus();
+    m_loadButton->show();
+    m_loadProgress->hide();
+    m_loadProgress->setRange(0, 1000);
+    m_loadProgress->setValue(0);
+    m_cancelLoad->hide();
+    if (hadFocus)
+        m_loadButton->setFocus();
 }
 
 void frmSelektor::showProblem(const QString& problem) const
@@ -242,15 +371,33 @@ void frmSelektor::showProblem(const QString& problem) const
 
 bool frmSelektor::loadDatabank(const QString& path)
 {
+    if (m_load)
+        return false; // one load at a time
+    m_load = std::make_shared<LoadJob>();
+    m_load->clock.start();
+    const std::shared_ptr<LoadJob> job = m_load;
+    const QPointer<frmSelektor> alive(this);
     QString problem;
     {
         TextLines lines;
-        if (!LoadListFromFile(lines, path))
-            return false;
-        if (!DatabankFile::loadLines(m_databank, lines, path, problem)) {
-            showProblem(problem);
+        if (!LoadListFromFile(lines, path)) {
+            if (alive)
+                endLoad();
             return false;
         }
+        // Built aside, on a copy that shares the lists: the databank there stays as it is
+        // until the new one is whole.
+        Databank next = m_databank;
+        bool loaded = false;
+        const DatabankFile::Watch watch = job->watch();
+        if (!runBeside([&] { loaded = DatabankFile::loadLines(next, lines, path, problem, watch); }))
+            return false;
+        endLoad();
+        if (!loaded) {
+            showProblem(problem); // nothing to tell when it was cancelled
+            return false;
+        }
+        m_databank = std::move(next);
     }
     // Replacing the headers clears both set selections; the name lists keep the
     // previous charsets until the next click rebuilds them.

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 class QGroupBox;
 class QKeyEvent;
@@ -17,7 +19,10 @@ class FrmBioBank;
 class FrmDatabankCheck;
 class NameListModel;
 class QAction;
+class QEventLoop;
 class QMenu;
+class QProgressBar;
+class QTimer;
 
 // The charset selector: loads a databank and builds the two charsets from chosen sets and
 // a gender filter. OK hides it; it keeps its databank and lists for the rest of the run.
@@ -38,11 +43,20 @@ public:
 
     void CmdLoadDb_Click();
     // Clears cListBox and fills it with the kept lines of the file. Shows the load failure
-    // message; returns false only when the file could not be opened (nothing was read).
+    // message; returns false when the file could not be opened (nothing was read) or the
+    // read was cancelled.
     bool LoadListFromFile(TextLines& cListBox, const QString& sCurrentFile);
     // The load without the dialog: read the file, rebuild the set lists and the table.
-    // False (after the message) when the file could not be opened; nothing changes then.
+    // False (after the message) when the file could not be opened or was refused, and
+    // when the load was cancelled; nothing changes then.
+    //
+    // The reading and the sorting run on a thread of their own while the windows go on
+    // painting and answering; the call returns when the load has ended. A load that takes
+    // longer than kProgressAfterMs shows its progress with Cancel in place of the load
+    // button. One load at a time: a load asked for while one runs is ignored.
     bool loadDatabank(const QString& path);
+    static constexpr int kProgressAfterMs = 500;
+    bool isLoading() const { return m_load != nullptr; }
     void Builder(int SetNum);
     void CmdAll_Click(int SetNum);
     void CmdNone_Click(int SetNum);
@@ -88,6 +102,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct LoadJob;
+    // Runs `work` on a thread of its own and waits for it with the windows going on. False
+    // when the selector went away meanwhile: the work was stopped and waited for, and
+    // nothing of the window may be touched any more.
+    bool runBeside(const std::function<void()>& work);
+    void showLoadProgress();
+    void endLoad();
+
     // The "Unable to Continue" message, when there is a problem to tell.
     void showProblem(const QString& problem) const;
     void buildControls();
@@ -105,6 +127,12 @@ private:
     QString m_loadedFile; // the file of the last load that reached its end
     QMenu* m_menu = nullptr;
     QAction* m_checkAction = nullptr;
+    std::shared_ptr<LoadJob> m_load; // the load running, shared with its thread
+    QEventLoop* m_loadWait = nullptr;
+    QPushButton* m_loadButton = nullptr;
+    QProgressBar* m_loadProgress = nullptr;
+    QPushButton* m_cancelLoad = nullptr;
+    QTimer* m_loadPoll = nullptr;
 
     NameListModel* m_setModel = nullptr; // both set lists show the same headers
     NameListModel* m_nameModels[2] = {};

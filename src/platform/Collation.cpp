@@ -1,6 +1,5 @@
 #include "platform/Collation.h"
 
-
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -264,18 +263,59 @@ int Collator::sortKeyPart(QByteArrayView text, uint32_t state[2], uint8_t* bytes
     return U_FAILURE(status) ? 0 : written;
 }
 
-quint64 Collator::asciiKey(QByteArrayView text, qint32* from) const
+int Collator::sortKeyStart(QByteArrayView text, uint8_t* bytes, int count) const
 {
-    quint64 key = 0;
-    int n = 0;
-    qsizetype i = *from;
-    for (; i < text.size() && n < 8; ++i) {
-        const quint8 r = m_rank[uchar(text[i])];
-        if (r) {
-            key |= quint64(r) << (56 - 8 * n);
-            ++n;
+    constexpr qsizetype kShort = 256;
+    if (text.size() <= kShort) {
+        // UTF-8 to UTF-16 by hand: the text is valid UTF-8, and this is the hot loop of a load.
+        UChar utf16[kShort];
+        int32_t n = 0;
+        const auto* p = reinterpret_cast<const uchar*>(text.data());
+        const qsizetype size = text.size();
+        for (qsizetype i = 0; i < size;) {
+            char32_t c = p[i];
+            if (c < 0x80) {
+                ++i;
+            } else if (c < 0xE0) {
+                c = (c & 0x1F) << 6 | (p[i + 1] & 0x3F);
+                i += 2;
+            } else if (c < 0xF0) {
+                c = (c & 0x0F) << 12 | (p[i + 1] & 0x3F) << 6 | (p[i + 2] & 0x3F);
+                i += 3;
+            } else {
+                c = (c & 0x07) << 18 | (p[i + 1] & 0x3F) << 12 | (p[i + 2] & 0x3F) << 6 | (p[i + 3] & 0x3F);
+                i += 4;
+                utf16[n++] = UChar(0xD7C0 + (c >> 10));
+                c = 0xDC00 | (c & 0x3FF);
+            }
+            utf16[n++] = UChar(c);
+        }
+        uint8_t key[512];
+        const int32_t length = ucol_getSortKey(m_collator, utf16, n, key, int32_t(sizeof key));
+        // The length counts the closing zero, which is no part of the key.
+        if (length > 0 && length <= int32_t(sizeof key)) {
+            const int written = std::min(count, int(length - 1));
+            std::memcpy(bytes, key, size_t(written));
+            return written;
         }
     }
-    *from = qint32(i);
-    return key;
+    uint32_t state[2] = {0, 0};
+    return sortKeyPart(text, state, bytes, count);
+}
+
+int Collator::asciiKeyPart(QByteArrayView text, qsizetype skip, uint8_t* bytes, int count) const
+{
+    const auto* p = reinterpret_cast<const uchar*>(text.data());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i < n && skip > 0; ++i)
+        if (m_rank[p[i]])
+            --skip;
+    int written = 0;
+    for (; i < n && written < count; ++i) {
+        const quint8 r = m_rank[p[i]];
+        if (r)
+            bytes[written++] = r;
+    }
+    return written;
 }

@@ -55,10 +55,14 @@ public:
     // `state` (two zeros for the start): keys compare byte by byte as the texts do, and a key
     // that ends gives fewer bytes than asked for. The text must be the same on every call.
     int sortKeyPart(QByteArrayView text, uint32_t state[2], uint8_t* bytes, int count) const;
-    // With the ASCII table only: the places of the next eight characters counted from byte
-    // *from of plain ASCII text, ignored ones skipped, 0 for each past the end; *from moves
-    // past them. Keys taken one after another compare as the text does.
-    quint64 asciiKey(QByteArrayView text, qint32* from) const;
+    // The first `count` bytes of the text's ICU sort key into `bytes` (the same bytes as
+    // sortKeyPart's from the start); how many there are, fewer when the key ends. Short
+    // texts go through ICU's UTF-16 path, several times faster than its iterator over UTF-8.
+    int sortKeyStart(QByteArrayView text, uint8_t* bytes, int count) const;
+    // With the ASCII table only: the places of plain ASCII text's characters, ignored ones
+    // skipped, from the place `skip` on, at most `count` of them into `bytes`; how many were
+    // written. Places are never 0, so keys padded with zeros compare as the texts do.
+    int asciiKeyPart(QByteArrayView text, qsizetype skip, uint8_t* bytes, int count) const;
 
 private:
     // 0 when a byte is ignored (control characters); otherwise its place among the ASCII

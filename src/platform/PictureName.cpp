@@ -10,19 +10,20 @@ QString StripAlpha(QStringView name)
 
 void appendStripAlpha(QStringView name, QString& out)
 {
-    int kept = 0;
+    // Gathered first and appended once: the check asks this of every character.
+    QChar kept[14];
+    int count = 0;
     for (QChar c : name) {
-        if (kept >= 14)
+        if (count >= 14)
             break;
         // Plain ASCII without the Unicode tables; other letters may still upper-case to A-Z
         // (the dotless i gives I).
         const char16_t v = c.unicode();
         const QChar u = v < 0x80 ? QChar(v >= u'a' && v <= u'z' ? char16_t(v - 32) : v) : c.toUpper();
-        if (u >= u'A' && u <= u'Z') {
-            out.append(u);
-            ++kept;
-        }
+        if (u >= u'A' && u <= u'Z')
+            kept[count++] = u;
     }
+    out.append(kept, count);
 }
 
 QString pictureFileName(QStringView name)

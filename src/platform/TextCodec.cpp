@@ -36,6 +36,34 @@ QString decodeWindows1252(QByteArrayView bytes)
     return out;
 }
 
+void appendWindows1252AsUtf8(QByteArrayView bytes, QByteArray& out)
+{
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype n = bytes.size();
+    const auto unicode = [](uchar b) -> char16_t { return (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : b; };
+    // Measured first, so the buffer grows once, to the size it needs.
+    qsizetype size = n;
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] >= 0x80)
+            size += unicode(p[i]) >= 0x800 ? 2 : 1;
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    char* d = out.data() + at;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = unicode(p[i]);
+        if (u < 0x80) {
+            *d++ = char(u);
+        } else if (u < 0x800) {
+            *d++ = char(0xC0 | (u >> 6));
+            *d++ = char(0x80 | (u & 0x3F));
+        } else {
+            *d++ = char(0xE0 | (u >> 12));
+            *d++ = char(0x80 | ((u >> 6) & 0x3F));
+            *d++ = char(0x80 | (u & 0x3F));
+        }
+    }
+}
+
 bool fitsWindows1252(QStringView text)
 {
     for (QChar c : text) {

@@ -10,6 +10,8 @@ namespace TextCodec
 {
 
 QString decodeWindows1252(QByteArrayView bytes);
+// The same bytes as UTF-8, appended to `out` without a string in between.
+void appendWindows1252AsUtf8(QByteArrayView bytes, QByteArray& out);
 // True when every character of the text has a Windows-1252 byte.
 bool fitsWindows1252(QStringView text);
 // Characters without a byte become '?'; callers check fitsWindows1252 first.

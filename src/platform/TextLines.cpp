@@ -1,5 +1,7 @@
 #include "platform/TextLines.h"
 
+#include "platform/TextCodec.h"
+
 TextLines TextLines::fromStringList(const QStringList& lines)
 {
     TextLines out;
@@ -17,15 +19,29 @@ QStringList TextLines::toStringList() const
     return out;
 }
 
-void TextLines::append(QByteArrayView utf8Line)
+void TextLines::appendWindows1252(QByteArrayView line)
 {
-    m_bytes.append(utf8Line);
-    m_starts.append(m_bytes.size());
+    TextCodec::appendWindows1252AsUtf8(line, m_bytes);
+    endLine();
+}
+
+void TextLines::appendWide()
+{
+    if (m_wide.isEmpty()) {
+        m_wide.reserve(m_starts.capacity() + 1);
+        for (const quint32 start : std::as_const(m_starts))
+            m_wide.append(qsizetype(start));
+        m_starts = {};
+    }
+    m_wide.append(m_bytes.size());
 }
 
 void TextLines::reserve(qsizetype lines, qsizetype bytes)
 {
-    m_starts.reserve(lines + 1);
+    if (m_wide.isEmpty())
+        m_starts.reserve(lines + 1);
+    else
+        m_wide.reserve(lines + 1);
     m_bytes.reserve(bytes);
 }
 
@@ -33,4 +49,5 @@ void TextLines::squeeze()
 {
     m_bytes.squeeze();
     m_starts.squeeze();
+    m_wide.squeeze();
 }

@@ -25,9 +25,13 @@ constexpr qint64 kFirstBlock = 4096;
 class LineSplitter
 {
 public:
-    LineSplitter(TextReader::Keep keep, TextReader::Result& result) : m_keep(keep), m_result(result) {}
+    LineSplitter(const TextReader::Options& options, TextReader::Result& result)
+        : m_keep(options.keep), m_maxLines(options.maxLines), m_maxLineBytes(options.maxLineBytes), m_result(result)
+    {
+    }
 
-    void feed(QByteArrayView bytes)
+    // False once a limit is passed (the result says which): the read stops there.
+    bool feed(QByteArrayView bytes)
     {
         const char* p = bytes.data();
         const qsizetype n = bytes.size();
@@ -53,10 +57,15 @@ public:
             }
             const char* end = crDone ? (lfDone ? nullptr : lf) : (lfDone ? cr : std::min(cr, lf));
             if (!end) {
+                // A line is refused as soon as it is too long, not once it is all held.
+                if (!fits(m_carry.size() + (n - pos)))
+                    return false;
                 m_carry.append(from, n - pos);
                 break;
             }
             qsizetype e = end - p;
+            if (!fits(m_carry.size() + (e - pos)))
+                return false;
             if (m_carry.isEmpty()) {
                 push(QByteArrayView(from, e - pos));
             } else {
@@ -64,6 +73,8 @@ public:
                 push(m_carry);
                 m_carry.clear();
             }
+            if (m_result.tooManyLines)
+                return false;
             if (*end == '\r') {
                 if (e + 1 < n) {
                     if (p[e + 1] == '\n')
@@ -74,17 +85,27 @@ public:
             }
             pos = e + 1;
         }
+        return true;
     }
 
-    void finish()
+    bool finish()
     {
         if (m_carry.isEmpty())
-            return;
+            return true;
         push(m_carry);
         m_carry.clear();
+        return !m_result.tooManyLines;
     }
 
 private:
+    bool fits(qint64 lineBytes)
+    {
+        if (lineBytes <= m_maxLineBytes)
+            return true;
+        m_result.tooLongLine = m_lineNo + 1;
+        return false;
+    }
+
     void push(QByteArrayView bytes)
     {
         ++m_lineNo;
@@ -101,18 +122,24 @@ private:
             if (blank)
                 return;
         }
+        if (m_result.lines.size() >= m_maxLines) {
+            m_result.tooManyLines = true;
+            return;
+        }
         // Per line: one line from an old editor must not turn the rest of a UTF-8 file into
         // mojibake.
         if (bytes.isValidUtf8()) {
             m_result.lines.append(bytes);
             return;
         }
-        m_result.lines.append(QStringView(TextCodec::decodeWindows1252(bytes)));
+        m_result.lines.appendWindows1252(bytes);
         if (m_result.windows1252Lines++ == 0)
             m_result.firstWindows1252Line = m_lineNo;
     }
 
     TextReader::Keep m_keep;
+    qint64 m_maxLines;
+    qint64 m_maxLineBytes;
     TextReader::Result& m_result;
     qsizetype m_lineNo = 0;
     QByteArray m_carry;
@@ -124,7 +151,7 @@ private:
 void readAll(QIODevice& device, std::optional<QStringDecoder> utf16, const TextReader::Options& options,
              TextReader::Result& result)
 {
-    LineSplitter splitter(options.keep, result);
+    LineSplitter splitter(options, result);
     QByteArray chunk(TextReader::kChunkBytes, Qt::Uninitialized);
     // The decoder hands out the two halves of a surrogate pair split by a chunk border
     // separately: the first half waits for the next chunk.
@@ -145,8 +172,9 @@ void readAll(QIODevice& device, std::optional<QStringDecoder> utf16, const TextR
             break;
         bytesRead += got;
         const QByteArrayView bytes(chunk.constData(), got);
+        bool fits = true;
         if (!utf16) {
-            splitter.feed(bytes);
+            fits = splitter.feed(bytes);
         } else {
             QString text = pendingHalf + utf16->decode(bytes);
             pendingHalf.clear();
@@ -154,8 +182,10 @@ void readAll(QIODevice& device, std::optional<QStringDecoder> utf16, const TextR
                 pendingHalf = text.back();
                 text.chop(1);
             }
-            splitter.feed(text.toUtf8());
+            fits = splitter.feed(text.toUtf8());
         }
+        if (!fits)
+            return;
         if (result.lines.byteSize() + result.lines.size() * perLine > budget) {
             result.tooLarge = true;
             return;
@@ -165,8 +195,8 @@ void readAll(QIODevice& device, std::optional<QStringDecoder> utf16, const TextR
             return;
         }
     }
-    if (!pendingHalf.isEmpty())
-        splitter.feed(pendingHalf.toUtf8());
+    if (!pendingHalf.isEmpty() && !splitter.feed(pendingHalf.toUtf8()))
+        return;
     // A line cut off by the end of the file still counts.
     splitter.finish();
 }
@@ -265,12 +295,22 @@ Result read(QIODevice& device, const Options& options)
     if (!device.isSequential() && device.size() > 0)
         result.lines.reserve(device.size() / 64, device.size());
     readAll(device, std::move(utf16), options, result);
-    if (result.tooLarge || result.cancelled) {
+    if (result.tooLarge || result.cancelled || result.tooManyLines || result.tooLongLine > 0) {
         result.ok = false;
         result.opened = false;
         result.lines = {};
-        result.error = result.tooLarge ? QCoreApplication::translate("TextReader", "There is not enough memory for it.")
-                                       : QCoreApplication::translate("TextReader", "Cancelled.");
+        if (result.tooLarge)
+            result.error = QCoreApplication::translate("TextReader", "There is not enough memory for it.");
+        else if (result.cancelled)
+            result.error = QCoreApplication::translate("TextReader", "Cancelled.");
+        else if (result.tooManyLines)
+            result.error = QCoreApplication::translate("TextReader", "It has more than %1 lines, the most a file may have.")
+                               .arg(options.maxLines);
+        else
+            result.error = QCoreApplication::translate("TextReader",
+                                                       "Line %1 is longer than %2 bytes, the most a line may hold.")
+                               .arg(result.tooLongLine)
+                               .arg(options.maxLineBytes);
         return result;
     }
     result.lines.squeeze();

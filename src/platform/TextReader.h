@@ -32,7 +32,17 @@ struct Result {
     qsizetype firstWindows1252Line = 0;
     bool tooLarge = false;  // refused for memory: nothing is kept
     bool cancelled = false; // stopped by the progress function: nothing is kept
+    // Refused for a limit below: nothing is kept. The line that is too long (from 1, blank
+    // lines counted), 0 when none is.
+    bool tooManyLines = false;
+    qsizetype tooLongLine = 0;
 };
+
+// What the program's positions can address: lines are counted in 32-bit signed numbers (the
+// lists' rows, and the one closing entry a load adds, included), and a line's bytes are
+// handed to ICU with 32-bit lengths. A file past either is refused, never wrapped around.
+constexpr qint64 kMaxLines = 0x7FFFFFFF - 2;
+constexpr qint64 kMaxLineBytes = 0x7FFFFFFF;
 
 enum class Keep { AllLines, NonBlankLines };
 
@@ -44,6 +54,10 @@ struct Options {
     qint64 bytesPerLine = 0;
     // Told the bytes read so far, about every chunk; returning false stops the read (cancelled).
     std::function<bool(qint64 bytesRead)> progress;
+    // Limits a read keeps to; smaller ones let a test reach them without gigabytes. Kept
+    // lines count (with NonBlankLines, blank ones do not).
+    qint64 maxLines = kMaxLines;
+    qint64 maxLineBytes = kMaxLineBytes;
 };
 
 // NonBlankLines drops lines that are empty or hold only spaces (a tab is not a blank).

@@ -1,10 +1,13 @@
 // The databank without windows: the load into the set table, the record parser and the
 // charset builder with its gender filters and sorting.
+#include "TestFiles.h"
 #include "databank/CharacterRecord.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/Databank.h"
+#include "databank/DatabankFile.h"
 #include "databank/DatabankLine.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 class TstDatabank : public QObject
@@ -24,6 +27,7 @@ private slots:
     void filters_data();
     void filters();
     void sortsAcrossSetsKeepingDuplicates();
+    void refusedPastTheLimits();
 };
 
 namespace
@@ -156,10 +160,9 @@ void TstDatabank::splitter_data()
                                              << "Male";
     QTest::newRow("tabs only") << "\t\t"
                                << "\t\t" << QString() << QString() << QString();
-    QTest::newRow("gender beyond one UTF-16 unit")
-        << QStringLiteral("A|B|C|\U0001D510") << "A"
-        << "B"
-        << "C" << QStringLiteral("\U0001D510");
+    QTest::newRow("gender beyond one UTF-16 unit") << QStringLiteral("A|B|C|\U0001D510") << "A"
+                                                   << "B"
+                                                   << "C" << QStringLiteral("\U0001D510");
     QTest::newRow("accented fields") << QStringLiteral("\u00d6rjan|S\u00e5ga|\u00c9pop\u00e9e|m")
                                      << QStringLiteral("\u00d6rjan") << QStringLiteral("S\u00e5ga")
                                      << QStringLiteral("\u00c9pop\u00e9e") << "Male";
@@ -272,6 +275,44 @@ void TstDatabank::sortsAcrossSetsKeepingDuplicates()
     QCOMPARE(buildCharset(d, {false, false, false}, GenderFilter::Both).size(), 0);
     // A selection wider than the table selects nothing more.
     QCOMPARE(buildCharset(d, {false, false, true, true, true}, GenderFilter::Both).names(), (QStringList{"", "alpha"}));
+}
+
+// A file with more lines than the positions count, or together with the loads before
+// more than LstStor's positions count, is refused with the usual message and a reason, and
+// the databank stays as it was. (The limits are 32-bit; smaller ones reach the same code.)
+void TstDatabank::refusedPastTheLimits()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("four.db"));
+    TestFiles::writeBytes(path, "[A]\r\nx|a|b|M\r\n\r\ny|a|b|F\r\nz|a|b|M\r\n");
+    DatabankFile::Watch watch;
+    watch.maxLines = 3;
+    const DatabankFile::Read refused = DatabankFile::read(path, watch);
+    QVERIFY(!refused.opened);
+    QVERIFY(refused.lines.isEmpty());
+    QCOMPARE(refused.problem, QStringLiteral("An Error occurred loading File:\n") + path +
+                                  QStringLiteral("\nIt has more than 3 lines, the most a file may have."));
+    watch.maxLines = 4; // the blank line is not kept, so not counted
+    const DatabankFile::Read read = DatabankFile::read(path, watch);
+    QVERIFY(read.problem.isEmpty());
+    QCOMPARE(read.lines.size(), 4);
+
+    // LstStor keeps "[Old]"'s one character and its closing entry: two, and this file's four
+    // lines and closing entry make seven.
+    Databank databank;
+    databank.load(QStringList{"[Old]", "w|a|b|F"});
+    QString problem;
+    watch.maxLines = 6;
+    QVERIFY(!DatabankFile::loadLines(databank, read.lines, path, problem, watch));
+    QCOMPARE(problem, QStringLiteral("An Error occurred loading File:\n") + path +
+                          QStringLiteral("\nWith the databanks loaded before, it has more than 6 lines, the most the "
+                                         "program can hold."));
+    QCOMPARE(databank.setNames(), QStringList{"[Old]"});
+    QCOMPARE(databank.LstStor().size(), 2);
+    watch.maxLines = 7;
+    QVERIFY(DatabankFile::loadLines(databank, read.lines, path, problem, watch));
+    QCOMPARE(databank.setNames(), QStringList{"[A]"});
+    QCOMPARE(databank.LstStor().size(), 6);
 }
 
 QObject* makeTstDatabank()

@@ -76,7 +76,7 @@ void TstLineOrder::sortedOrderAgreesWithPairwiseCompare()
     std::iota(expected.begin(), expected.end(), 0);
     std::stable_sort(expected.begin(), expected.end(),
                      [&](qint32 a, qint32 b) { return LineOrder::compareLines(lineAt(a), lineAt(b), collator) < 0; });
-    QCOMPARE(LineOrder::sortedPositions(text, which, collator), expected);
+    QCOMPARE(LineOrder::sortedPositions(text, which, collator).toVector(), expected);
 }
 
 void TstLineOrder::sortedOrderAgreesWithIcu_data()
@@ -159,7 +159,7 @@ void TstLineOrder::sortedOrderAgreesWithIcu()
         const int byName = byIcu(la.first(nameEnd(la)), lb.first(nameEnd(lb)));
         return byName != 0 ? byName < 0 : byIcu(la.sliced(nameEnd(la)), lb.sliced(nameEnd(lb))) < 0;
     });
-    const std::vector<qint32> sorted = LineOrder::sortedPositions(text, which, collator);
+    const std::vector<qint32> sorted = LineOrder::sortedPositions(text, which, collator).toVector();
     for (size_t k = 0; k < sorted.size(); ++k) {
         if (sorted[k] != expected[k])
             QFAIL(qPrintable(QStringLiteral("place %1: %2 where ICU has %3")

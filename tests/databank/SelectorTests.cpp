@@ -100,6 +100,8 @@ private slots:
     void closeBoxHidesAndKeepsEverything();
     void checkDatabankFromMenu();
     void longCheckShowsProgressAndCancels();
+    void longLoadShowsProgressAndCancelKeepsEverything();
+    void selectorClosedDuringLoad();
 
 private:
     frmSelektor& w() { return *m_window; }
@@ -760,6 +762,76 @@ void TstSelector::longCheckShowsProgressAndCancels()
     QVERIFY(!cancel->isVisible());
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("LblCheckSummary"))->text(),
              path + QStringLiteral(": check cancelled"));
+}
+
+// A load that takes a while shows how far it is with Cancel in the load button's place, and
+// the window goes on answering meanwhile (a click rebuilds a charset of the databank still
+// there). Cancel ends it without a message, and the databank, the set lists with their
+// selections and the charsets are exactly as they were.
+void TstSelector::longLoadShowsProgressAndCancelKeepsEverything()
+{
+    load(fixture("twosets.db"));
+    clickRow(w().setList(0), 1);
+    const QStringList stor = w().databank().LstStor().toStringList();
+    const QStringList sets = rowsOf(w().setList(0));
+    const QStringList names = w().charset(0).names();
+    QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
+    QTemporaryDir dir;
+    const QString path = writeShortLines(dir, 8000000);
+
+    auto* loadButton = w().findChild<QPushButton*>(QStringLiteral("CmdLoadDb"));
+    auto* cancel = w().findChild<QPushButton*>(QStringLiteral("CmdCancelLoad"));
+    auto* progress = w().findChild<QProgressBar*>(QStringLiteral("PrgLoad"));
+    QVERIFY(cancel && progress);
+    QVERIFY(!cancel->isVisible() && !progress->isVisible());
+    bool shown = false;
+    QString countWhileLoading;
+    // Runs while the load waits for its thread: the test's own clicks are events too.
+    QTimer watcher;
+    watcher.setInterval(20);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        if (!cancel->isVisible())
+            return;
+        watcher.stop();
+        shown = progress->isVisible() && !loadButton->isVisible() && w().isLoading() &&
+                (progress->maximum() == 0 || progress->value() > 0);
+        click("CmdAll2");
+        countWhileLoading = countText(1);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    watcher.start();
+    load(path); // returns when the load has ended
+    QVERIFY(shown);
+    QCOMPARE(countWhileLoading, QStringLiteral("Total Characters: 7"));
+    QVERIFY(!w().isLoading());
+    QVERIFY(!cancel->isVisible() && !progress->isVisible());
+    QVERIFY(loadButton->isVisible());
+    QCOMPARE(m_prompter.messages().size(), 0);
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(w().databank().LstStor().toStringList(), stor);
+    QCOMPARE(rowsOf(w().setList(0)), sets);
+    QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(w().charset(0).names(), names);
+    // The next load goes as ever.
+    load(fixture("twosets.db"));
+    QCOMPARE(loaded.count(), 1);
+}
+
+// The selector unloaded while it loads (the main window closed meanwhile): the load stops
+// and the call that waited for it returns without touching the window.
+void TstSelector::selectorClosedDuringLoad()
+{
+    QTemporaryDir dir;
+    const QString path = writeShortLines(dir, 8000000);
+    ScriptedPrompter prompter;
+    Databank databank;
+    auto* window = new frmSelektor(Services{&prompter, nullptr, &m_pictures}, databank);
+    const QPointer<frmSelektor> alive(window);
+    window->show();
+    QTimer::singleShot(50, window, [window] { delete window; });
+    QVERIFY(!window->loadDatabank(path));
+    QVERIFY(!alive);
+    QCOMPARE(prompter.messages().size(), 0);
 }
 
 QObject* makeTstSelector()

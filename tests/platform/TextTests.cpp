@@ -51,6 +51,8 @@ private slots:
     void readsLines();
     void readErrorKeepsLinesRead();
     void readStopsForMemoryOrWhenCancelled();
+    void readRefusesPastItsLimits_data();
+    void readRefusesPastItsLimits();
     void refusesWhatIsNotText_data();
     void refusesWhatIsNotText();
     void unreadableFiles_data();
@@ -183,6 +185,63 @@ void TstText::readStopsForMemoryOrWhenCancelled()
     QVERIFY(result.lines.isEmpty());
 }
 
+// The limits are the program's 32-bit positions; smaller ones reach the same code here. A
+// file at a limit reads whole; one line or one byte past it is refused, keeping nothing,
+// however the chunks fall.
+void TstText::readRefusesPastItsLimits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("maxLines");
+    QTest::addColumn<qint64>("maxLineBytes");
+    QTest::addColumn<bool>("tooManyLines");
+    QTest::addColumn<qsizetype>("tooLongLine");
+
+    const qint64 any = TextReader::kMaxLines;
+    const qint64 anyLength = TextReader::kMaxLineBytes;
+    // Blank lines are not kept, so they do not count.
+    QTest::newRow("as many lines as allowed")
+        << QByteArray("a\n\n  \nb\r\nc") << qint64(3) << anyLength << false << qsizetype(0);
+    QTest::newRow("one line more") << QByteArray("a\nb\nc\nd\n") << qint64(3) << anyLength << true << qsizetype(0);
+    const QByteArray longLine(100000, 'x');
+    QTest::newRow("a line as long as allowed, across chunks")
+        << QByteArray("ab\r\n") + longLine + "\r\nc" << any << qint64(100000) << false << qsizetype(0);
+    QTest::newRow("a byte longer, across chunks")
+        << QByteArray("ab\r\n") + longLine + "x\r\nc" << any << qint64(100000) << false << qsizetype(2);
+    QTest::newRow("a byte longer within a chunk, blank lines counted")
+        << QByteArray("ab\n\n12345678901\nc") << any << qint64(10) << false << qsizetype(3);
+    QTest::newRow("the last line, without an end")
+        << QByteArray("ab\n12345678901") << any << qint64(10) << false << qsizetype(2);
+}
+
+void TstText::readRefusesPastItsLimits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, maxLines);
+    QFETCH(qint64, maxLineBytes);
+    QFETCH(bool, tooManyLines);
+    QFETCH(qsizetype, tooLongLine);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TextReader::Options options;
+    options.keep = TextReader::Keep::NonBlankLines;
+    options.maxLines = maxLines;
+    options.maxLineBytes = maxLineBytes;
+    const TextReader::Result result = TextReader::read(buffer, options);
+    QCOMPARE(result.tooManyLines, tooManyLines);
+    QCOMPARE(result.tooLongLine, tooLongLine);
+    const bool refused = tooManyLines || tooLongLine > 0;
+    QCOMPARE(result.ok, !refused);
+    if (refused) {
+        QVERIFY(result.lines.isEmpty());
+        QVERIFY(!result.opened);
+        QCOMPARE(result.error, tooManyLines
+                                   ? QStringLiteral("It has more than 3 lines, the most a file may have.")
+                                   : QStringLiteral("Line %1 is longer than %2 bytes, the most a line may hold.")
+                                         .arg(tooLongLine)
+                                         .arg(maxLineBytes));
+    }
+}
+
 void TstText::refusesWhatIsNotText_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -247,6 +306,10 @@ void TstText::windows1252RoundTrip()
     QCOMPARE(text.at(0x81), QChar(0x0081)); // undefined: kept as the control of that value
     QCOMPARE(text.at(0xD7), QChar(u'×'));
     QCOMPARE(TextCodec::encodeWindows1252(u"5 × 2"), QByteArray("5 \xD7 2"));
+    // Straight into UTF-8, as the reader keeps such lines, after what the buffer holds.
+    QByteArray utf8("kept");
+    TextCodec::appendWindows1252AsUtf8(all, utf8);
+    QCOMPARE(utf8, "kept" + text.toUtf8());
     QVERIFY(!TextCodec::fitsWindows1252(u"a→b"));
     QCOMPARE(TextCodec::encodeWindows1252(u"a→b"), QByteArray("a?b"));
 }
