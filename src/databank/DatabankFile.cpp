@@ -46,8 +46,8 @@ bool loadLines(Databank& databank, const TextLines& lines, const QString& path, 
         databank = std::move(next);
         return true;
     } catch (const std::bad_alloc&) {
-        problem = loadError(path) + u'\n' +
-                  QCoreApplication::translate("DatabankFile", "There is not enough memory for it.");
+        problem =
+            loadError(path) + u'\n' + QCoreApplication::translate("DatabankFile", "There is not enough memory for it.");
         return false;
     }
 }
