@@ -184,9 +184,9 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         if (out.files.isEmpty())
             return refuse(QCoreApplication::translate("CommandLine", "--check needs at least one databank file."));
     } else if (out.files.size() > 1) {
-        return refuse(
-            QCoreApplication::translate("CommandLine", "One databank opens at a time (or check several with --check): %1")
-                .arg(out.files.join(u' ')));
+        return refuse(QCoreApplication::translate("CommandLine",
+                                                  "One databank opens at a time (or check several with --check): %1")
+                          .arg(out.files.join(u' ')));
     }
     return out;
 }
@@ -230,8 +230,8 @@ int CommandLine::runWithoutWindows(const CommandLine& command, int argc, char** 
         // tells the same mistake in that language.
         const CommandLine again = parse(given);
         const QString error = again.action == Action::Error ? again.error : command.error;
-        print(stderr, QCoreApplication::translate("CommandLine", "tandemix: %1\nTry 'tandemix --help' for more.\n")
-                          .arg(error));
+        print(stderr,
+              QCoreApplication::translate("CommandLine", "tandemix: %1\nTry 'tandemix --help' for more.\n").arg(error));
         return 2;
     }
     case Action::Windows:

@@ -75,9 +75,8 @@ FrmAbout::FrmAbout(QWidget* parent, std::optional<quint64> drawSeed) : QDialog(p
     Look::setBlackGround(m_text, Look::yellow);
     m_text->setPlainText(tr("True...  true.\n"));
 
-    m_seed = new QLabel(drawSeed ? tr("Draw seed: %1").arg(QString::number(*drawSeed))
-                                 : tr("Draw seed: none (a scripted draw)"),
-                        this);
+    m_seed = new QLabel(
+        drawSeed ? tr("Draw seed: %1").arg(QString::number(*drawSeed)) : tr("Draw seed: none (a scripted draw)"), this);
     m_seed->setObjectName(QStringLiteral("LblSeed"));
     m_seed->setGeometry(12, 356, 456, 22);
     m_seed->setFont(Fonts::arial(10, true));

@@ -187,10 +187,18 @@ MainView::MainView(QWidget* w)
 
     // Back to front: lettering, shadows, then the labels that take the clicks.
     // Spaced out on screen; a screen reader would spell it letter by letter.
-    Look::label(w, {QStringLiteral("Label10"), QCoreApplication::translate("MainView", "V i c t i m   1"), {8, 0, 393, 73}, Look::deepRed},
+    Look::label(w,
+                {QStringLiteral("Label10"),
+                 QCoreApplication::translate("MainView", "V i c t i m   1"),
+                 {8, 0, 393, 73},
+                 Look::deepRed},
                 Fonts::arialBlack(36))
         ->setAccessibleName(QCoreApplication::translate("MainView", "Victim 1"));
-    Look::label(w, {QStringLiteral("Label11"), QCoreApplication::translate("MainView", "V i c t i m   2"), {416, 0, 353, 73}, Look::deepGreen},
+    Look::label(w,
+                {QStringLiteral("Label11"),
+                 QCoreApplication::translate("MainView", "V i c t i m   2"),
+                 {416, 0, 353, 73},
+                 Look::deepGreen},
                 Fonts::arialBlack(36))
         ->setAccessibleName(QCoreApplication::translate("MainView", "Victim 2"));
     const QString title1 = QCoreApplication::translate("MainView", "Tandemix5.2: The Next  Iteration!");
@@ -284,19 +292,15 @@ MainView::MainView(QWidget* w)
     cmdDatabank = pictureButton(w, QStringLiteral("CmdDatabank"), QStringLiteral("databank"),
                                 QCoreApplication::translate("MainView", "Char. Databank"), {8, 200, 193, 33});
     cmdBatch = pictureButton(w, QStringLiteral("CmdBatch"), QStringLiteral("batch"),
-                             QCoreApplication::translate("MainView", "Batch Generate!"),
-                             {8, 232, 193, 33});
+                             QCoreApplication::translate("MainView", "Batch Generate!"), {8, 232, 193, 33});
     cmdShowStat = pictureButton(w, QStringLiteral("CmdShowStat"), QStringLiteral("showstat"),
                                 QCoreApplication::translate("MainView", "Session Statistics"), {8, 272, 193, 33});
     cmdAbout = pictureButton(w, QStringLiteral("CmdAbout"), QStringLiteral("about"),
-                             QCoreApplication::translate("MainView", "About..."),
-                             {8, 312, 193, 33});
+                             QCoreApplication::translate("MainView", "About..."), {8, 312, 193, 33});
     generate = pictureButton(w, QStringLiteral("Generate"), QStringLiteral("generate"),
-                             QCoreApplication::translate("MainView", "Generate!!"),
-                             {224, 256, 233, 49});
+                             QCoreApplication::translate("MainView", "Generate!!"), {224, 256, 233, 49});
     cmdClear = pictureButton(w, QStringLiteral("CmdClear"), QStringLiteral("clear"),
-                             QCoreApplication::translate("MainView", "Clear History"),
-                             {224, 312, 225, 33});
+                             QCoreApplication::translate("MainView", "Clear History"), {224, 312, 225, 33});
     for (QPushButton* b : {cmdDatabank, cmdBatch, cmdShowStat, generate})
         b->setEnabled(false);
 
@@ -308,13 +312,21 @@ MainView::MainView(QWidget* w)
     Look::setTextColour(chkWrite, Look::magenta);
     chkWrite->setEnabled(false);
 
-    lblStatus3 = Look::label(
-        w, {QStringLiteral("LblStatus3"), QCoreApplication::translate("MainView", "Status"), {488, 160, 153, 17}, Look::yellow, centred},
-        Fonts::arial(11.25));
+    lblStatus3 = Look::label(w,
+                             {QStringLiteral("LblStatus3"),
+                              QCoreApplication::translate("MainView", "Status"),
+                              {488, 160, 153, 17},
+                              Look::yellow,
+                              centred},
+                             Fonts::arial(11.25));
     lblStatus3->setFrameShape(QFrame::Box);
-    auto* special = Look::label(
-        w, {QStringLiteral("LblSpecial"), QCoreApplication::translate("MainView", "Special"), {640, 160, 153, 17}, Look::olive, centred},
-        Fonts::arial(12));
+    auto* special = Look::label(w,
+                                {QStringLiteral("LblSpecial"),
+                                 QCoreApplication::translate("MainView", "Special"),
+                                 {640, 160, 153, 17},
+                                 Look::olive,
+                                 centred},
+                                Fonts::arial(12));
     special->setStyleSheet(QStringLiteral("QLabel { color: rgb(96, 96, 0); border: 1px solid rgb(255, 255, 0); }"));
     cmdCheatEnable = pictureButton(w, QStringLiteral("CmdCheatEnable"), QStringLiteral("cheatenable"),
                                    QCoreApplication::translate("MainView", "Enable Cheatcode!"), {640, 160, 153, 17});

@@ -22,10 +22,10 @@ std::optional<quint64> fromText(const QString& value, QString* error)
 
 QCommandLineOption option()
 {
-    return QCommandLineOption(QStringLiteral("seed"),
-                              QCoreApplication::translate("SeedOption",
-                                                          "Start the draw from this seed (the about window shows it)."),
-                              QStringLiteral("N"));
+    return QCommandLineOption(
+        QStringLiteral("seed"),
+        QCoreApplication::translate("SeedOption", "Start the draw from this seed (the about window shows it)."),
+        QStringLiteral("N"));
 }
 
 } // namespace SeedOption

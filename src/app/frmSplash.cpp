@@ -50,22 +50,21 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     image->setScaledContents(true);
     image->setAccessibleName(tr("Tandemix: two portraits paired"));
 
-    QLabel* companyProduct = addLabel(m_frame, "lblCompanyProduct", tr("Welcome to..."),
-                                      QRect(16, 8, 360, 28), Fonts::arial(15, true), yellow);
-    m_productName = addLabel(m_frame, "lblProductName", tr("Product"), QRect(392, 32, 216, 56),
-                             Fonts::arial(30, true), red);
+    QLabel* companyProduct = addLabel(m_frame, "lblCompanyProduct", tr("Welcome to..."), QRect(16, 8, 360, 28),
+                                      Fonts::arial(15, true), yellow);
+    m_productName =
+        addLabel(m_frame, "lblProductName", tr("Product"), QRect(392, 32, 216, 56), Fonts::arial(30, true), red);
     m_productName->setAlignment(Qt::AlignCenter);
-    m_version = addLabel(m_frame, "lblVersion", tr("Version"), QRect(392, 90, 216, 22),
-                         Fonts::arial(11, true), green);
+    m_version = addLabel(m_frame, "lblVersion", tr("Version"), QRect(392, 90, 216, 22), Fonts::arial(11, true), green);
     m_version->setAlignment(Qt::AlignCenter);
-    QLabel* load = addLabel(m_frame, "LblLoad", tr("Quibbleton Sez:"), QRect(392, 128, 216, 22),
-                            Fonts::arial(12, true), cyan);
+    QLabel* load =
+        addLabel(m_frame, "LblLoad", tr("Quibbleton Sez:"), QRect(392, 128, 216, 22), Fonts::arial(12, true), cyan);
     load->setAlignment(Qt::AlignCenter);
     QLabel* slogan = addLabel(m_frame, "Label1", tr("The Next Iteration!"), QRect(392, 152, 216, 30),
                               Fonts::arial(16, true), magenta);
     slogan->setAlignment(Qt::AlignCenter);
-    QLabel* closingIn = addLabel(m_frame, "Label2", tr("Closing in..."), QRect(392, 192, 132, 48),
-                                 Fonts::arial(12, true), yellow);
+    QLabel* closingIn =
+        addLabel(m_frame, "Label2", tr("Closing in..."), QRect(392, 192, 132, 48), Fonts::arial(12, true), yellow);
     closingIn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_countDown =
         addLabel(m_frame, "LblCountDown", QStringLiteral("5"), QRect(528, 184, 72, 64), Fonts::arialBlack(36), red);
@@ -77,8 +76,8 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
            "press any key to go straight in."),
         QRect(16, 250, 592, 54), Fonts::arial(9, false), lightGrey);
     warning->setWordWrap(true);
-    QLabel* company = addLabel(m_frame, "lblCompany", tr("A Quibbleton production"),
-                               QRect(16, 310, 592, 22), Fonts::arial(9, true), green);
+    QLabel* company = addLabel(m_frame, "lblCompany", tr("A Quibbleton production"), QRect(16, 310, 592, 22),
+                               Fonts::arial(9, true), green);
     company->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // A click on these skips the countdown; the counter and the small print take no clicks.

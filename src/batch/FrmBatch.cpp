@@ -46,8 +46,8 @@ void FrmBatch::buildControls()
     setFixedSize(px(6000), px(3240));
     Look::setBlackGround(this, Look::cyan, Look::blueButtonGround);
 
-    makeLabel(this, QStringLiteral("LblBatchMode"), tr("Batch mode!"), Twips::rect(120, 60, 5760, 540),
-              Look::blue, Fonts::arialBlack(20));
+    makeLabel(this, QStringLiteral("LblBatchMode"), tr("Batch mode!"), Twips::rect(120, 60, 5760, 540), Look::blue,
+              Fonts::arialBlack(20));
 
     m_lblNumToGenerate = makeLabel(this, QStringLiteral("LblNumToGenerate"),
                                    tr("Drag the scrollbar below to set the number of matches!"),
@@ -78,12 +78,12 @@ void FrmBatch::buildControls()
 
     QFont sans(QStringLiteral("DejaVu Sans"));
     sans.setPointSizeF(7.5);
-    QLabel* scale = makeLabel(
-        this, QStringLiteral("LblScale"),
-        // The numbers stand under the bar's places for them; a translation keeps them and
-        // the blanks around each, and the ticks follow them.
-        tr("Approx Scale:      0            100          200          300          400        500 "),
-        Twips::rect(120, 1395, 5760, 240), Look::cyan, sans, Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* scale =
+        makeLabel(this, QStringLiteral("LblScale"),
+                  // The numbers stand under the bar's places for them; a translation keeps them and
+                  // the blanks around each, and the ticks follow them.
+                  tr("Approx Scale:      0            100          200          300          400        500 "),
+                  Twips::rect(120, 1395, 5760, 240), Look::cyan, sans, Qt::AlignLeft | Qt::AlignVCenter);
     // Six tick marks over the scale's numbers, each above the middle of its number as this
     // font draws it: the blanks between the numbers were spaced for another face.
     const QString text = scale->text();

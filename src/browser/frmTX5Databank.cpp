@@ -178,10 +178,10 @@ void frmTX5Databank::buildControls()
     makeBox(this, "Shape10", Twips::rect(120, 120, 8295, 1215));
     makeBox(this, "Shape11", Twips::rect(7200, 120, 1215, 1215));
 
-    makeLabel(this, "Label4", Twips::rect(120, 240, 8415, 735), tr("Believe the randomness"),
-              Fonts::arial(36), Look::deepRed);
-    m_name = makeLabel(this, "LblCharName", Twips::rect(240, 120, 6855, 1215),
-                       tr("Scroll below for entries!"), Fonts::arial(20.25));
+    makeLabel(this, "Label4", Twips::rect(120, 240, 8415, 735), tr("Believe the randomness"), Fonts::arial(36),
+              Look::deepRed);
+    m_name = makeLabel(this, "LblCharName", Twips::rect(240, 120, 6855, 1215), tr("Scroll below for entries!"),
+                       Fonts::arial(20.25));
     m_name->setWordWrap(true);
     m_name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -190,8 +190,8 @@ void frmTX5Databank::buildControls()
     m_picture->setGeometry(Twips::rect(7200, 120, 1305, 1200));
     m_picture->setAccessibleName(tr("No picture yet"));
 
-    QLabel* appearances = makeLabel(this, "Label3", Twips::rect(195, 1320, 1455, 255), tr("Appearances:"),
-                                    Fonts::arial(11.25));
+    QLabel* appearances =
+        makeLabel(this, "Label3", Twips::rect(195, 1320, 1455, 255), tr("Appearances:"), Fonts::arial(11.25));
     m_appear = makeLabel(this, "LblAppear", Twips::rect(1680, 1320, 6375, 255), QString(), Fonts::arial(11.25));
     // The caption was measured for Arial; a wider face that stands in for it would run into
     // the source. The caption takes the room its text needs, and the source starts a blank
@@ -216,8 +216,8 @@ void frmTX5Databank::buildControls()
     makeLine(this, "Line50", QRect(px(120), px(4440), 1, px(4680) - px(4440) + 1));
     makeLine(this, "Line51", QRect(px(8400), px(4440), 1, px(4680) - px(4440) + 1));
 
-    m_strip = makeLabel(this, "Label1", Twips::rect(120, 4320, 8295, 495), tr("YOU ARE HERE."),
-                        Fonts::arialBlack(18), Look::darkRed);
+    m_strip = makeLabel(this, "Label1", Twips::rect(120, 4320, 8295, 495), tr("YOU ARE HERE."), Fonts::arialBlack(18),
+                        Look::darkRed);
     m_strip->setAlignment(Qt::AlignCenter);
     m_strip->installEventFilter(this);
     // From the keyboard the strip is a slider: arrows step one entry, Page Up/Down ten,
@@ -271,11 +271,10 @@ void frmTX5Databank::buildControls()
               [this] { CmdMove_Click(Move::Forward1); });
     addButton("CmdMoveR10", QStringLiteral("10>"), tr("Forward 10"), Twips::rect(6120, 4920, 855, 375), 18,
               [this] { CmdMove_Click(Move::Forward10); });
-    addButton("CmdSearch", tr("Search"), tr("Search"), Twips::rect(7200, 4920, 1215, 375),
-              14.25, [this] { CmdSearch_Click(); });
+    addButton("CmdSearch", tr("Search"), tr("Search"), Twips::rect(7200, 4920, 1215, 375), 14.25,
+              [this] { CmdSearch_Click(); });
 
-    m_random =
-        makeLabel(this, "Label2", Twips::rect(2160, 4875, 2655, 495), tr("<CONTROL>"), Fonts::arial(20.25));
+    m_random = makeLabel(this, "Label2", Twips::rect(2160, 4875, 2655, 495), tr("<CONTROL>"), Fonts::arial(20.25));
     m_random->setAlignment(Qt::AlignCenter);
     m_random->installEventFilter(this);
     // Enter or Space on it does what a click does.

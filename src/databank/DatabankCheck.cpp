@@ -40,6 +40,29 @@ int pluralCount(qsizetype n)
     return int(std::clamp<qsizetype>(n, 0, std::numeric_limits<int>::max()));
 }
 
+// The checker's words in the user's language. A message can stand on every line of a big
+// databank, and a look-up in the catalogues costs about a microsecond: each text, and each
+// count of a text that counts, is looked up once per language and kept (per thread: the
+// check window checks on a thread of its own).
+QString words(const char* source, int n = -1)
+{
+    struct Kept {
+        int generation = -1;
+        QHash<std::pair<const char*, int>, QString> texts;
+    };
+    thread_local Kept kept;
+    const int generation = Translations::generation();
+    if (kept.generation != generation) {
+        kept.texts.clear();
+        kept.generation = generation;
+    }
+    const std::pair<const char*, int> key{source, n};
+    auto it = kept.texts.constFind(key);
+    if (it == kept.texts.cend())
+        it = kept.texts.insert(key, QCoreApplication::translate("DatabankCheck", source, nullptr, n));
+    return *it;
+}
+
 bool isBlankChar(QChar c)
 {
     return c == u' ' || c == u'\t';
@@ -329,87 +352,87 @@ QString Finding::message() const
     switch (kind) {
     case Kind::GenderWord:
         return (isGenderLetter(detail.isEmpty() ? QChar() : detail.at(0))
-                    ? QCoreApplication::translate("DatabankCheck", "gender written as a word, %1: the program reads "
-                                                                   "only its last letter, %2; write M or F")
-                    : QCoreApplication::translate("DatabankCheck",
-                                                  "gender written as a word, %1: the program reads only its last "
-                                                  "letter, %2, so both gender filters list this character; write M "
-                                                  "or F"))
+                    ? words(QT_TRANSLATE_NOOP("DatabankCheck", "gender written as a word, %1: the program reads "
+                                                               "only its last letter, %2; write M or F"))
+                    : words(QT_TRANSLATE_NOOP("DatabankCheck",
+                                              "gender written as a word, %1: the program reads only its last "
+                                              "letter, %2, so both gender filters list this character; write M "
+                                              "or F")))
             .arg(quoted(text), quoted(detail));
     case Kind::GenderBlanks:
-        return QCoreApplication::translate("DatabankCheck",
-                                           "gender letter %1 followed by blanks: the gender filters read the line's "
-                                           "last character, a blank, so both list this character; remove the blanks "
-                                           "after %1")
+        return words(QT_TRANSLATE_NOOP("DatabankCheck",
+                                       "gender letter %1 followed by blanks: the gender filters read the line's "
+                                       "last character, a blank, so both list this character; remove the blanks "
+                                       "after %1"))
             .arg(quoted(text));
     case Kind::GenderLetter:
-        return QCoreApplication::translate(
-                   "DatabankCheck",
-                   "gender %1 is neither M nor F: both gender filters list this character; write M or F")
+        return words(QT_TRANSLATE_NOOP(
+                         "DatabankCheck",
+                         "gender %1 is neither M nor F: both gender filters list this character; write M or F"))
             .arg(quoted(text));
     case Kind::NoGender:
-        return number < 4 ? QCoreApplication::translate("DatabankCheck",
-                                                        "no gender: the line has %n field(s) where a character has "
-                                                        "four (Name|Bio|Source|Gender); end it with the fields it "
-                                                        "lacks and M or F",
-                                                        nullptr, pluralCount(number))
-                          : QCoreApplication::translate("DatabankCheck",
-                                                        "no gender: the fourth field is empty; end the line with M or F");
+        return number < 4 ? words(QT_TRANSLATE_N_NOOP("DatabankCheck",
+                                                      "no gender: the line has %n field(s) where a character has "
+                                                      "four (Name|Bio|Source|Gender); end it with the fields it "
+                                                      "lacks and M or F"),
+                                  pluralCount(number))
+                          : words(QT_TRANSLATE_NOOP("DatabankCheck",
+                                                    "no gender: the fourth field is empty; end the line with M or F"));
     case Kind::BeforeFirstSet:
-        return QCoreApplication::translate("DatabankCheck",
-                                           "character line before the first set header: it belongs to no set, so no "
-                                           "charset can hold it; move it below a [set] header");
+        return words(QT_TRANSLATE_NOOP("DatabankCheck",
+                                       "character line before the first set header: it belongs to no set, so no "
+                                       "charset can hold it; move it below a [set] header"));
     case Kind::EmptySet:
-        return QCoreApplication::translate("DatabankCheck",
-                                           "set %1 has no characters: choosing it adds nobody to a charset; add "
-                                           "characters below it or remove the header")
+        return words(QT_TRANSLATE_NOOP("DatabankCheck",
+                                       "set %1 has no characters: choosing it adds nobody to a charset; add "
+                                       "characters below it or remove the header"))
             .arg(quoted(text));
     case Kind::RepeatedSet:
-        return QCoreApplication::translate("DatabankCheck",
-                                           "set header %1 already stands on line %2: the set lists show two separate "
-                                           "sets of that name; merge them or rename one")
+        return words(QT_TRANSLATE_NOOP("DatabankCheck",
+                                       "set header %1 already stands on line %2: the set lists show two separate "
+                                       "sets of that name; merge them or rename one"))
             .arg(quoted(text), numberText(qint64(number)));
     case Kind::RepeatedName:
-        return QCoreApplication::translate("DatabankCheck",
-                                           "%1 is already in this set, on line %2: the charset lists show the name "
-                                           "twice; remove one or tell them apart")
+        return words(QT_TRANSLATE_NOOP("DatabankCheck",
+                                       "%1 is already in this set, on line %2: the charset lists show the name "
+                                       "twice; remove one or tell them apart"))
             .arg(quoted(name), numberText(qint64(number)));
     case Kind::ExtraFields:
         // Always more than four: the English never says "1 field" here.
-        return QCoreApplication::translate("DatabankCheck",
-                                           "%1 fields where a character has four (Name|Bio|Source|Gender): the fields "
-                                           "after the fourth are ignored, and the gender filters read the line's last "
-                                           "character, %2; remove the extra \"|\"")
+        return words(QT_TRANSLATE_NOOP("DatabankCheck",
+                                       "%1 fields where a character has four (Name|Bio|Source|Gender): the fields "
+                                       "after the fourth are ignored, and the gender filters read the line's last "
+                                       "character, %2; remove the extra \"|\""))
             .arg(numberText(qint64(number)), quoted(text));
     case Kind::LongLine:
-        return QCoreApplication::translate("DatabankCheck",
-                                           "line of %1 characters, over the 32766 a line may hold: the windows show "
-                                           "only its first 32766; shorten it")
+        return words(QT_TRANSLATE_NOOP("DatabankCheck",
+                                       "line of %1 characters, over the 32766 a line may hold: the windows show "
+                                       "only its first 32766; shorten it"))
             .arg(numberText(qint64(number)));
     case Kind::NoPicture:
         if (StripAlpha(name).isEmpty())
-            return QCoreApplication::translate("DatabankCheck",
-                                               "no picture: the name has no letters A to Z to name a picture file "
-                                               "after, so the program shows noimage.jpg");
+            return words(QT_TRANSLATE_NOOP("DatabankCheck",
+                                           "no picture: the name has no letters A to Z to name a picture file "
+                                           "after, so the program shows noimage.jpg"));
         else {
             QString out; // the common one: put together by appendMessage()
             appendMessage(out);
             return out;
         }
     case Kind::NotUtf8:
-        return number > 0 ? QCoreApplication::translate("DatabankCheck",
-                                                        "bytes that are not valid UTF-8: this line and %n more "
-                                                        "line(s) were read as Windows-1252, so accented letters may "
-                                                        "show wrong; save the file as UTF-8",
-                                                        nullptr, pluralCount(number))
-                          : QCoreApplication::translate("DatabankCheck",
-                                                        "bytes that are not valid UTF-8: this line was read as "
-                                                        "Windows-1252, so accented letters may show wrong; save the "
-                                                        "file as UTF-8");
+        return number > 0 ? words(QT_TRANSLATE_N_NOOP("DatabankCheck",
+                                                      "bytes that are not valid UTF-8: this line and %n more "
+                                                      "line(s) were read as Windows-1252, so accented letters may "
+                                                      "show wrong; save the file as UTF-8"),
+                                  pluralCount(number))
+                          : words(QT_TRANSLATE_NOOP("DatabankCheck",
+                                                    "bytes that are not valid UTF-8: this line was read as "
+                                                    "Windows-1252, so accented letters may show wrong; save the "
+                                                    "file as UTF-8"));
     case Kind::NoSet:
-        return QCoreApplication::translate("DatabankCheck",
-                                           "no set header in the file: the set lists stay empty and no charset can "
-                                           "be built; add a line such as [My Set] above the characters");
+        return words(QT_TRANSLATE_NOOP("DatabankCheck",
+                                       "no set header in the file: the set lists stay empty and no charset can "
+                                       "be built; add a line such as [My Set] above the characters"));
     }
     return {};
 }

@@ -61,8 +61,8 @@ bool loadLines(Databank& databank, const TextLines& lines, const QString& path, 
     } catch (const LineOrder::Stopped&) {
         return false;
     } catch (const std::bad_alloc&) {
-        problem = loadError(path) + u'\n' +
-                  QCoreApplication::translate("DatabankFile", "There is not enough memory for it.");
+        problem =
+            loadError(path) + u'\n' + QCoreApplication::translate("DatabankFile", "There is not enough memory for it.");
         return false;
     }
 }

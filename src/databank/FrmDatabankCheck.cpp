@@ -122,8 +122,7 @@ struct FrmDatabankCheck::Job {
 
 FrmDatabankCheck::FrmDatabankCheck(QWidget* parent)
     : QWidget(parent, Qt::Window), m_summary(new QLabel(this)), m_list(new QListView(this)),
-      m_progress(new QProgressBar(this)), m_cancel(new QPushButton(tr("Cancel"), this)),
-      m_poll(new QTimer(this))
+      m_progress(new QProgressBar(this)), m_cancel(new QPushButton(tr("Cancel"), this)), m_poll(new QTimer(this))
 {
     setObjectName(QStringLiteral("FrmDatabankCheck"));
     setWindowTitle(tr("Databank Check"));

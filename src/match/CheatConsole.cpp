@@ -69,7 +69,8 @@ CheatConsole::CheatConsole(CheatFlags& flags, QString passcode)
 
 QString CheatConsole::heading() const
 {
-    return cheatMode() ? QCoreApplication::translate("CheatConsole", "Status/CheatCenter") : QCoreApplication::translate("CheatConsole", "Status");
+    return cheatMode() ? QCoreApplication::translate("CheatConsole", "Status/CheatCenter")
+                       : QCoreApplication::translate("CheatConsole", "Status");
 }
 
 bool CheatConsole::click()

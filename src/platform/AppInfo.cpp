@@ -27,11 +27,12 @@ QString copyrightLine()
 
 QStringList licenceLines()
 {
-    return {copyrightLine(),
-            QCoreApplication::translate(
-                "AppInfo", "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>"),
-            QCoreApplication::translate("AppInfo", "This is free software: you are free to change and redistribute it."),
-            QCoreApplication::translate("AppInfo", "There is NO WARRANTY, to the extent permitted by law.")};
+    return {
+        copyrightLine(),
+        QCoreApplication::translate(
+            "AppInfo", "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>"),
+        QCoreApplication::translate("AppInfo", "This is free software: you are free to change and redistribute it."),
+        QCoreApplication::translate("AppInfo", "There is NO WARRANTY, to the extent permitted by law.")};
 }
 
 } // namespace AppInfo

@@ -60,7 +60,8 @@ DrawFairness::DrawFairness(const StatTable& table, const DrawTally& tally) : m_t
     const auto& fairBins = bins(false);
     const QList<qint64> observed(fairBins.cbegin(), fairBins.cend());
     const QList<double> expected(DrawTally::kBins, expectedPerBin());
-    m_percentTest = test(QCoreApplication::translate("DrawFairness", "Percentages"), QCoreApplication::translate("DrawFairness", "tenth"), observed, expected,
+    m_percentTest = test(QCoreApplication::translate("DrawFairness", "Percentages"),
+                         QCoreApplication::translate("DrawFairness", "tenth"), observed, expected,
                          qint64(std::ceil(kMinExpected * DrawTally::kBins)));
 
     buildCharset(0, one, partners[0]);
@@ -85,8 +86,8 @@ void DrawFairness::buildCharset(int side, const ::Charset& names, const QList<qi
     // The least likely character expects kMinExpected after pairs × kMinExpected / its partners.
     const qint64 needed =
         fewestPartners > 0 ? (qint64(kMinExpected) * m_pairsPossible + fewestPartners - 1) / fewestPartners : 0;
-    c.test = test(QCoreApplication::translate("DrawFairness", "Charset %1").arg(side + 1), QCoreApplication::translate("DrawFairness", "character"), drawn,
-                  c.expected, needed);
+    c.test = test(QCoreApplication::translate("DrawFairness", "Charset %1").arg(side + 1),
+                  QCoreApplication::translate("DrawFairness", "character"), drawn, c.expected, needed);
 
     const auto bar = [&](qsizetype i) { return Bar{names.name(i), double(drawn.at(i)), c.expected.at(i)}; };
     const qsizetype count = names.size();
@@ -157,17 +158,17 @@ DrawFairness::Test DrawFairness::test(const QString& subject, const QString& cel
     }
     if (cells < 2) {
         t.verdict = Verdict::NothingToTest;
-        t.sentence =
-            QCoreApplication::translate("DrawFairness", "%1: only one %2 can be drawn, nothing to test").arg(subject, cell);
+        t.sentence = QCoreApplication::translate("DrawFairness", "%1: only one %2 can be drawn, nothing to test")
+                         .arg(subject, cell);
         return t;
     }
     if (t.minExpected < kMinExpected) {
         t.verdict = Verdict::TooFewPerCell;
-        t.sentence = QCoreApplication::translate(
-                         "DrawFairness",
-                         "%1: too few matches to tell (%2 expected per %3; the test needs %4, that is %5 matches)")
-                         .arg(subject, shortNumber(t.minExpected), cell, numberText(kMinExpected),
-                              numberText(matchesNeeded));
+        t.sentence =
+            QCoreApplication::translate(
+                "DrawFairness",
+                "%1: too few matches to tell (%2 expected per %3; the test needs %4, that is %5 matches)")
+                .arg(subject, shortNumber(t.minExpected), cell, numberText(kMinExpected), numberText(matchesNeeded));
         return t;
     }
     t.statistic = ChiSquare::statistic(observed, expected);
@@ -189,8 +190,7 @@ QString DrawFairness::binLabel(int bin)
 QString DrawFairness::pairsSentence() const
 {
     return QCoreApplication::translate(
-               "DrawFairness",
-               "Pairs: %1 of %2 possible drawn (%3 expected), %4 of them more than once (%5 expected)")
+               "DrawFairness", "Pairs: %1 of %2 possible drawn (%3 expected), %4 of them more than once (%5 expected)")
         .arg(numberText(qint64(m_pairsSeen)), numberText(m_pairsPossible), shortNumber(m_expectedSeen),
              numberText(qint64(m_pairsRepeated)), shortNumber(m_expectedRepeated));
 }

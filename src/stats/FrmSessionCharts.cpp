@@ -175,8 +175,8 @@ QChartView* charsetChart(QWidget* parent, const DrawFairness& f, int side)
         drawn.values << bar.drawn;
         expected.values << bar.expected;
     }
-    QString title =
-        FrmSessionCharts::tr("Charset %1: %2 characters").arg(QString::number(side + 1), numberText(qint64(c.characters)));
+    QString title = FrmSessionCharts::tr("Charset %1: %2 characters")
+                        .arg(QString::number(side + 1), numberText(qint64(c.characters)));
     if (c.summarised > 0) {
         title += FrmSessionCharts::tr(", the %1 most and least drawn; the other %2 drawn %3 to %4 times")
                      .arg(QString::number(DrawFairness::kShownEach), numberText(qint64(c.summarised)),

@@ -19,7 +19,8 @@ QString build(const StatTable& table, CharsetSide charset, qsizetype k)
     const qsizetype partners = bySet1 ? table.set2Count() : table.set1Count();
 
     // One line per partner, the same words each time.
-    const QString line = QCoreApplication::translate("StatReport", "%1 has matched with %2 %3 times for an average of %4%");
+    const QString line =
+        QCoreApplication::translate("StatReport", "%1 has matched with %2 %3 times for an average of %4%");
     QString text;
     for (qsizetype other = 1; other <= partners; ++other) {
         const auto p = bySet1 ? table.pair(k, other) : table.pair(other, k);

@@ -140,8 +140,8 @@ void TstCatalogues::upToDateWithTheSources()
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
 
     QProcess lupdate;
-    lupdate.start(QStringLiteral(TANDEMIX_LUPDATE), options + QStringList{QStringLiteral("@" TANDEMIX_LUPDATE_SOURCES),
-                                                                          QStringLiteral("-ts"), copy});
+    lupdate.start(QStringLiteral(TANDEMIX_LUPDATE),
+                  options + QStringList{QStringLiteral("@" TANDEMIX_LUPDATE_SOURCES), QStringLiteral("-ts"), copy});
     QVERIFY(lupdate.waitForFinished(120000));
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
              lupdate.readAllStandardError().constData());

@@ -112,9 +112,9 @@ QStringList overflows(const QWidget* window)
 QStringList statusTexts()
 {
     QStringList texts{MatchSession::notEnoughMatchesText(), MatchSession::statisticsHint()};
-    for (auto outcome : {CharsetCheck::Outcome::TooFew, CharsetCheck::Outcome::Charset1Empty,
-                         CharsetCheck::Outcome::Charset2Empty, CharsetCheck::Outcome::NoTwoNames,
-                         CharsetCheck::Outcome::Ready})
+    for (auto outcome :
+         {CharsetCheck::Outcome::TooFew, CharsetCheck::Outcome::Charset1Empty, CharsetCheck::Outcome::Charset2Empty,
+          CharsetCheck::Outcome::NoTwoNames, CharsetCheck::Outcome::Ready})
         texts << CharsetCheck::statusText(outcome);
     CheatFlags flags;
     CheatConsole console(flags, CheatConsole::defaultPasscode());
@@ -133,8 +133,8 @@ QStringList statusTexts()
     texts << console.statusText();
     console.submit();
     texts << console.statusText();
-    for (const char* code : {"LowTides", "GoldenThread", "Velvetine", "K99P_ZR", "QXJD", "DrifterOtter",
-                             "PlanoBlend", "FlyAwayz", "nonsense", "StopTrick"}) {
+    for (const char* code : {"LowTides", "GoldenThread", "Velvetine", "K99P_ZR", "QXJD", "DrifterOtter", "PlanoBlend",
+                             "FlyAwayz", "nonsense", "StopTrick"}) {
         console.click();
         texts << console.statusText();
         type(QLatin1String(code));

@@ -116,7 +116,10 @@ void TstGerman::windowsSpeakGerman_data()
     QTest::addColumn<QString>("what");    // text (a label's, button's or frame's), accessibleName, windowTitle
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("main title") << "main" << "" << "windowTitle" << "Tandemix5.2 - Die nächste Iteration";
+    QTest::newRow("main title") << "main"
+                                << ""
+                                << "windowTitle"
+                                << "Tandemix5.2 - Die nächste Iteration";
     QTest::newRow("main Select Charsets") << "main"
                                           << "CmdSelectChars"
                                           << "accessibleName"
@@ -137,7 +140,10 @@ void TstGerman::windowsSpeakGerman_data()
                                  << "LblChar1"
                                  << "text"
                                  << "Figuren in Pool 1: 4";
-    QTest::newRow("selector title") << "selector" << "" << "windowTitle" << "Tandemix-Figurenauswahl V2.1 ";
+    QTest::newRow("selector title") << "selector"
+                                    << ""
+                                    << "windowTitle"
+                                    << "Tandemix-Figurenauswahl V2.1 ";
     QTest::newRow("selector Select ALL") << "selector"
                                          << "CmdAll1"
                                          << "text"
@@ -194,7 +200,10 @@ void TstGerman::windowsSpeakGerman_data()
                                  << "LblCount"
                                  << "text"
                                  << "0 Paarungen erzeugt!";
-    QTest::newRow("about title") << "about" << "" << "windowTitle" << "Über tX5";
+    QTest::newRow("about title") << "about"
+                                 << ""
+                                 << "windowTitle"
+                                 << "Über tX5";
     QTest::newRow("about credits") << "about"
                                    << "CmbCredit"
                                    << "accessibleName"
@@ -252,12 +261,13 @@ void TstGerman::commandLineSpeaksGerman_data()
     QTest::addColumn<QStringList>("errContains");
 
     QTest::newRow("help") << QStringList{"--help"} << 0
-                          << QStringList{"Aufruf: tandemix [Optionen] [DATEI...]", "Optionen:",
-                                         "Diese Hilfe zeigen und beenden.",
+                          << QStringList{"Aufruf: tandemix [Optionen] [DATEI...]",
+                                         "Optionen:", "Diese Hilfe zeigen und beenden.",
                                          "Bildet zufällige Paare aus erfundenen Figuren."}
                           << QStringList{};
     QTest::newRow("Qt's error") << QStringList{"--bogus"} << 2 << QStringList{}
-                                << QStringList{"tandemix: Unbekannte Option 'bogus'.\nMehr dazu mit 'tandemix --help'.\n"};
+                                << QStringList{
+                                       "tandemix: Unbekannte Option 'bogus'.\nMehr dazu mit 'tandemix --help'.\n"};
     QTest::newRow("our error") << QStringList{"a.db", "b.db"} << 2 << QStringList{}
                                << QStringList{"tandemix: Es wird nur eine Datenbank auf einmal geöffnet"};
     QTest::newRow("seed") << QStringList{"--seed", "x"} << 2 << QStringList{}
@@ -311,8 +321,8 @@ void TstGerman::languageFollowsTheLocale()
     QFETCH(bool, german);
     const Run run = runProgram({QStringLiteral("--help")}, locale);
     QCOMPARE(run.exitCode, 0);
-    const QString help = german ? QStringLiteral("Diese Hilfe zeigen und beenden.")
-                                : QStringLiteral("Show this help and exit.");
+    const QString help =
+        german ? QStringLiteral("Diese Hilfe zeigen und beenden.") : QStringLiteral("Show this help and exit.");
     QVERIFY2(run.out.contains(help), qPrintable(run.out));
 }
 
