@@ -392,7 +392,12 @@ bool frmSelektor::loadDatabank(const QString& path)
         const DatabankFile::Watch watch = job->watch();
         if (!runBeside([&] { loaded = DatabankFile::loadLines(next, lines, path, problem, watch); }))
             return false;
+        // Cancel pressed while the sort ran, which has no place to stop, still keeps
+        // everything as it was: the finished load is dropped.
+        const bool cancelled = job->cancel;
         endLoad();
+        if (cancelled)
+            return false;
         if (!loaded) {
             showProblem(problem); // nothing to tell when it was cancelled
             return false;
