@@ -163,26 +163,30 @@ void installFactory()
 class ListFocus : public QObject
 {
 public:
-    explicit ListFocus(QAbstractItemView* list) : QObject(list), m_list(list) {}
+    explicit ListFocus(QAbstractItemView* list) : QObject(list) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        QItemSelectionModel* model = m_list->selectionModel();
+        if (event->type() != QEvent::FocusOut && event->type() != QEvent::FocusIn)
+            return false;
+        // A list being destroyed is a plain widget by now (it loses the focus on the way
+        // out): nothing to keep then.
+        auto* list = qobject_cast<QAbstractItemView*>(watched);
+        QItemSelectionModel* model = list ? list->selectionModel() : nullptr;
         if (!model)
             return false;
         if (event->type() == QEvent::FocusOut && model->currentIndex().isValid()) {
             m_current = model->currentIndex();
             model->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         } else if (event->type() == QEvent::FocusIn && !model->currentIndex().isValid() && m_current.isValid() &&
-                   m_current.model() == m_list->model()) {
+                   m_current.model() == list->model()) {
             model->setCurrentIndex(m_current, QItemSelectionModel::NoUpdate);
         }
         return false;
     }
 
 private:
-    QAbstractItemView* m_list;
     QPersistentModelIndex m_current;
 };
 
