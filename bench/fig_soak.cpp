@@ -13,12 +13,12 @@
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 
-#include <QPushButton>
-#include <QTest>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 namespace
 {

@@ -206,8 +206,7 @@ void FrmTX5::showClosingHint()
 
 void FrmTX5::CmdDatabank_Click()
 {
-    openDatabankBrowser(m_databank.LstStor(), m_services, this,
-                        [this](const QString& text) { setStatus(text); });
+    openDatabankBrowser(m_databank.LstStor(), m_services, this, [this](const QString& text) { setStatus(text); });
 }
 
 void FrmTX5::CmdBatch_Click()

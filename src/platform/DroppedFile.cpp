@@ -14,9 +14,7 @@ namespace
 class DropFilter : public QObject
 {
 public:
-    DropFilter(QWidget* window, std::function<void(const QString&)> open) : QObject(window), m_open(std::move(open))
-    {
-    }
+    DropFilter(QWidget* window, std::function<void(const QString&)> open) : QObject(window), m_open(std::move(open)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

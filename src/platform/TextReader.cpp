@@ -304,13 +304,14 @@ Result read(QIODevice& device, const Options& options)
         else if (result.cancelled)
             result.error = QCoreApplication::translate("TextReader", "Cancelled.");
         else if (result.tooManyLines)
-            result.error = QCoreApplication::translate("TextReader", "It has more than %1 lines, the most a file may have.")
-                               .arg(options.maxLines);
+            result.error =
+                QCoreApplication::translate("TextReader", "It has more than %1 lines, the most a file may have.")
+                    .arg(options.maxLines);
         else
-            result.error = QCoreApplication::translate("TextReader",
-                                                       "Line %1 is longer than %2 bytes, the most a line may hold.")
-                               .arg(result.tooLongLine)
-                               .arg(options.maxLineBytes);
+            result.error =
+                QCoreApplication::translate("TextReader", "Line %1 is longer than %2 bytes, the most a line may hold.")
+                    .arg(result.tooLongLine)
+                    .arg(options.maxLineBytes);
         return result;
     }
     result.lines.squeeze();

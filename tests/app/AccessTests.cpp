@@ -9,13 +9,13 @@
 #include "match/MatchEngine.h"
 #include "match/MatchSession.h"
 
-#include <QPushButton>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QListView>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 

@@ -16,7 +16,7 @@ QObject* makeTstKeyboard();
 
 int main(int argc, char** argv)
 {
-    return TestSuites::run<QApplication>(
-        argc, argv,
-        {&makeTstApp, &makeTstMainWindow, &makeTstReplay, &makeTstAccess, &makeTstMarkup, &makeTstCheckCommand, &makeTstKeyboard});
+    return TestSuites::run<QApplication>(argc, argv,
+                                         {&makeTstApp, &makeTstMainWindow, &makeTstReplay, &makeTstAccess,
+                                          &makeTstMarkup, &makeTstCheckCommand, &makeTstKeyboard});
 }

@@ -15,7 +15,6 @@
 #include "stats/FrmSessionCharts.h"
 #include "stats/FrmStatistics.h"
 
-#include <QPushButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -23,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>

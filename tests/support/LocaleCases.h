@@ -35,14 +35,14 @@ inline const Collator* collatorFor(const QString& locale, std::unique_ptr<Collat
 // Letters written precomposed and decomposed, marks after ASCII letters, and letters that
 // some locale sorts apart from their base (Swedish Ö and Å after Z, Turkish İ with i, dotless
 // ı before it): where the table must hand over to ICU.
-inline const QByteArray kMarked[] = {"\xc3\x96",  // Ö
-                              "O\xcc\x88", // O and U+0308 COMBINING DIAERESIS
-                              "\xc3\xb6",  // ö
-                              "o\xcc\x88", "\xc3\x85", "A\xcc\x8a", "a\xcc\x8a", "\xc3\xa4", "a\xcc\x88", "\xc3\xbc",
-                              "u\xcc\x88",
-                              "\xc4\xb0",  // İ
-                              "I\xcc\x87", // I and U+0307 COMBINING DOT ABOVE
-                              "\xc4\xb1",  // ı
-                              "\xcc\x88",  "\xcc\x8a", "\xcc\x87",  "\xcc\x81",  "\xcc\xa3", "\xc3\xa6",  "\xc3\xb8"};
+inline const QByteArray kMarked[] = {
+    "\xc3\x96",  // Ö
+    "O\xcc\x88", // O and U+0308 COMBINING DIAERESIS
+    "\xc3\xb6",  // ö
+    "o\xcc\x88", "\xc3\x85", "A\xcc\x8a", "a\xcc\x8a", "\xc3\xa4", "a\xcc\x88", "\xc3\xbc", "u\xcc\x88",
+    "\xc4\xb0",  // İ
+    "I\xcc\x87", // I and U+0307 COMBINING DOT ABOVE
+    "\xc4\xb1",  // ı
+    "\xcc\x88",  "\xcc\x8a", "\xcc\x87",  "\xcc\x81",  "\xcc\xa3", "\xc3\xa6",  "\xc3\xb8"};
 
 } // namespace LocaleCases

@@ -8,8 +8,8 @@
 #include "databank/FrmBioBank.h"
 #include "databank/frmSelektor.h"
 
-#include <QAbstractItemView>
 #include "stats/FrmStatistics.h"
+#include <QAbstractItemView>
 
 MainWindowRig::MainWindowRig(Show show, RandomSource* randomSource)
 {

@@ -58,4 +58,3 @@ struct MainWindowRig {
     QWidget* showWindow(const QString& name);
     std::vector<std::unique_ptr<QWidget>> ownWindows;
 };
-
