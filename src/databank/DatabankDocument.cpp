@@ -1,0 +1,1029 @@
+#include "databank/DatabankDocument.h"
+
+#include "databank/CharacterRecord.h"
+#include "databank/DatabankLine.h"
+#include "platform/PictureName.h"
+#include "platform/TextCodec.h"
+#include "platform/TextReader.h"
+#include "platform/TextWriter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <optional>
+
+using DatabankCheck::Finding;
+using DatabankCheck::Kind;
+
+namespace
+{
+
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// What no line may hold, for a field and a set's header alike.
+QString breakProblem(const QString& text)
+{
+    if (text.contains(u'\r') || text.contains(u'\n'))
+        return DatabankDocument::tr("A field cannot hold a line break: each character is one line of the file. The "
+                                    "break can become a space.");
+    if (text.contains(QChar(0)))
+        return DatabankDocument::tr("A field cannot hold a NUL character: the file would no longer read as text.");
+    return {};
+}
+
+QString tooLong(qsizetype length)
+{
+    return DatabankDocument::tr("The line would be %1 characters long, over the %2 a line may hold.")
+        .arg(length)
+        .arg(kLongestShownText);
+}
+
+QString fellToUtf8()
+{
+    return DatabankDocument::tr("The text has characters that Windows-1252 lacks, so its line is written in UTF-8; "
+                                "the rest of the file stays Windows-1252.");
+}
+
+// How the file's bytes make characters: lines of bytes (each UTF-8 or Windows-1252, as the
+// reader takes them) or UTF-16 after its byte-order mark.
+enum class Unit { Bytes, Utf16LE, Utf16BE };
+
+// One line of the file as it stands there.
+struct Line {
+    QByteArray raw; // without its line end
+    QByteArray end; // "\r\n", "\n", "\r", or empty on a last line without one
+
+    bool operator==(const Line&) const = default;
+};
+
+// What a line reads as, kept beside it so that a change re-reads only the lines it made.
+struct LineInfo {
+    QByteArray utf8; // as the reader hands it on: decoded, a leading byte-order mark dropped
+    DatabankLine::Kind kind = DatabankLine::Kind::Blank;
+    bool windows1252 = false;   // read as Windows-1252
+    bool wideUtf8 = false;      // valid UTF-8 beyond ASCII
+    QString text;               // the header line, or a character's Name
+    QString stem;               // a character's picture name (StripAlpha)
+    std::vector<Finding> alone; // what the line shows on its own (line numbers left 0)
+};
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (uchar(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// A set of changes to the lines: `removed` at `at` replaced by `inserted`.
+struct Splice {
+    qsizetype at = 0;
+    std::vector<Line> removed;
+    std::vector<Line> inserted;
+};
+
+struct Step {
+    const char* name = nullptr; // what the Undo and Redo commands say, untranslated
+    std::vector<Splice> splices;
+    // Typing merges into the step while it types into the same field of the same line.
+    qsizetype typingLine = -1;
+    int typingField = -1;
+};
+
+} // namespace
+
+struct DatabankDocument::Data {
+    Unit unit = Unit::Bytes;
+    QByteArray mark; // the byte-order mark the file opens with
+    std::vector<Line> lines;
+    std::vector<LineInfo> info;
+    QByteArray newLineEnd = QByteArrayLiteral("\r\n");
+    bool prefer1252 = false; // new text goes in as Windows-1252 while it fits
+
+    std::vector<qsizetype> headers;                 // each set's header line (index)
+    std::vector<std::vector<qsizetype>> characters; // each set's character lines (indices)
+
+    std::vector<Step> undo;
+    std::vector<Step> redo;
+    qsizetype cleanAt = 0; // undo.size() when the lines were as saved; -1 when out of reach
+    bool typingOpen = false;
+
+    DatabankCheck::PictureLookup hasPicture;
+    std::vector<Finding> findings;
+    QString notice;
+
+    // ---- reading
+    void split(const QByteArray& bytes);
+    QByteArray decode(QByteArrayView raw, bool* windows1252 = nullptr) const;
+    QByteArray encode(const QString& text, bool* fell = nullptr) const;
+    void read(qsizetype i);
+    void readAll();
+    void rebuild();
+    void check();
+
+    // ---- changing
+    qsizetype markLength(qsizetype i) const;
+    void apply(const Splice& s, bool forward);
+    void replace(qsizetype from, qsizetype to, std::vector<Line> by, const char* name, qsizetype typingLine = -1,
+                 int typingField = -1);
+    qsizetype placeFor(int set, int row, qsizetype leaving = -1) const;
+    std::optional<QByteArray> withField(qsizetype i, int index, const QString& text, QString* why);
+};
+
+// ---- reading ------------------------------------------------------------------------------
+
+void DatabankDocument::Data::split(const QByteArray& bytes)
+{
+    lines.clear();
+    mark.clear();
+    unit = Unit::Bytes;
+    qsizetype pos = 0;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        unit = bytes.startsWith("\xFF\xFE") ? Unit::Utf16LE : Unit::Utf16BE;
+        pos = 2;
+    } else if (bytes.startsWith(kUtf8Mark)) {
+        pos = 3;
+    }
+    mark = bytes.first(pos);
+    const qsizetype n = bytes.size();
+    if (unit == Unit::Bytes) {
+        const char* p = bytes.constData();
+        while (pos < n) {
+            qsizetype e = pos;
+            while (e < n && p[e] != '\r' && p[e] != '\n')
+                ++e;
+            Line line;
+            line.raw = bytes.sliced(pos, e - pos);
+            const qsizetype endLength = e >= n ? 0 : (p[e] == '\r' && e + 1 < n && p[e + 1] == '\n') ? 2 : 1;
+            line.end = bytes.sliced(e, endLength);
+            lines.push_back(std::move(line));
+            pos = e + endLength;
+        }
+        return;
+    }
+    // UTF-16: the same ends, as 16-bit units; an odd last byte stays on the last line.
+    const bool little = unit == Unit::Utf16LE;
+    const auto at = [&](qsizetype k) -> char16_t {
+        const uchar a = uchar(bytes[k]), b = uchar(bytes[k + 1]);
+        return little ? char16_t(a | (b << 8)) : char16_t((a << 8) | b);
+    };
+    while (pos < n) {
+        qsizetype e = pos;
+        while (e + 1 < n && at(e) != u'\r' && at(e) != u'\n')
+            e += 2;
+        if (e + 1 >= n)
+            e = n;
+        Line line;
+        line.raw = bytes.sliced(pos, e - pos);
+        qsizetype endLength = 0;
+        if (e < n)
+            endLength = (at(e) == u'\r' && e + 3 < n && at(e + 2) == u'\n') ? 4 : 2;
+        line.end = bytes.sliced(e, endLength);
+        lines.push_back(std::move(line));
+        pos = e + endLength;
+    }
+}
+
+QByteArray DatabankDocument::Data::decode(QByteArrayView raw, bool* windows1252) const
+{
+    if (windows1252)
+        *windows1252 = false;
+    QByteArray utf8;
+    if (unit == Unit::Bytes) {
+        if (raw.startsWith(kUtf8Mark))
+            raw = raw.sliced(3);
+        if (raw.isValidUtf8())
+            return raw.toByteArray();
+        TextCodec::appendWindows1252AsUtf8(raw, utf8);
+        if (windows1252)
+            *windows1252 = true;
+        return utf8;
+    }
+    QStringDecoder decoder(unit == Unit::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                           QStringDecoder::Flag::Stateless);
+    utf8 = QString(decoder.decode(raw)).toUtf8();
+    if (utf8.startsWith(kUtf8Mark))
+        utf8.remove(0, 3);
+    return utf8;
+}
+
+// New text in the file's own encoding: Windows-1252 where the file is written in it and the
+// text fits (and does not happen to read back as UTF-8), UTF-8 otherwise.
+QByteArray DatabankDocument::Data::encode(const QString& text, bool* fell) const
+{
+    if (fell)
+        *fell = false;
+    if (unit != Unit::Bytes) {
+        QStringEncoder encoder(unit == Unit::Utf16LE ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                               QStringEncoder::Flag::Stateless);
+        return encoder.encode(text);
+    }
+    if (prefer1252) {
+        if (TextCodec::fitsWindows1252(text)) {
+            QByteArray bytes = TextCodec::encodeWindows1252(text);
+            if (isAscii(bytes) || !bytes.isValidUtf8())
+                return bytes;
+        } else if (fell) {
+            *fell = true;
+        }
+    }
+    return text.toUtf8();
+}
+
+void DatabankDocument::Data::read(qsizetype i)
+{
+    LineInfo& in = info[size_t(i)];
+    in.utf8 = decode(lines[size_t(i)].raw, &in.windows1252);
+    in.wideUtf8 = !in.windows1252 && !isAscii(in.utf8);
+    in.kind = DatabankLine::kindOf(in.utf8);
+    in.alone.clear();
+    in.stem.clear();
+    in.text.clear();
+    if (in.kind == DatabankLine::Kind::Header) {
+        in.text = QString::fromUtf8(in.utf8);
+    } else if (in.kind == DatabankLine::Kind::Character) {
+        in.text = QString::fromUtf8(DatabankLine::nameOf(in.utf8));
+        appendStripAlpha(in.text, in.stem);
+    }
+    if (in.kind == DatabankLine::Kind::Header || in.kind == DatabankLine::Kind::Character) {
+        DatabankCheck::checkLineAlone(in.utf8, 0, hasPicture, [&in](const Finding& f) {
+            Finding& kept = in.alone.emplace_back(f);
+            kept.name = {}; // a name view points at the line's own Name once listed
+        });
+    }
+}
+
+void DatabankDocument::Data::readAll()
+{
+    info.assign(lines.size(), LineInfo());
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i)
+        read(i);
+}
+
+void DatabankDocument::Data::rebuild()
+{
+    headers.clear();
+    characters.clear();
+    for (qsizetype i = 0; i < qsizetype(info.size()); ++i) {
+        switch (info[size_t(i)].kind) {
+        case DatabankLine::Kind::Header:
+            headers.push_back(i);
+            characters.emplace_back();
+            break;
+        case DatabankLine::Kind::Character:
+            if (!characters.empty())
+                characters.back().push_back(i);
+            break;
+        default:
+            break;
+        }
+    }
+    check();
+}
+
+// The findings in the order the checker gives them for the whole file: by line, and on a
+// line the encoding first, then its length, then what needs the lines around it, then the
+// rest of what the line shows on its own. Only what the line shows on its own is kept from
+// one change to the next; the rest is a pass over the lines without decoding any.
+void DatabankDocument::Data::check()
+{
+    findings.clear();
+    const auto add = [this](qsizetype line, Kind kind) -> Finding& {
+        Finding& f = findings.emplace_back();
+        f.line = line;
+        f.kind = kind;
+        return f;
+    };
+    const bool anyHeader = !headers.empty();
+    if (!anyHeader)
+        add(1, Kind::NoSet);
+    qsizetype windows1252Lines = 0;
+    qsizetype first1252 = -1;
+    for (qsizetype i = 0; i < qsizetype(info.size()); ++i) {
+        if (info[size_t(i)].windows1252 && windows1252Lines++ == 0)
+            first1252 = i;
+    }
+    QHash<QByteArrayView, qsizetype> headerLines;
+    QHash<QByteArrayView, qsizetype> names; // in the current set
+    QHash<QStringView, qsizetype> stems;
+    stems.reserve(qsizetype(info.size()));
+    int set = -1;
+    for (qsizetype i = 0; i < qsizetype(info.size()); ++i) {
+        const LineInfo& in = info[size_t(i)];
+        const qsizetype number = i + 1;
+        if (i == first1252)
+            add(number, Kind::NotUtf8).number = windows1252Lines - 1;
+        auto alone = in.alone.cbegin();
+        const auto listAlone = [&](bool lengthOnly) {
+            for (; alone != in.alone.cend() && (!lengthOnly || alone->kind == Kind::LongLine); ++alone) {
+                Finding& f = findings.emplace_back(*alone);
+                f.line = number;
+                if (f.kind == Kind::NoPicture)
+                    f.name = in.text;
+            }
+        };
+        if (in.kind == DatabankLine::Kind::Header) {
+            ++set;
+            names.clear();
+            listAlone(true);
+            const auto first = headerLines.constFind(QByteArrayView(in.utf8));
+            if (first != headerLines.cend()) {
+                Finding& f = add(number, Kind::RepeatedSet);
+                f.text = in.text;
+                f.number = *first;
+            } else {
+                headerLines.insert(QByteArrayView(in.utf8), number);
+            }
+            if (characters[size_t(set)].empty())
+                add(number, Kind::EmptySet).text = in.text;
+        } else if (in.kind == DatabankLine::Kind::Character) {
+            listAlone(true);
+            bool repeated = false;
+            if (set < 0 && anyHeader)
+                add(number, Kind::BeforeFirstSet);
+            if (set >= 0) {
+                const QByteArrayView name = DatabankLine::nameOf(in.utf8);
+                const auto first = names.constFind(name);
+                if (first != names.cend()) {
+                    Finding& f = add(number, Kind::RepeatedName);
+                    f.name = in.text;
+                    f.number = *first;
+                    repeated = true;
+                } else {
+                    names.insert(name, number);
+                }
+            }
+            listAlone(false);
+            if (!in.stem.isEmpty()) {
+                const auto first = stems.constFind(QStringView(in.stem));
+                if (first == stems.cend()) {
+                    stems.insert(QStringView(in.stem), number);
+                } else if (!repeated) {
+                    Finding& f = add(number, Kind::SamePicture);
+                    f.name = in.text;
+                    f.text = in.stem;
+                    f.number = *first;
+                }
+            }
+        }
+    }
+}
+
+// ---- changing -----------------------------------------------------------------------------
+
+// The byte-order mark a line starts with (a file joined from two), which stays in front.
+qsizetype DatabankDocument::Data::markLength(qsizetype i) const
+{
+    const QByteArray& raw = lines[size_t(i)].raw;
+    if (unit == Unit::Bytes)
+        return raw.startsWith(kUtf8Mark) ? 3 : 0;
+    if (raw.size() < 2)
+        return 0;
+    const bool marked = unit == Unit::Utf16LE ? raw.startsWith("\xFF\xFE") : raw.startsWith("\xFE\xFF");
+    return marked ? 2 : 0;
+}
+
+void DatabankDocument::Data::apply(const Splice& s, bool forward)
+{
+    const std::vector<Line>& out = forward ? s.removed : s.inserted;
+    const std::vector<Line>& in = forward ? s.inserted : s.removed;
+    const auto at = lines.begin() + s.at;
+    const auto infoAt = info.begin() + s.at;
+    // A change of one line for one line (typing) re-reads just that line.
+    if (out.size() == in.size()) {
+        std::copy(in.begin(), in.end(), at);
+    } else {
+        lines.erase(at, at + qsizetype(out.size()));
+        lines.insert(lines.begin() + s.at, in.begin(), in.end());
+        info.erase(infoAt, infoAt + qsizetype(out.size()));
+        info.insert(info.begin() + s.at, in.size(), LineInfo());
+    }
+    for (qsizetype k = 0; k < qsizetype(in.size()); ++k)
+        read(s.at + k);
+    rebuild();
+}
+
+// Replaces lines [from, to) by `by`, as one step. Every line but the last keeps a line end,
+// and the file keeps ending as it did, with a line end or without.
+void DatabankDocument::Data::replace(qsizetype from, qsizetype to, std::vector<Line> by, const char* name,
+                                     qsizetype typingLine, int typingField)
+{
+    const qsizetype n = qsizetype(lines.size());
+    const bool endsOpen = n > 0 && lines.back().end.isEmpty();
+    if (to == n && from > 0) {
+        // The line before the change may become the last one, or stop being it.
+        --from;
+        by.insert(by.begin(), lines[size_t(from)]);
+    }
+    const bool last = to == n;
+    for (size_t k = 0; k < by.size(); ++k) {
+        Line& line = by[k];
+        if (last && k + 1 == by.size()) {
+            if (endsOpen)
+                line.end.clear();
+            else if (line.end.isEmpty())
+                line.end = newLineEnd;
+        } else if (line.end.isEmpty()) {
+            line.end = newLineEnd;
+        }
+    }
+    Splice s;
+    s.at = from;
+    s.removed.assign(lines.begin() + from, lines.begin() + to);
+    s.inserted = std::move(by);
+    // Drop what stays the same at either end: a step holds only the lines it changes.
+    while (!s.removed.empty() && !s.inserted.empty() && s.removed.front() == s.inserted.front()) {
+        s.removed.erase(s.removed.begin());
+        s.inserted.erase(s.inserted.begin());
+        ++s.at;
+    }
+    while (!s.removed.empty() && !s.inserted.empty() && s.removed.back() == s.inserted.back()) {
+        s.removed.pop_back();
+        s.inserted.pop_back();
+    }
+    if (s.removed.empty() && s.inserted.empty())
+        return;
+
+    redo.clear();
+    if (cleanAt > qsizetype(undo.size()))
+        cleanAt = -1;
+    const bool merge = typingLine >= 0 && typingOpen && !undo.empty() && undo.back().typingLine == typingLine &&
+                       undo.back().typingField == typingField && cleanAt != qsizetype(undo.size()) &&
+                       undo.back().splices.size() == 1 && s.removed.size() == 1 && s.inserted.size() == 1 &&
+                       undo.back().splices.front().at == s.at;
+    apply(s, true);
+    if (merge) {
+        undo.back().splices.front().inserted = std::move(s.inserted);
+    } else {
+        Step step;
+        step.name = name;
+        step.typingLine = typingLine;
+        step.typingField = typingField;
+        step.splices.push_back(std::move(s));
+        undo.push_back(std::move(step));
+    }
+    typingOpen = typingLine >= 0;
+}
+
+// Where a character line goes to become row `row` of `set`: before the character now in
+// that row, or after the set's last character (after its header when it has none).
+// `leaving` is a line that moves away and does not count.
+qsizetype DatabankDocument::Data::placeFor(int set, int row, qsizetype leaving) const
+{
+    std::vector<qsizetype> rows;
+    for (qsizetype line : characters[size_t(set)])
+        if (line != leaving)
+            rows.push_back(line);
+    if (row < qsizetype(rows.size()))
+        return rows[size_t(row)];
+    return (rows.empty() ? headers[size_t(set)] : rows.back()) + 1;
+}
+
+// The line with field `index` (0 to 3) replaced by the text, or nothing when it may not be.
+std::optional<QByteArray> DatabankDocument::Data::withField(qsizetype i, int index, const QString& text, QString* why)
+{
+    const auto say = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return std::optional<QByteArray>();
+    };
+    const Line& line = lines[size_t(i)];
+    const qsizetype markAt = markLength(i);
+    const QByteArrayView front = QByteArrayView(line.raw).first(markAt);
+    const QByteArrayView content = QByteArrayView(line.raw).sliced(markAt);
+    const auto replaced = [index](QByteArrayView bytes, QByteArrayView field) {
+        const DatabankLine parts(bytes);
+        QByteArray out;
+        const qsizetype start = parts.fieldStart(index);
+        if (start >= 0) {
+            out.reserve(bytes.size() + field.size());
+            out.append(bytes.first(start)).append(field).append(bytes.sliced(start + parts.field(index).size()));
+        } else {
+            out = bytes.toByteArray();
+            for (qsizetype k = parts.fieldCount(); k <= index; ++k)
+                out.append(DatabankLine::kBar);
+            out.append(field);
+        }
+        return out;
+    };
+    QByteArray raw;
+    QByteArray utf8;
+    bool fell = false;
+    const LineInfo& in = info[size_t(i)];
+    if (unit == Unit::Bytes && (in.windows1252 || (prefer1252 && !in.wideUtf8))) {
+        // Kept in Windows-1252 while the text fits; otherwise the line becomes UTF-8.
+        if (TextCodec::fitsWindows1252(text)) {
+            raw = front.toByteArray() + replaced(content, TextCodec::encodeWindows1252(text));
+            utf8 = decode(raw);
+            if (QString::fromUtf8(utf8) != QString::fromUtf8(replaced(in.utf8, text.toUtf8())))
+                raw.clear(); // it would read back as UTF-8, as other text
+        } else {
+            fell = true;
+        }
+        if (raw.isEmpty()) {
+            utf8 = replaced(in.utf8, text.toUtf8());
+            raw = front.toByteArray() + utf8;
+        }
+    } else if (unit == Unit::Bytes) {
+        raw = front.toByteArray() + replaced(content, text.toUtf8());
+        utf8 = decode(raw);
+    } else {
+        utf8 = replaced(in.utf8, text.toUtf8());
+        raw = front.toByteArray() + encode(QString::fromUtf8(utf8));
+    }
+    switch (DatabankLine::kindOf(utf8)) {
+    case DatabankLine::Kind::Header:
+        return say(DatabankDocument::tr("A Name cannot begin with \"[\": the line would start a set."));
+    case DatabankLine::Kind::Comment:
+        return say(DatabankDocument::tr("A Name cannot begin with \";\" or \"'\": the line would be a comment."));
+    case DatabankLine::Kind::Blank:
+        return say(DatabankDocument::tr(
+            "The line would be empty, and the program skips empty lines: give the character a Name."));
+    case DatabankLine::Kind::Character:
+        break;
+    }
+    const qsizetype length = QString::fromUtf8(utf8).size();
+    if (length > kLongestShownText && length > QString::fromUtf8(in.utf8).size())
+        return say(tooLong(length));
+    if (fell)
+        notice = fellToUtf8();
+    return raw;
+}
+
+// ---- the document -------------------------------------------------------------------------
+
+DatabankDocument::DatabankDocument() : d(std::make_unique<Data>())
+{
+    d->rebuild();
+}
+
+DatabankDocument::~DatabankDocument() = default;
+DatabankDocument::DatabankDocument(DatabankDocument&&) noexcept = default;
+DatabankDocument& DatabankDocument::operator=(DatabankDocument&&) noexcept = default;
+
+DatabankDocument DatabankDocument::empty()
+{
+    return DatabankDocument();
+}
+
+DatabankDocument::OpenResult DatabankDocument::open(const QString& path)
+{
+    OpenResult result;
+    const auto failed = [&](const QString& reason) {
+        result.problem = tr("Could not open %1:\n%2").arg(path, reason);
+        return result;
+    };
+    // Only a regular file: a FIFO or a device would block the read or never end.
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return failed(tr("There is no such file."));
+    if (!info.isFile())
+        return failed(tr("It is not a regular file."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failed(file.errorString());
+    QString problem;
+    if (!openBytes(bytes, &problem))
+        return failed(problem);
+    result.ok = true;
+    return result;
+}
+
+bool DatabankDocument::openBytes(const QByteArray& bytes, QString* problem)
+{
+    const QString notText =
+        TextReader::notTextReason(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 4096)));
+    if (!notText.isEmpty()) {
+        if (problem)
+            *problem = tr("It is not a character databank (%1).").arg(notText);
+        return false;
+    }
+    auto next = std::make_unique<Data>();
+    next->hasPicture = d->hasPicture;
+    next->split(bytes);
+    if (qint64(next->lines.size()) > TextReader::kMaxLines) {
+        if (problem)
+            *problem = tr("It has more lines than the program can hold.");
+        return false;
+    }
+    next->readAll();
+    // New lines end as most lines of the file do, and new text takes the encoding most of
+    // its lines beyond ASCII are in.
+    QHash<QByteArray, qsizetype> ends;
+    qsizetype utf8Lines = 0, windows1252Lines = 0;
+    QByteArray common;
+    for (size_t i = 0; i < next->lines.size(); ++i) {
+        const QByteArray& end = next->lines[i].end;
+        if (!end.isEmpty() && ++ends[end] > ends.value(common))
+            common = end;
+        utf8Lines += next->info[i].wideUtf8;
+        windows1252Lines += next->info[i].windows1252;
+    }
+    if (!common.isEmpty()) {
+        next->newLineEnd = common;
+    } else if (next->unit != Unit::Bytes) {
+        QStringEncoder encoder(next->unit == Unit::Utf16LE ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                               QStringEncoder::Flag::Stateless);
+        next->newLineEnd = encoder.encode(QStringLiteral("\r\n"));
+    }
+    next->prefer1252 = next->unit == Unit::Bytes && next->mark.isEmpty() && windows1252Lines > utf8Lines;
+    next->rebuild();
+    d = std::move(next);
+    return true;
+}
+
+QByteArray DatabankDocument::bytes() const
+{
+    qsizetype size = d->mark.size();
+    for (const Line& line : d->lines)
+        size += line.raw.size() + line.end.size();
+    QByteArray out;
+    out.reserve(size);
+    out.append(d->mark);
+    for (const Line& line : d->lines)
+        out.append(line.raw).append(line.end);
+    return out;
+}
+
+SaveResult DatabankDocument::save(const QString& path)
+{
+    SaveResult result = saveBytes(path, bytes());
+    if (result.ok)
+        setUnmodified();
+    return result;
+}
+
+int DatabankDocument::setCount() const
+{
+    return int(d->headers.size());
+}
+
+QString DatabankDocument::setName(int set) const
+{
+    return d->info[size_t(d->headers[size_t(set)])].text;
+}
+
+int DatabankDocument::characterCount(int set) const
+{
+    return int(d->characters[size_t(set)].size());
+}
+
+QString DatabankDocument::field(int set, int row, Field f) const
+{
+    const DatabankLine parts(d->info[size_t(lineOf(set, row) - 1)].utf8);
+    return QString::fromUtf8(parts.field(int(f)));
+}
+
+DatabankDocument::Gender DatabankDocument::gender(int set, int row) const
+{
+    const DatabankLine parts(d->info[size_t(lineOf(set, row) - 1)].utf8);
+    const QByteArrayView letter = parts.genderLetter();
+    if (letter == "M" || letter == "m")
+        return Gender::Male;
+    if (letter == "F" || letter == "f")
+        return Gender::Female;
+    return Gender::Unknown;
+}
+
+qsizetype DatabankDocument::setLine(int set) const
+{
+    return d->headers[size_t(set)] + 1;
+}
+
+qsizetype DatabankDocument::lineOf(int set, int row) const
+{
+    return d->characters[size_t(set)][size_t(row)] + 1;
+}
+
+int DatabankDocument::setAt(qsizetype line) const
+{
+    const auto after = std::upper_bound(d->headers.begin(), d->headers.end(), line - 1);
+    return int(after - d->headers.begin()) - 1;
+}
+
+bool DatabankDocument::findCharacter(qsizetype line, int& set, int& row) const
+{
+    const int s = setAt(line);
+    if (s < 0)
+        return false;
+    const std::vector<qsizetype>& rows = d->characters[size_t(s)];
+    const auto it = std::lower_bound(rows.begin(), rows.end(), line - 1);
+    if (it == rows.end() || *it != line - 1)
+        return false;
+    set = s;
+    row = int(it - rows.begin());
+    return true;
+}
+
+qsizetype DatabankDocument::lineCount() const
+{
+    return qsizetype(d->lines.size());
+}
+
+namespace
+{
+
+// A set's header as typed: brackets around it unless it brings its own.
+QString headerText(const QString& name)
+{
+    return name.startsWith(u'[') ? name : u'[' + name + u']';
+}
+
+} // namespace
+
+bool DatabankDocument::addSet(int at, const QString& name, QString* why)
+{
+    const QString text = headerText(name);
+    QString problem = breakProblem(text);
+    if (problem.isEmpty() && text.size() > kLongestShownText)
+        problem = tooLong(text.size());
+    if (!problem.isEmpty()) {
+        if (why)
+            *why = problem;
+        return false;
+    }
+    const qsizetype place = at < setCount() ? d->headers[size_t(at)] : qsizetype(d->lines.size());
+    bool fell = false;
+    Line line;
+    line.raw = d->encode(text, &fell);
+    if (fell)
+        d->notice = fellToUtf8();
+    d->replace(place, place, {line}, QT_TRANSLATE_NOOP("DatabankDocument", "Add Set"));
+    return true;
+}
+
+bool DatabankDocument::renameSet(int set, const QString& name, QString* why)
+{
+    const QString text = headerText(name);
+    QString problem = breakProblem(text);
+    const qsizetype i = d->headers[size_t(set)];
+    if (problem.isEmpty() && text.size() > kLongestShownText && text.size() > d->info[size_t(i)].text.size())
+        problem = tooLong(text.size());
+    if (!problem.isEmpty()) {
+        if (why)
+            *why = problem;
+        return false;
+    }
+    Line line = d->lines[size_t(i)];
+    bool fell = false;
+    line.raw = line.raw.first(d->markLength(i)) + d->encode(text, &fell);
+    if (fell)
+        d->notice = fellToUtf8();
+    d->replace(i, i + 1, {line}, QT_TRANSLATE_NOOP("DatabankDocument", "Rename Set"));
+    return true;
+}
+
+void DatabankDocument::removeSet(int set)
+{
+    const qsizetype from = d->headers[size_t(set)];
+    const qsizetype to = set + 1 < setCount() ? d->headers[size_t(set) + 1] : qsizetype(d->lines.size());
+    d->replace(from, to, {}, QT_TRANSLATE_NOOP("DatabankDocument", "Remove Set"));
+}
+
+void DatabankDocument::moveSet(int from, int to)
+{
+    if (from == to)
+        return;
+    const auto start = [this](int s) { return s < setCount() ? d->headers[size_t(s)] : qsizetype(d->lines.size()); };
+    const int low = std::min(from, to), high = std::max(from, to);
+    std::vector<int> order;
+    for (int s = low; s <= high; ++s)
+        if (s != from)
+            order.push_back(s);
+    order.insert(order.begin() + (to - low), from);
+    std::vector<Line> by;
+    for (int s : order)
+        by.insert(by.end(), d->lines.begin() + start(s), d->lines.begin() + start(s + 1));
+    d->replace(start(low), start(high + 1), std::move(by), QT_TRANSLATE_NOOP("DatabankDocument", "Move Set"));
+}
+
+bool DatabankDocument::addCharacter(int set, int at, const QString& name, const QString& bio, const QString& source,
+                                    Gender gender, QString* why)
+{
+    for (const QString* text : {&name, &bio, &source}) {
+        const QString problem = fieldProblem(Field::Name, *text);
+        if (!problem.isEmpty()) {
+            if (why)
+                *why = problem;
+            return false;
+        }
+    }
+    const QChar letter = gender == Gender::Male ? u'M' : gender == Gender::Female ? u'F' : QChar();
+    QString text = name + u'|' + bio + u'|' + source + u'|';
+    if (!letter.isNull())
+        text += letter;
+    const QByteArray utf8 = text.toUtf8();
+    QString problem;
+    switch (DatabankLine::kindOf(utf8)) {
+    case DatabankLine::Kind::Header:
+        problem = tr("A Name cannot begin with \"[\": the line would start a set.");
+        break;
+    case DatabankLine::Kind::Comment:
+        problem = tr("A Name cannot begin with \";\" or \"'\": the line would be a comment.");
+        break;
+    default:
+        if (text.size() > kLongestShownText)
+            problem = tooLong(text.size());
+    }
+    if (!problem.isEmpty()) {
+        if (why)
+            *why = problem;
+        return false;
+    }
+    bool fell = false;
+    Line line;
+    line.raw = d->encode(text, &fell);
+    if (fell)
+        d->notice = fellToUtf8();
+    const qsizetype place = d->placeFor(set, at);
+    d->replace(place, place, {line}, QT_TRANSLATE_NOOP("DatabankDocument", "Add Character"));
+    return true;
+}
+
+void DatabankDocument::removeCharacter(int set, int row)
+{
+    const qsizetype i = lineOf(set, row) - 1;
+    d->replace(i, i + 1, {}, QT_TRANSLATE_NOOP("DatabankDocument", "Remove Character"));
+}
+
+void DatabankDocument::moveCharacter(int fromSet, int fromRow, int toSet, int toRow)
+{
+    const qsizetype i = lineOf(fromSet, fromRow) - 1;
+    const qsizetype place = d->placeFor(toSet, toRow, i);
+    if (place == i || place == i + 1)
+        return;
+    std::vector<Line> by;
+    if (place < i) {
+        by.push_back(d->lines[size_t(i)]);
+        by.insert(by.end(), d->lines.begin() + place, d->lines.begin() + i);
+        d->replace(place, i + 1, std::move(by), QT_TRANSLATE_NOOP("DatabankDocument", "Move Character"));
+    } else {
+        by.insert(by.end(), d->lines.begin() + i + 1, d->lines.begin() + place);
+        by.push_back(d->lines[size_t(i)]);
+        d->replace(i, place, std::move(by), QT_TRANSLATE_NOOP("DatabankDocument", "Move Character"));
+    }
+}
+
+bool DatabankDocument::setField(int set, int row, Field f, const QString& text, QString* why)
+{
+    const QString problem = fieldProblem(f, text);
+    if (!problem.isEmpty()) {
+        if (why)
+            *why = problem;
+        return false;
+    }
+    const qsizetype i = lineOf(set, row) - 1;
+    const std::optional<QByteArray> raw = d->withField(i, int(f), text, why);
+    if (!raw)
+        return false;
+    Line line = d->lines[size_t(i)];
+    line.raw = *raw;
+    d->replace(i, i + 1, {line}, QT_TRANSLATE_NOOP("DatabankDocument", "Typing"), i, int(f));
+    return true;
+}
+
+void DatabankDocument::setGender(int set, int row, Gender g)
+{
+    const qsizetype i = lineOf(set, row) - 1;
+    const DatabankLine parts(d->info[size_t(i)].utf8);
+    const QByteArrayView now = parts.field(3);
+    QString letter;
+    if (g == Gender::Male)
+        letter = now == "m" ? QStringLiteral("m") : QStringLiteral("M");
+    else if (g == Gender::Female)
+        letter = now == "f" ? QStringLiteral("f") : QStringLiteral("F");
+    else if (parts.fieldStart(3) < 0)
+        return;
+    const std::optional<QByteArray> raw = d->withField(i, 3, letter, nullptr);
+    if (!raw)
+        return;
+    Line line = d->lines[size_t(i)];
+    line.raw = *raw;
+    d->replace(i, i + 1, {line}, QT_TRANSLATE_NOOP("DatabankDocument", "Set Gender"));
+}
+
+void DatabankDocument::endTyping()
+{
+    d->typingOpen = false;
+}
+
+QString DatabankDocument::soundText(const QString& typed)
+{
+    QString out;
+    out.reserve(typed.size());
+    bool inBreak = false;
+    for (QChar c : typed) {
+        if (c == u'\r' || c == u'\n') {
+            if (!inBreak)
+                out.append(u' ');
+            inBreak = true;
+            continue;
+        }
+        inBreak = false;
+        if (c == u'|')
+            out.append(QChar(0x00A6));
+        else if (c != QChar(0))
+            out.append(c);
+    }
+    return out;
+}
+
+QString DatabankDocument::fieldProblem(Field, const QString& text)
+{
+    if (text.contains(u'|'))
+        return tr("A field cannot hold \"|\": it parts the fields of a line. Write \"¦\" instead.");
+    return breakProblem(text);
+}
+
+QString DatabankDocument::takeNotice()
+{
+    return std::exchange(d->notice, QString());
+}
+
+bool DatabankDocument::canUndo() const
+{
+    return !d->undo.empty();
+}
+
+bool DatabankDocument::canRedo() const
+{
+    return !d->redo.empty();
+}
+
+void DatabankDocument::undo()
+{
+    if (d->undo.empty())
+        return;
+    Step step = std::move(d->undo.back());
+    d->undo.pop_back();
+    for (auto s = step.splices.rbegin(); s != step.splices.rend(); ++s)
+        d->apply(*s, false);
+    d->redo.push_back(std::move(step));
+    d->typingOpen = false;
+}
+
+void DatabankDocument::redo()
+{
+    if (d->redo.empty())
+        return;
+    Step step = std::move(d->redo.back());
+    d->redo.pop_back();
+    for (const Splice& s : step.splices)
+        d->apply(s, true);
+    d->undo.push_back(std::move(step));
+    d->typingOpen = false;
+}
+
+QString DatabankDocument::undoText() const
+{
+    if (d->undo.empty())
+        return tr("Undo");
+    return tr("Undo %1").arg(QCoreApplication::translate("DatabankDocument", d->undo.back().name));
+}
+
+QString DatabankDocument::redoText() const
+{
+    if (d->redo.empty())
+        return tr("Redo");
+    return tr("Redo %1").arg(QCoreApplication::translate("DatabankDocument", d->redo.back().name));
+}
+
+bool DatabankDocument::isModified() const
+{
+    return d->cleanAt != qsizetype(d->undo.size());
+}
+
+void DatabankDocument::setUnmodified()
+{
+    d->cleanAt = qsizetype(d->undo.size());
+    d->typingOpen = false;
+}
+
+const std::vector<DatabankCheck::Finding>& DatabankDocument::findings() const
+{
+    return d->findings;
+}
+
+QString DatabankDocument::findingMessage(const DatabankCheck::Finding& finding)
+{
+    return finding.message();
+}
+
+void DatabankDocument::setPictureLookup(DatabankCheck::PictureLookup hasPicture)
+{
+    d->hasPicture = std::move(hasPicture);
+    d->readAll();
+    d->rebuild();
+}
+
+qsizetype DatabankDocument::longestLine()
+{
+    return kLongestShownText;
+}
