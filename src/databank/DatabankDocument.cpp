@@ -339,15 +339,14 @@ void DatabankDocument::Data::index(qsizetype i, bool in, std::vector<qsizetype>*
         if (moved && (group.empty() || group.front() > i || group.front() == i))
             moved->insert(moved->end(), group.begin(), group.end());
     };
-    const qsizetype first1252 = windows1252Lines.empty() ? -1 : *windows1252Lines.begin();
     if (line.windows1252) {
         if (in)
             windows1252Lines.insert(i);
         else
             windows1252Lines.erase(i);
     }
-    if (moved && first1252 >= 0)
-        moved->push_back(first1252);
+    // The first Windows-1252 line carries the finding and the count: told before the line
+    // goes in and after it went in, it is told whenever it changes.
     if (moved && !windows1252Lines.empty())
         moved->push_back(*windows1252Lines.begin());
     if (line.kind != DatabankLine::Kind::Character)

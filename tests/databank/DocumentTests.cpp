@@ -63,6 +63,15 @@ QStringList liveFindings(const DatabankDocument& document)
     return out;
 }
 
+// Every finding, SamePicture included.
+QStringList allFindings(const DatabankDocument& document)
+{
+    QStringList out;
+    for (const auto& f : document.findings())
+        out.append(describe(f));
+    return out;
+}
+
 QByteArray utf16le(const QString& text)
 {
     QStringEncoder encoder(QStringEncoder::Utf16LE);
@@ -89,6 +98,8 @@ private slots:
     void editsGiveExactBytesAndUndoToThePrevious_data();
     void editsGiveExactBytesAndUndoToThePrevious();
     void typingIntoOneFieldIsOneUndoStep();
+    void typingKeepsTheFindingsOfAFullCheck_data();
+    void typingKeepsTheFindingsOfAFullCheck();
     void refusesWhatWouldBreakTheFormat_data();
     void refusesWhatWouldBreakTheFormat();
     void soundTextReplacesWhatAFieldCannotHold_data();
@@ -356,6 +367,65 @@ void TstDocument::typingIntoOneFieldIsOneUndoStep()
     document.undo();
     QVERIFY(!document.isModified());
     QCOMPARE(document.bytes(), QByteArray("[S]\nAda|b|s|M\nBo|b|s|F\n"));
+}
+
+struct Typed {
+    int set;
+    int row;
+    Field field;
+    QString text;
+};
+using Typing = QList<Typed>;
+Q_DECLARE_METATYPE(Typing)
+
+void TstDocument::typingKeepsTheFindingsOfAFullCheck_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<Typing>("typing");
+
+    const QByteArray bank("[A]\nAl|||M\nBo|||F\nAl|||M\nCy|||M\n[B]\nAl|||F\nDee|||F\n[A]\nEve|||F|x\n");
+    QTest::newRow("the first of a repeated Name renamed, and back")
+        << bank << Typing{{0, 0, Field::Name, u"Alf"_qs}, {0, 0, Field::Name, u"Al"_qs}};
+    QTest::newRow("a Name becomes one already in the set, then another set's")
+        << bank << Typing{{0, 3, Field::Name, u"Bo"_qs}, {0, 3, Field::Name, u"D-ee"_qs}};
+    QTest::newRow("the later of two Names renamed away")
+        << bank << Typing{{0, 2, Field::Name, u"Zed"_qs}, {1, 0, Field::Name, u"Cy"_qs}};
+    QTest::newRow("a Name without letters, then with")
+        << bank << Typing{{0, 1, Field::Name, u"42"_qs}, {0, 1, Field::Name, u" "_qs}, {0, 1, Field::Name, u"al"_qs}};
+    QTest::newRow("gender and extra field typed")
+        << bank << Typing{{2, 0, Field::Source, u"x/y"_qs}, {0, 0, Field::Bio, u"a bio"_qs}};
+    QTest::newRow("over-long line shortened, still long, then short")
+        << QByteArray("[A]\nAl|" + QByteArray(32770, 'b') + "|s|M\n[A]\n")
+        << Typing{{0, 0, Field::Bio, QString(32765, u'b')}, {0, 0, Field::Bio, u"b"_qs}};
+    const QByteArray windows1252("[S]\r\nJos\xe9|||M\r\nAl|||M\r\nZo\xeb|||F\r\n");
+    QTest::newRow("the first Windows-1252 line becomes UTF-8")
+        << windows1252 << Typing{{0, 0, Field::Bio, u"日本"_qs}, {0, 2, Field::Bio, u"Ω"_qs}};
+    QTest::newRow("a later Windows-1252 line becomes UTF-8") << windows1252 << Typing{{0, 2, Field::Bio, u"Ω"_qs}};
+    QTest::newRow("an ASCII line takes Windows-1252") << windows1252 << Typing{{0, 1, Field::Bio, u"café"_qs}};
+}
+
+// Typing re-checks only some lines: at each step, and on the way back, the findings are
+// those of a check of the whole file, and those of the same file freshly opened.
+void TstDocument::typingKeepsTheFindingsOfAFullCheck()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(Typing, typing);
+
+    DatabankDocument document = opened(before);
+    QList<QByteArray> files{before};
+    for (const Typed& t : typing) {
+        QString why;
+        QVERIFY2(document.setField(t.set, t.row, t.field, t.text, &why), qPrintable(why));
+        document.endTyping();
+        files.append(document.bytes());
+        QCOMPARE(liveFindings(document), fullCheck(files.back()));
+        QCOMPARE(allFindings(document), allFindings(opened(files.back())));
+    }
+    for (qsizetype k = files.size() - 2; k >= 0; --k) {
+        document.undo();
+        QCOMPARE(document.bytes(), files.at(k));
+        QCOMPARE(allFindings(document), allFindings(opened(files.at(k))));
+    }
 }
 
 void TstDocument::refusesWhatWouldBreakTheFormat_data()
