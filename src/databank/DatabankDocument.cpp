@@ -113,6 +113,7 @@ struct DatabankDocument::Data {
     std::vector<Step> redo;
     qsizetype cleanAt = 0; // undo.size() when the lines were as saved; -1 when out of reach
     bool typingOpen = false;
+    qsizetype changedLine = 0;
 
     DatabankCheck::PictureLookup hasPicture;
     std::vector<Finding> findings; // by line
@@ -482,6 +483,7 @@ qsizetype DatabankDocument::Data::markLength(qsizetype i) const
 
 void DatabankDocument::Data::apply(const Splice& s, bool forward)
 {
+    changedLine = s.at + 1;
     const std::vector<Line>& out = forward ? s.removed : s.inserted;
     const std::vector<Line>& in = forward ? s.inserted : s.removed;
     const auto at = lines.begin() + s.at;
@@ -1091,6 +1093,11 @@ QString DatabankDocument::redoText() const
     if (d->redo.empty())
         return tr("Redo");
     return tr("Redo %1").arg(QCoreApplication::translate("DatabankDocument", d->redo.back().name));
+}
+
+qsizetype DatabankDocument::changedLine() const
+{
+    return d->changedLine;
 }
 
 bool DatabankDocument::isModified() const

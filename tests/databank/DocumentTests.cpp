@@ -352,6 +352,7 @@ void TstDocument::typingIntoOneFieldIsOneUndoStep()
     QCOMPARE(document.bytes(), QByteArray("[S]\nAda|xy|s|M\nBo|b|s|F\n"));
     document.undo();
     QCOMPARE(document.bytes(), QByteArray("[S]\nAda|x|s|M\nBo|b|s|F\n"));
+    QCOMPARE(document.changedLine(), qsizetype(2));
     document.undo();
     QCOMPARE(document.bytes(), QByteArray("[S]\nAda|b|s|M\nBo|b|s|F\n"));
     document.undo();
