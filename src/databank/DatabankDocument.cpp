@@ -955,6 +955,8 @@ void DatabankDocument::removeCharacter(int set, int row)
 
 void DatabankDocument::moveCharacter(int fromSet, int fromRow, int toSet, int toRow)
 {
+    if (fromSet == toSet && fromRow == toRow)
+        return;
     const qsizetype i = lineOf(fromSet, fromRow) - 1;
     const qsizetype place = d->placeFor(toSet, toRow, i);
     if (place == i || place == i + 1)
