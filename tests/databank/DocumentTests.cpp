@@ -289,6 +289,21 @@ void TstDocument::editsGiveExactBytesAndUndoToThePrevious_data()
         d.removeCharacter(0, 0);
         return true;
     }) << QByteArray("[S]\nB|||F\n");
+    const QByteArray repeated("[S]\nX|||M\nAl|||M\nAl|||M\nJos\xe9|||M\n[T]\nAl|||F\nJos\xe9|||F\n");
+    QTest::newRow("character removed before repeated names") << repeated << Edit([](DatabankDocument& d) {
+        d.removeCharacter(0, 0);
+        return true;
+    }) << QByteArray("[S]\nAl|||M\nAl|||M\nJos\xe9|||M\n[T]\nAl|||F\nJos\xe9|||F\n");
+    QTest::newRow("the first of repeated names removed") << repeated << Edit([](DatabankDocument& d) {
+        d.removeCharacter(0, 1);
+        return true;
+    }) << QByteArray("[S]\nX|||M\nAl|||M\nJos\xe9|||M\n[T]\nAl|||F\nJos\xe9|||F\n");
+    QTest::newRow("a set's only character moved out of it")
+        << QByteArray("[S]\nX|||M\n[T]\nJos\xe9|||F\n") << Edit([](DatabankDocument& d) {
+               d.moveCharacter(1, 0, 0, 0);
+               return true;
+           })
+        << QByteArray("[S]\nJos\xe9|||F\nX|||M\n[T]\n");
     QTest::newRow("character moved down in its set")
         << QByteArray("[S]\nA|||M\nB|||F\n;c\n") << Edit([](DatabankDocument& d) {
                d.moveCharacter(0, 0, 0, 1);
@@ -322,12 +337,14 @@ void TstDocument::editsGiveExactBytesAndUndoToThePrevious()
     QVERIFY(edit(document));
     QCOMPARE(document.bytes(), after);
     QCOMPARE(liveFindings(document), fullCheck(after));
+    QCOMPARE(allFindings(document), allFindings(opened(after)));
     QVERIFY(document.isModified());
     QVERIFY(document.canUndo());
 
     document.undo();
     QCOMPARE(document.bytes(), before);
     QCOMPARE(liveFindings(document), fullCheck(before));
+    QCOMPARE(allFindings(document), allFindings(opened(before)));
     QVERIFY(!document.isModified());
     QVERIFY(!document.canUndo());
 
