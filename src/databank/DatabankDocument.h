@@ -23,7 +23,13 @@ struct SaveResult;
 //
 // The checker's findings are kept up to date after every change: the same findings, in the
 // same order and with the same messages, as `tandemix --check` gives for bytes(), plus
-// SamePicture, which only the editor looks for.
+// SamePicture, which only the editor looks for. Typing re-checks only the lines whose
+// findings it can change.
+//
+// For the window: openBytes() returns whether the bytes were taken (and why not); lineOf()
+// and the other line numbers are qsizetype; besides the calls first planned there are
+// setLine(), setAt(), lineCount(), fieldProblem(), endTyping(), takeNotice(), changedLine()
+// and setUnmodified(). A finding's name is a view that stays valid until the next change.
 class DatabankDocument
 {
     Q_DECLARE_TR_FUNCTIONS(DatabankDocument)
