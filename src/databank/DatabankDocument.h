@@ -140,7 +140,8 @@ public:
     const std::vector<DatabankCheck::Finding>& findings() const;
     // The text `tandemix --check` prints after "FILE:LINE: warning: ".
     static QString findingMessage(const DatabankCheck::Finding& finding);
-    // For the missing-picture finding; none is looked for until one is given.
+    // For the missing-picture finding; none is looked for until one is given. It is kept
+    // across open(): given before it, the file is read once.
     void setPictureLookup(DatabankCheck::PictureLookup hasPicture);
 
     // The most characters a line may hold: the windows show no more.

@@ -97,6 +97,7 @@ private slots:
     void readsSetsAndCharacters();
     void editsGiveExactBytesAndUndoToThePrevious_data();
     void editsGiveExactBytesAndUndoToThePrevious();
+    void saysWhenALineLeavesWindows1252();
     void typingIntoOneFieldIsOneUndoStep();
     void typingKeepsTheFindingsOfAFullCheck_data();
     void typingKeepsTheFindingsOfAFullCheck();
@@ -234,6 +235,9 @@ void TstDocument::editsGiveExactBytesAndUndoToThePrevious_data()
         << QByteArray("[S]\nAl|b|s|F|x\n") << gender(0, 0, Gender::Unknown) << QByteArray("[S]\nAl|b|s||x\n");
 
     // Sets.
+    QTest::newRow("set added to a new databank")
+        << QByteArray() << Edit([](DatabankDocument& d) { return d.addSet(0, u"Heroes"_qs); })
+        << QByteArray("[Heroes]\r\n");
     QTest::newRow("set added at the end, CR")
         << QByteArray("[S]\rAl|b|s|M\r") << Edit([](DatabankDocument& d) { return d.addSet(1, u"T"_qs); })
         << QByteArray("[S]\rAl|b|s|M\r[T]\r");
@@ -352,6 +356,18 @@ void TstDocument::editsGiveExactBytesAndUndoToThePrevious()
     QCOMPARE(document.bytes(), after);
     QCOMPARE(liveFindings(document), fullCheck(after));
     QVERIFY(!document.canRedo());
+}
+
+// A line that leaves Windows-1252 is said once; a file that stays in it says nothing.
+void TstDocument::saysWhenALineLeavesWindows1252()
+{
+    DatabankDocument document = opened(QByteArrayLiteral("[S]\r\nJos\xe9|||M\r\n"));
+    QVERIFY(document.setField(0, 0, Field::Bio, u"café"_qs));
+    QCOMPARE(document.takeNotice(), QString());
+    QVERIFY(document.addCharacter(0, 1, u"Łukasz"_qs));
+    QVERIFY(document.takeNotice().contains(u"written in UTF-8"_qs));
+    QCOMPARE(document.takeNotice(), QString());
+    QCOMPARE(document.bytes(), QByteArray("[S]\r\nJos\xe9|caf\xe9||M\r\n\xc5\x81ukasz|||\r\n"));
 }
 
 void TstDocument::typingIntoOneFieldIsOneUndoStep()
