@@ -25,6 +25,9 @@ namespace
 
 const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
+// Typing a set's name merges into one step as typing a field does.
+constexpr int kHeaderField = 4;
+
 // What no line may hold, for a field and a set's header alike.
 QString breakProblem(const QString& text)
 {
@@ -139,6 +142,8 @@ struct DatabankDocument::Data {
     void rebuild();
     void reshape(qsizetype at, qsizetype removed, const std::vector<Line>& inserted);
     void refind(std::vector<qsizetype>& changed);
+    std::vector<qsizetype> headerFirsts() const;
+    void retitle(qsizetype i, const Line& line);
     // The first line of a line's Name in its set and of its picture name.
     using Fronts = std::pair<qsizetype, qsizetype>;
     void index(qsizetype i, bool in, std::vector<qsizetype>* moved, Fronts* fronts = nullptr);
@@ -315,16 +320,7 @@ void DatabankDocument::Data::rebuild()
     stems.clear();
     stems.reserve(qsizetype(info.size()));
     windows1252Lines.clear();
-    firstHeader.assign(headers.size(), 0);
-    QHash<QByteArrayView, qsizetype> headerLines;
-    for (size_t s = 0; s < headers.size(); ++s) {
-        const qsizetype number = headers[s] + 1;
-        const QByteArrayView header(info[size_t(headers[s])].utf8);
-        const auto first = headerLines.constFind(header);
-        firstHeader[s] = first == headerLines.cend() ? number : *first;
-        if (first == headerLines.cend())
-            headerLines.insert(header, number);
-    }
+    firstHeader = headerFirsts();
     for (qsizetype i = 0; i < qsizetype(info.size()); ++i)
         if (info[size_t(i)].windows1252)
             windows1252Lines.push_back(i);
@@ -339,6 +335,38 @@ void DatabankDocument::Data::rebuild()
         index(i, true, nullptr, &fronts);
         lineFindings(i, findings, &fronts);
     }
+}
+
+// For each set, the line its header first stood on.
+std::vector<qsizetype> DatabankDocument::Data::headerFirsts() const
+{
+    std::vector<qsizetype> firsts(headers.size(), 0);
+    QHash<QByteArrayView, qsizetype> headerLines;
+    headerLines.reserve(qsizetype(headers.size()));
+    for (size_t s = 0; s < headers.size(); ++s) {
+        const qsizetype number = headers[s] + 1;
+        const QByteArrayView header(info[size_t(headers[s])].utf8);
+        const auto first = headerLines.constFind(header);
+        firsts[s] = first == headerLines.cend() ? number : *first;
+        if (first == headerLines.cend())
+            headerLines.insert(header, number);
+    }
+    return firsts;
+}
+
+// A set's header changed for another (typing its name): the sets stay, and only the headers
+// whose first stand changes are checked again.
+void DatabankDocument::Data::retitle(qsizetype i, const Line& line)
+{
+    lines[size_t(i)] = line;
+    read(i);
+    std::vector<qsizetype> firsts = headerFirsts();
+    std::vector<qsizetype> changed{i};
+    for (size_t s = 0; s < headers.size(); ++s)
+        if (firsts[s] != firstHeader[s])
+            changed.push_back(headers[s]);
+    firstHeader = std::move(firsts);
+    refind(changed);
 }
 
 // Puts line i into the indexes or takes it out. `moved` gets the lines whose findings change
@@ -574,6 +602,11 @@ void DatabankDocument::Data::apply(const Splice& s, bool forward)
     if (out.size() == 1 && in.size() == 1 && info[size_t(s.at)].kind == DatabankLine::Kind::Character &&
         DatabankLine::kindOf(decode(in.front().raw)) == DatabankLine::Kind::Character) {
         retype(s.at, in.front());
+        return;
+    }
+    if (out.size() == 1 && in.size() == 1 && info[size_t(s.at)].kind == DatabankLine::Kind::Header &&
+        DatabankLine::isHeader(decode(in.front().raw))) {
+        retitle(s.at, in.front());
         return;
     }
     const auto noHeader = [this](const std::vector<Line>& some) {
@@ -980,7 +1013,7 @@ bool DatabankDocument::renameSet(int set, const QString& name, QString* why)
     line.raw = line.raw.first(d->markLength(i)) + d->encode(text, &fell);
     if (fell)
         d->notice = fellToUtf8();
-    d->replace(i, i + 1, {line}, QT_TRANSLATE_NOOP("DatabankDocument", "Rename Set"));
+    d->replace(i, i + 1, {line}, QT_TRANSLATE_NOOP("DatabankDocument", "Rename Set"), i, kHeaderField);
     return true;
 }
 

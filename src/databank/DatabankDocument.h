@@ -87,7 +87,8 @@ public:
     // ---- changes: each one a step of its own on the undo history. A refused change
     // returns false and says why in `why` (for the user); nothing changes then.
     //
-    // A set's header text: brackets are added when it does not begin with "[".
+    // A set's header text: brackets are added when it does not begin with "[". Renaming
+    // again and again, as typing does, makes one undo step.
     bool addSet(int at, const QString& name, QString* why = nullptr);
     bool renameSet(int set, const QString& name, QString* why = nullptr);
     // The header and every line up to the next one (comments and blank lines too).

@@ -405,7 +405,7 @@ void TstDocument::typingIntoOneFieldIsOneUndoStep()
 
 struct Typed {
     int set;
-    int row;
+    int row; // -1: the set's name
     Field field;
     QString text;
 };
@@ -431,6 +431,9 @@ void TstDocument::typingKeepsTheFindingsOfAFullCheck_data()
     QTest::newRow("over-long line shortened, still long, then short")
         << QByteArray("[A]\nAl|" + QByteArray(32770, 'b') + "|s|M\n[A]\n")
         << Typing{{0, 0, Field::Bio, QString(32765, u'b')}, {0, 0, Field::Bio, u"b"_qs}};
+    QTest::newRow("set names typed: the first of two made another, then a third made the first")
+        << bank + "[]\n"
+        << Typing{{0, -1, Field::Name, u"[C]"_qs}, {1, -1, Field::Name, u"[A]"_qs}, {3, -1, Field::Name, u"[B]"_qs}};
     const QByteArray windows1252("[S]\r\nJos\xe9|||M\r\nAl|||M\r\nZo\xeb|||F\r\n");
     QTest::newRow("the first Windows-1252 line becomes UTF-8")
         << windows1252 << Typing{{0, 0, Field::Bio, u"日本"_qs}, {0, 2, Field::Bio, u"Ω"_qs}};
@@ -449,7 +452,9 @@ void TstDocument::typingKeepsTheFindingsOfAFullCheck()
     QList<QByteArray> files{before};
     for (const Typed& t : typing) {
         QString why;
-        QVERIFY2(document.setField(t.set, t.row, t.field, t.text, &why), qPrintable(why));
+        const bool done = t.row < 0 ? document.renameSet(t.set, t.text, &why)
+                                    : document.setField(t.set, t.row, t.field, t.text, &why);
+        QVERIFY2(done, qPrintable(why));
         document.endTyping();
         files.append(document.bytes());
         QCOMPARE(liveFindings(document), fullCheck(files.back()));
