@@ -53,23 +53,19 @@ QStringList fullCheck(QByteArray bytes, const DatabankCheck::PictureLookup& pict
     return out;
 }
 
-// The editor's findings, without the one the check of a file leaves out.
-QStringList liveFindings(const DatabankDocument& document)
+// The editor's findings; by default without the one the check of a file leaves out.
+QStringList liveFindings(const DatabankDocument& document, bool samePicture = false)
 {
     QStringList out;
     for (const auto& f : document.findings())
-        if (f.kind != Kind::SamePicture)
+        if (samePicture || f.kind != Kind::SamePicture)
             out.append(describe(f));
     return out;
 }
 
-// Every finding, SamePicture included.
 QStringList allFindings(const DatabankDocument& document)
 {
-    QStringList out;
-    for (const auto& f : document.findings())
-        out.append(describe(f));
-    return out;
+    return liveFindings(document, true);
 }
 
 QByteArray utf16le(const QString& text)
@@ -118,7 +114,7 @@ void TstDocument::writesBackUntouchedFilesByteForByte_data()
         while (files.hasNext()) {
             const QString path = files.next();
             if (root == kCorpus || path.endsWith(QLatin1String(".db")))
-                QTest::newRow(qPrintable(path.mid(root.size() - 12))) << path;
+                QTest::newRow(qPrintable(QDir(root).dirName() + u'/' + QDir(root).relativeFilePath(path))) << path;
         }
     }
 }
