@@ -617,16 +617,27 @@ void DatabankDocument::Data::apply(const Splice& s, bool forward)
         reshape(s.at, qsizetype(out.size()), in);
         return;
     }
-    if (out.size() == in.size()) {
-        std::copy(in.begin(), in.end(), at);
-    } else {
-        lines.erase(at, at + qsizetype(out.size()));
-        lines.insert(lines.begin() + s.at, in.begin(), in.end());
-        info.erase(infoAt, infoAt + qsizetype(out.size()));
-        info.insert(info.begin() + s.at, in.size(), LineInfo());
+    // A moved set brings its lines back as they were: what they read as is kept, not read
+    // again (their bytes are shared, so the same text is the same buffer).
+    std::vector<LineInfo> was(std::make_move_iterator(infoAt), std::make_move_iterator(infoAt + qsizetype(out.size())));
+    std::vector<bool> taken(was.size());
+    QHash<const char*, size_t> known;
+    known.reserve(qsizetype(out.size()));
+    for (size_t k = 0; k < out.size(); ++k)
+        known.insert(out[k].raw.constData(), k);
+    lines.erase(at, at + qsizetype(out.size()));
+    lines.insert(lines.begin() + s.at, in.begin(), in.end());
+    info.erase(infoAt, infoAt + qsizetype(out.size()));
+    info.insert(info.begin() + s.at, in.size(), LineInfo());
+    for (qsizetype k = 0; k < qsizetype(in.size()); ++k) {
+        const auto same = known.constFind(in[size_t(k)].raw.constData());
+        if (same == known.cend() || in[size_t(k)].raw.isEmpty() || taken[*same]) {
+            read(s.at + k);
+        } else {
+            info[size_t(s.at + k)] = std::move(was[*same]);
+            taken[*same] = true;
+        }
     }
-    for (qsizetype k = 0; k < qsizetype(in.size()); ++k)
-        read(s.at + k);
     rebuild();
 }
 
@@ -659,11 +670,12 @@ bool DatabankDocument::Data::replace(qsizetype from, qsizetype to, std::vector<L
     s.removed.assign(lines.begin() + from, lines.begin() + to);
     s.inserted = std::move(by);
     // Drop what stays the same at either end: a step holds only the lines it changes.
-    while (!s.removed.empty() && !s.inserted.empty() && s.removed.front() == s.inserted.front()) {
-        s.removed.erase(s.removed.begin());
-        s.inserted.erase(s.inserted.begin());
-        ++s.at;
-    }
+    size_t same = 0;
+    while (same < s.removed.size() && same < s.inserted.size() && s.removed[same] == s.inserted[same])
+        ++same;
+    s.removed.erase(s.removed.begin(), s.removed.begin() + qsizetype(same));
+    s.inserted.erase(s.inserted.begin(), s.inserted.begin() + qsizetype(same));
+    s.at += qsizetype(same);
     while (!s.removed.empty() && !s.inserted.empty() && s.removed.back() == s.inserted.back()) {
         s.removed.pop_back();
         s.inserted.pop_back();
