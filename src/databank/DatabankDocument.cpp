@@ -609,11 +609,15 @@ void DatabankDocument::Data::apply(const Splice& s, bool forward)
         retitle(s.at, in.front());
         return;
     }
-    const auto noHeader = [this](const std::vector<Line>& some) {
-        return std::none_of(some.begin(), some.end(),
-                            [this](const Line& line) { return DatabankLine::isHeader(decode(line.raw)); });
+    // Whether a line is a header shows in its first character: a few bytes are enough.
+    const auto header = [this](const Line& line) {
+        return DatabankLine::isHeader(decode(QByteArrayView(line.raw).first(std::min<qsizetype>(line.raw.size(), 8))));
     };
-    if (noHeader(out) && noHeader(in) && !(lines.size() == out.size() && in.empty())) {
+    const bool headersStay =
+        std::none_of(infoAt, infoAt + qsizetype(out.size()),
+                     [](const LineInfo& line) { return line.kind == DatabankLine::Kind::Header; }) &&
+        std::none_of(in.begin(), in.end(), header);
+    if (headersStay && !(lines.size() == out.size() && in.empty())) {
         reshape(s.at, qsizetype(out.size()), in);
         return;
     }
