@@ -224,6 +224,33 @@ private:
                 m_names.insert(nameBytes, number);
             }
         }
+        characterAlone(name, parts, number);
+    }
+
+public:
+    // What one line shows whatever stands around it: its length and, on a character line,
+    // its fields, gender and picture (the databank editor re-checks only the line typed in).
+    void lineAlone(QByteArrayView bytes, qsizetype number)
+    {
+        switch (DatabankLine::kindOf(bytes)) {
+        case DatabankLine::Kind::Header:
+            checkLength(bytes, number);
+            break;
+        case DatabankLine::Kind::Character: {
+            const DatabankLine parts(bytes);
+            checkLength(bytes, number);
+            characterAlone(QString::fromUtf8(DatabankLine::nameOf(bytes)), parts, number);
+            break;
+        }
+        case DatabankLine::Kind::Blank:
+        case DatabankLine::Kind::Comment:
+            break;
+        }
+    }
+
+private:
+    void characterAlone(const QString& name, const DatabankLine& parts, qsizetype number)
+    {
         gender(parts, number);
         if (m_hasPicture) {
             // One string for every look-up: a databank of a million characters makes no
@@ -433,6 +460,11 @@ QString Finding::message() const
         return words(QT_TRANSLATE_NOOP("DatabankCheck",
                                        "no set header in the file: the set lists stay empty and no charset can "
                                        "be built; add a line such as [My Set] above the characters"));
+    case Kind::SamePicture:
+        return words(QT_TRANSLATE_NOOP("DatabankCheck",
+                                       "%1 is shown with the picture %2.jpg, as the character on line %3 is: both "
+                                       "show the same picture; tell the names apart by a letter A to Z"))
+            .arg(quoted(name), text, numberText(qint64(number)));
     }
     return {};
 }
@@ -497,6 +529,12 @@ FindingSink collector(Report& report)
 }
 
 } // namespace
+
+void checkLineAlone(QByteArrayView utf8, qsizetype number, const PictureLookup& hasPicture, const FindingSink& sink)
+{
+    Report report;
+    Checker(report, hasPicture, sink, {}).lineAlone(utf8, number);
+}
 
 Report checkRead(const TextReader::Result& read, const PictureLookup& hasPicture)
 {

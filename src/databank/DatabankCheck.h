@@ -31,6 +31,8 @@ enum class Kind {
     NoPicture,      // text: the picture file looked for
     NotUtf8,        // number: 1 when the file was read as Windows-1252
     NoSet,          //
+    // Found by the databank editor only: the check of a file leaves it to the picture finding.
+    SamePicture, // text: the picture file, number: the line of the first name that gives it
 };
 
 struct Finding {
@@ -99,5 +101,10 @@ Report checkFile(const QByteArray& nativePath, const QStringList& pictureFolders
 Report checkRead(const TextReader::Result& read, const PictureLookup& hasPicture);
 Report checkRead(const TextReader::Result& read, const PictureLookup& hasPicture, const FindingSink& sink,
                  const Progress& progress = {});
+
+// The findings one line gives whatever stands around it, in the order checkRead gives them:
+// an over-long line and, on a character line, extra fields, the gender and the picture.
+// What depends on other lines (sets, repeated names and headers, the encoding) is left out.
+void checkLineAlone(QByteArrayView utf8, qsizetype number, const PictureLookup& hasPicture, const FindingSink& sink);
 
 } // namespace DatabankCheck
