@@ -39,6 +39,16 @@ std::optional<QString> ScriptedPrompter::input(const QString& title, const QStri
     return take();
 }
 
+int ScriptedPrompter::choose(const QString& title, const QString& text, const QStringList& buttons, Icon icon)
+{
+    Question q{Kind::Choice, title, text, {}, icon};
+    q.buttons = buttons;
+    m_asked.append(q);
+    const std::optional<QString> a = take();
+    const qsizetype at = a ? buttons.indexOf(*a) : -1;
+    return at < 0 ? int(buttons.size() - 1) : int(at);
+}
+
 QList<ScriptedPrompter::Question> ScriptedPrompter::messages() const
 {
     QList<Question> out;
