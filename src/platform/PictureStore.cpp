@@ -95,14 +95,13 @@ PictureStore::Result PictureStore::decode(const QString& path, QSize box, Fit fi
     Result r;
     r.path = path;
     const qreal ratio = devicePixelRatio();
-    const QString key =
-        QStringLiteral("picture:%1x%2:%3:%4:%5:")
-            .arg(box.width())
-            .arg(box.height())
-            .arg(int(fit))
-            .arg(ratio)
-            .arg(g_generation) +
-        path;
+    const QString key = QStringLiteral("picture:%1x%2:%3:%4:%5:")
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(int(fit))
+                            .arg(ratio)
+                            .arg(g_generation) +
+                        path;
     QPixmap cached;
     if (QPixmapCache::find(key, &cached)) {
         r.outcome = Outcome::Loaded;
