@@ -212,6 +212,12 @@ QListView* list(QWidget* parent, const char* name, QAbstractItemModel* model, co
     return v;
 }
 
+int selectedRow(const QListView* list)
+{
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.constFirst().row();
+}
+
 bool isUndoKey(const QKeyEvent* key)
 {
     return key->matches(QKeySequence::Undo);
@@ -275,11 +281,11 @@ void FrmDatabankEditor::buildControls()
     connect(removeSet, &QPushButton::clicked, this, &FrmDatabankEditor::removeSet);
     connect(setUp, &QPushButton::clicked, this, [this] { moveSet(-1); });
     connect(setDown, &QPushButton::clicked, this, [this] { moveSet(1); });
-    connect(m_sets->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!m_showing)
-                    choose(current.isValid() ? current.row() : -1, -1);
-            });
+    // The chosen line is the selected one: a list's current line goes away with its focus.
+    connect(m_sets->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_showing)
+            choose(selectedRow(m_sets), -1);
+    });
 
     // Characters of the chosen set.
     m_characters = list(this, "LstCharacters", m_charactersModel, tr("Characters of the set"));
@@ -298,11 +304,10 @@ void FrmDatabankEditor::buildControls()
     connect(characterUp, &QPushButton::clicked, this, [this] { moveCharacter(-1); });
     connect(characterDown, &QPushButton::clicked, this, [this] { moveCharacter(1); });
     connect(moveToSet, &QPushButton::clicked, this, &FrmDatabankEditor::moveToSet);
-    connect(m_characters->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!m_showing)
-                    choose(m_set, current.isValid() ? current.row() : -1);
-            });
+    connect(m_characters->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_showing)
+            choose(m_set, selectedRow(m_characters));
+    });
 
     // The chosen character.
     m_name = new QLineEdit(this);
@@ -518,11 +523,16 @@ void FrmDatabankEditor::choose(int set, int row)
     m_showing = true;
     if (otherSet)
         m_charactersModel->showSet(set);
-    m_sets->setCurrentIndex(set >= 0 ? m_setsModel->index(set) : QModelIndex());
-    const QModelIndex character = row >= 0 ? m_charactersModel->index(row) : QModelIndex();
-    m_characters->setCurrentIndex(character);
-    if (character.isValid())
-        m_characters->scrollTo(character);
+    const auto show = [](QListView* list, const QModelIndex& index) {
+        if (!index.isValid()) {
+            list->selectionModel()->clearSelection();
+            return;
+        }
+        list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        list->scrollTo(index);
+    };
+    show(m_sets, set >= 0 ? m_setsModel->index(set) : QModelIndex());
+    show(m_characters, row >= 0 ? m_charactersModel->index(row) : QModelIndex());
     m_showing = false;
     m_refused.clear();
     m_soundText->hide();
@@ -558,18 +568,20 @@ void FrmDatabankEditor::showFields()
 {
     const bool has = m_row >= 0;
     m_showing = true;
+    // A field being typed in keeps its cursor where it was; another one shows its end.
     const auto fill = [](QLineEdit* edit, const QString& text) {
         if (edit->text() != text) {
             const int at = edit->cursorPosition();
             edit->setText(text);
-            edit->setCursorPosition(std::min<int>(at, int(text.size())));
+            if (edit->hasFocus())
+                edit->setCursorPosition(std::min<int>(at, int(text.size())));
         }
     };
     fill(m_name, has ? m_doc.field(m_set, m_row, Field::Name) : QString());
     fill(m_source, has ? m_doc.field(m_set, m_row, Field::Source) : QString());
     const QString bio = has ? m_doc.field(m_set, m_row, Field::Bio) : QString();
     if (m_bio->toPlainText() != bio) {
-        const int at = m_bio->textCursor().position();
+        const int at = m_bio->hasFocus() ? m_bio->textCursor().position() : int(bio.size());
         m_bio->setPlainText(bio);
         QTextCursor cursor = m_bio->textCursor();
         cursor.setPosition(std::min<int>(at, int(bio.size())));
