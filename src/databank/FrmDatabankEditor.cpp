@@ -352,6 +352,7 @@ void FrmDatabankEditor::buildControls()
     m_fieldNote->setFont(Fonts::arial(9));
     Look::setTextColour(m_fieldNote, Look::cyan);
     m_soundText = button(this, "CmdUseReplacement", tr("Use the Replacement"));
+    m_soundText->resize(m_soundText->sizeHint()); // its size while hidden is the one it shows in
     m_soundText->hide();
     connect(m_soundText, &QPushButton::clicked, this, &FrmDatabankEditor::useSoundText);
 
@@ -536,7 +537,7 @@ void FrmDatabankEditor::choose(int set, int row)
     m_showing = false;
     m_refused.clear();
     m_soundText->hide();
-    m_fieldNote->clear();
+    showNote({});
     showFields();
     updateCommands();
 }
@@ -605,8 +606,10 @@ void FrmDatabankEditor::showPicture()
         m_picture->clear();
         m_picture->setAccessibleName(tr("No character chosen"));
         m_pictureNote->clear();
+        m_pictureNote->hide();
         return;
     }
+    m_pictureNote->show();
     const QString name = m_doc.field(m_set, m_row, Field::Name);
     const PictureStore::Result r = pictures().pictureFor(name, kPictureBox);
     const bool standIn = r.outcome != PictureStore::Outcome::Loaded;
@@ -662,9 +665,16 @@ void FrmDatabankEditor::updateCommands()
     m_redo->setToolTip(m_doc.redoText());
 }
 
+void FrmDatabankEditor::showNote(const QString& text)
+{
+    // Out of sight while there is nothing to say: a reader meets no empty label.
+    m_fieldNote->setText(text);
+    m_fieldNote->setVisible(!text.isEmpty());
+}
+
 void FrmDatabankEditor::say(const QString& text)
 {
-    m_fieldNote->setText(text);
+    showNote(text);
     if (!text.isEmpty())
         m_announcer->announce(text);
 }
@@ -683,7 +693,7 @@ void FrmDatabankEditor::fieldEdited(Field field, const QString& text)
     if (m_doc.setField(m_set, m_row, field, text, &why)) {
         m_refused.clear();
         m_soundText->hide();
-        m_fieldNote->clear();
+        showNote({});
         if (field == Field::Name) {
             m_charactersModel->nameChanged(m_row);
             showPicture();
@@ -712,7 +722,7 @@ void FrmDatabankEditor::useSoundText()
     m_soundText->hide();
     QString why;
     if (m_doc.setField(m_set, m_row, field, sound, &why)) {
-        m_fieldNote->clear();
+        showNote({});
         m_charactersModel->nameChanged(m_row);
         showFields();
         changed(false);

@@ -79,6 +79,7 @@ private:
     void showFindings();
     void updateTitle();
     void updateCommands();
+    void showNote(const QString& text);
     void say(const QString& text);
     void problem(const QString& text);
 
