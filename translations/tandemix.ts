@@ -340,6 +340,118 @@ Try &apos;tandemix --help&apos; for more.
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is shown with the picture %2.jpg, as the character on line %3 is: both show the same picture; tell the names apart by a letter A to Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DatabankDocument</name>
+    <message>
+        <source>A field cannot hold a line break: each character is one line of the file. The break can become a space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A field cannot hold a NUL character: the file would no longer read as text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line would be %1 characters long, over the %2 a line may hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text has characters that Windows-1252 lacks, so its line is written in UTF-8; the rest of the file stays Windows-1252.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Name cannot begin with &quot;[&quot;: the line would start a set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Name cannot begin with &quot;;&quot; or &quot;&apos;&quot;: the line would be a comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line would be empty, and the program skips empty lines: give the character a Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a character databank (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has more lines than the program can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A field cannot hold &quot;|&quot;: it parts the fields of a line. Write &quot;¦&quot; instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DatabankFile</name>

@@ -356,6 +356,119 @@ Mehr dazu mit &apos;tandemix --help&apos;.
             <numerusform>%n Befunde</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is shown with the picture %2.jpg, as the character on line %3 is: both show the same picture; tell the names apart by a letter A to Z</source>
+        <translation>%1 wird mit dem Bild %2.jpg gezeigt, wie die Figur in Zeile %3: beide zeigen dasselbe Bild; unterscheide die Namen durch einen Buchstaben A bis Z</translation>
+    </message>
+</context>
+<context>
+    <name>DatabankDocument</name>
+    <message>
+        <source>A field cannot hold a line break: each character is one line of the file. The break can become a space.</source>
+        <translation>Ein Feld kann keinen Zeilenumbruch enthalten: jede Figur ist eine Zeile der Datei. Der Umbruch kann ein Leerzeichen werden.</translation>
+    </message>
+    <message>
+        <source>A field cannot hold a NUL character: the file would no longer read as text.</source>
+        <translation>Ein Feld kann kein NUL-Zeichen enthalten: die Datei ließe sich nicht mehr als Text lesen.</translation>
+    </message>
+    <message>
+        <source>The line would be %1 characters long, over the %2 a line may hold.</source>
+        <translation>Die Zeile wäre %1 Zeichen lang, mehr als die %2, die eine Zeile fassen darf.</translation>
+    </message>
+    <message>
+        <source>The text has characters that Windows-1252 lacks, so its line is written in UTF-8; the rest of the file stays Windows-1252.</source>
+        <translation>Der Text enthält Zeichen, die Windows-1252 nicht kennt, daher wird seine Zeile in UTF-8 geschrieben; der Rest der Datei bleibt Windows-1252.</translation>
+    </message>
+    <message>
+        <source>A Name cannot begin with &quot;[&quot;: the line would start a set.</source>
+        <translation>Ein Name kann nicht mit „[“ beginnen: die Zeile würde ein Set beginnen.</translation>
+    </message>
+    <message>
+        <source>A Name cannot begin with &quot;;&quot; or &quot;&apos;&quot;: the line would be a comment.</source>
+        <translation>Ein Name kann nicht mit „;“ oder „&apos;“ beginnen: die Zeile wäre ein Kommentar.</translation>
+    </message>
+    <message>
+        <source>The line would be empty, and the program skips empty lines: give the character a Name.</source>
+        <translation>Die Zeile wäre leer, und das Programm überspringt leere Zeilen: gib der Figur einen Namen.</translation>
+    </message>
+    <message>
+        <source>Could not open %1:
+%2</source>
+        <translation>%1 konnte nicht geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a character databank (%1).</source>
+        <translation>Es ist keine Figuren-Datenbank (%1).</translation>
+    </message>
+    <message>
+        <source>It has more lines than the program can hold.</source>
+        <translation>Sie hat mehr Zeilen, als das Programm fassen kann.</translation>
+    </message>
+    <message>
+        <source>Add Set</source>
+        <translation>Set hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename Set</source>
+        <translation>Set umbenennen</translation>
+    </message>
+    <message>
+        <source>Remove Set</source>
+        <translation>Set entfernen</translation>
+    </message>
+    <message>
+        <source>Move Set</source>
+        <translation>Set verschieben</translation>
+    </message>
+    <message>
+        <source>Add Character</source>
+        <translation>Figur hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Character</source>
+        <translation>Figur entfernen</translation>
+    </message>
+    <message>
+        <source>Move Character</source>
+        <translation>Figur verschieben</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Set Gender</source>
+        <translation>Geschlecht setzen</translation>
+    </message>
+    <message>
+        <source>A field cannot hold &quot;|&quot;: it parts the fields of a line. Write &quot;¦&quot; instead.</source>
+        <translation>Ein Feld kann kein „|“ enthalten: es trennt die Felder einer Zeile. Schreibe stattdessen „¦“.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
 </context>
 <context>
     <name>DatabankFile</name>

@@ -13,8 +13,10 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <optional>
+#include <set>
 
 using DatabankCheck::Finding;
 using DatabankCheck::Kind;
@@ -111,9 +113,21 @@ struct DatabankDocument::Data {
     std::vector<Step> redo;
     qsizetype cleanAt = 0; // undo.size() when the lines were as saved; -1 when out of reach
     bool typingOpen = false;
+    qsizetype changedLine = 0;
 
     DatabankCheck::PictureLookup hasPicture;
-    std::vector<Finding> findings;
+    std::vector<Finding> findings; // by line
+
+    // What a line's findings need from the lines around it, kept from one change to the
+    // next so that typing re-checks only the lines whose findings it can change. The keys
+    // share the lines' own decoded texts.
+    // Most names stand once: their line is held without an allocation of its own.
+    using Group = QVarLengthArray<qsizetype, 1>;
+    std::vector<QHash<QString, Group>> names; // per set: Name -> its lines
+    QHash<QString, Group> stems;              // picture name -> its lines
+    std::vector<qsizetype> firstHeader;       // per set: the line its header first stood on
+    std::set<qsizetype> windows1252Lines;
+
     QString notice;
 
     // ---- reading
@@ -123,7 +137,9 @@ struct DatabankDocument::Data {
     void read(qsizetype i);
     void readAll();
     void rebuild();
-    void check();
+    void index(qsizetype i, bool in, std::vector<qsizetype>* moved);
+    void lineFindings(qsizetype i, std::vector<Finding>& out) const;
+    void retype(qsizetype i, const Line& line);
 
     // ---- changing
     qsizetype markLength(qsizetype i) const;
@@ -282,94 +298,172 @@ void DatabankDocument::Data::rebuild()
             break;
         }
     }
-    check();
+    names.assign(headers.size(), {});
+    for (size_t set = 0; set < headers.size(); ++set)
+        names[set].reserve(qsizetype(characters[set].size()));
+    stems.clear();
+    stems.reserve(qsizetype(info.size()));
+    windows1252Lines.clear();
+    firstHeader.assign(headers.size(), 0);
+    QHash<QByteArrayView, qsizetype> headerLines;
+    for (size_t s = 0; s < headers.size(); ++s) {
+        const qsizetype number = headers[s] + 1;
+        const QByteArrayView header(info[size_t(headers[s])].utf8);
+        const auto first = headerLines.constFind(header);
+        firstHeader[s] = first == headerLines.cend() ? number : *first;
+        if (first == headerLines.cend())
+            headerLines.insert(header, number);
+    }
+    for (qsizetype i = 0; i < qsizetype(info.size()); ++i)
+        index(i, true, nullptr);
+    findings.clear();
+    if (info.empty() && headers.empty()) {
+        Finding& f = findings.emplace_back();
+        f.line = 1;
+        f.kind = Kind::NoSet;
+    }
+    for (qsizetype i = 0; i < qsizetype(info.size()); ++i)
+        lineFindings(i, findings);
 }
 
-// The findings in the order the checker gives them for the whole file: by line, and on a
-// line the encoding first, then its length, then what needs the lines around it, then the
-// rest of what the line shows on its own. Only what the line shows on its own is kept from
-// one change to the next; the rest is a pass over the lines without decoding any.
-void DatabankDocument::Data::check()
+// Puts line i into the indexes or takes it out. `moved` gets the lines whose findings change
+// with it: the others of a group whose first line it is, or becomes.
+void DatabankDocument::Data::index(qsizetype i, bool in, std::vector<qsizetype>* moved)
 {
-    findings.clear();
-    const auto add = [this](qsizetype line, Kind kind) -> Finding& {
-        Finding& f = findings.emplace_back();
-        f.line = line;
+    const LineInfo& line = info[size_t(i)];
+    const auto update = [&](Group& group) {
+        const auto at = std::lower_bound(group.begin(), group.end(), i);
+        if (in)
+            group.insert(at, i);
+        else
+            group.erase(at);
+        if (moved && (group.empty() || group.front() > i || group.front() == i))
+            moved->insert(moved->end(), group.begin(), group.end());
+    };
+    if (line.windows1252) {
+        if (in)
+            windows1252Lines.insert(i);
+        else
+            windows1252Lines.erase(i);
+    }
+    // The first Windows-1252 line carries the finding and the count: told before the line
+    // goes in and after it went in, it is told whenever it changes.
+    if (moved && !windows1252Lines.empty())
+        moved->push_back(*windows1252Lines.begin());
+    if (line.kind != DatabankLine::Kind::Character)
+        return;
+    const int set = int(std::upper_bound(headers.begin(), headers.end(), i) - headers.begin()) - 1;
+    if (set >= 0) {
+        auto& groups = names[size_t(set)];
+        auto group = groups.find(line.text);
+        if (group == groups.end())
+            group = groups.insert(line.text, {});
+        update(*group);
+        if (group->empty())
+            groups.erase(group);
+    }
+    if (!line.stem.isEmpty()) {
+        auto group = stems.find(line.stem);
+        if (group == stems.end())
+            group = stems.insert(line.stem, {});
+        update(*group);
+        if (group->empty())
+            stems.erase(group);
+    }
+}
+
+// Line i's findings, in the order the checker gives them for the whole file: the encoding
+// first, then the line's length, then what needs the lines around it, then the rest of what
+// the line shows on its own.
+void DatabankDocument::Data::lineFindings(qsizetype i, std::vector<Finding>& out) const
+{
+    const LineInfo& in = info[size_t(i)];
+    const qsizetype number = i + 1;
+    const auto add = [&](Kind kind) -> Finding& {
+        Finding& f = out.emplace_back();
+        f.line = number;
         f.kind = kind;
         return f;
     };
-    const bool anyHeader = !headers.empty();
-    if (!anyHeader)
-        add(1, Kind::NoSet);
-    qsizetype windows1252Lines = 0;
-    qsizetype first1252 = -1;
-    for (qsizetype i = 0; i < qsizetype(info.size()); ++i) {
-        if (info[size_t(i)].windows1252 && windows1252Lines++ == 0)
-            first1252 = i;
-    }
-    QHash<QByteArrayView, qsizetype> headerLines;
-    QHash<QByteArrayView, qsizetype> names; // in the current set
-    QHash<QStringView, qsizetype> stems;
-    stems.reserve(qsizetype(info.size()));
-    int set = -1;
-    for (qsizetype i = 0; i < qsizetype(info.size()); ++i) {
-        const LineInfo& in = info[size_t(i)];
-        const qsizetype number = i + 1;
-        if (i == first1252)
-            add(number, Kind::NotUtf8).number = windows1252Lines - 1;
-        auto alone = in.alone.cbegin();
-        const auto listAlone = [&](bool lengthOnly) {
-            for (; alone != in.alone.cend() && (!lengthOnly || alone->kind == Kind::LongLine); ++alone) {
-                Finding& f = findings.emplace_back(*alone);
-                f.line = number;
-                if (f.kind == Kind::NoPicture)
-                    f.name = in.text;
-            }
-        };
-        if (in.kind == DatabankLine::Kind::Header) {
-            ++set;
-            names.clear();
-            listAlone(true);
-            const auto first = headerLines.constFind(QByteArrayView(in.utf8));
-            if (first != headerLines.cend()) {
-                Finding& f = add(number, Kind::RepeatedSet);
-                f.text = in.text;
-                f.number = *first;
-            } else {
-                headerLines.insert(QByteArrayView(in.utf8), number);
-            }
-            if (characters[size_t(set)].empty())
-                add(number, Kind::EmptySet).text = in.text;
-        } else if (in.kind == DatabankLine::Kind::Character) {
-            listAlone(true);
-            bool repeated = false;
-            if (set < 0 && anyHeader)
-                add(number, Kind::BeforeFirstSet);
-            if (set >= 0) {
-                const QByteArrayView name = DatabankLine::nameOf(in.utf8);
-                const auto first = names.constFind(name);
-                if (first != names.cend()) {
-                    Finding& f = add(number, Kind::RepeatedName);
-                    f.name = in.text;
-                    f.number = *first;
-                    repeated = true;
-                } else {
-                    names.insert(name, number);
-                }
-            }
-            listAlone(false);
-            if (!in.stem.isEmpty()) {
-                const auto first = stems.constFind(QStringView(in.stem));
-                if (first == stems.cend()) {
-                    stems.insert(QStringView(in.stem), number);
-                } else if (!repeated) {
-                    Finding& f = add(number, Kind::SamePicture);
-                    f.name = in.text;
-                    f.text = in.stem;
-                    f.number = *first;
-                }
+    if (i == 0 && headers.empty())
+        add(Kind::NoSet);
+    if (!windows1252Lines.empty() && *windows1252Lines.begin() == i)
+        add(Kind::NotUtf8).number = qsizetype(windows1252Lines.size()) - 1;
+    auto alone = in.alone.cbegin();
+    const auto listAlone = [&](bool lengthOnly) {
+        for (; alone != in.alone.cend() && (!lengthOnly || alone->kind == Kind::LongLine); ++alone) {
+            Finding& f = out.emplace_back(*alone);
+            f.line = number;
+            if (f.kind == Kind::NoPicture)
+                f.name = in.text;
+        }
+    };
+    const int set = int(std::upper_bound(headers.begin(), headers.end(), i) - headers.begin()) - 1;
+    if (in.kind == DatabankLine::Kind::Header) {
+        listAlone(true);
+        if (firstHeader[size_t(set)] != number) {
+            Finding& f = add(Kind::RepeatedSet);
+            f.text = in.text;
+            f.number = firstHeader[size_t(set)];
+        }
+        if (characters[size_t(set)].empty())
+            add(Kind::EmptySet).text = in.text;
+    } else if (in.kind == DatabankLine::Kind::Character) {
+        listAlone(true);
+        bool repeated = false;
+        if (set < 0 && !headers.empty())
+            add(Kind::BeforeFirstSet);
+        if (set >= 0) {
+            const qsizetype first = names[size_t(set)].constFind(in.text)->front();
+            if (first != i) {
+                Finding& f = add(Kind::RepeatedName);
+                f.name = in.text;
+                f.number = first + 1;
+                repeated = true;
             }
         }
+        listAlone(false);
+        if (!in.stem.isEmpty()) {
+            const qsizetype first = stems.constFind(in.stem)->front();
+            if (first != i && !repeated) {
+                Finding& f = add(Kind::SamePicture);
+                f.name = in.text;
+                f.text = in.stem;
+                f.number = first + 1;
+            }
+        }
+    }
+}
+
+// One character line changed for another: the indexes are told, and only the findings of
+// the lines that change with it are made again.
+void DatabankDocument::Data::retype(qsizetype i, const Line& line)
+{
+    std::vector<qsizetype> moved{i};
+    index(i, false, &moved);
+    lines[size_t(i)] = line;
+    read(i);
+    index(i, true, &moved);
+    std::sort(moved.begin(), moved.end());
+    moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
+    std::vector<Finding> made;
+    for (qsizetype k : moved) {
+        made.clear();
+        lineFindings(k, made);
+        const auto byLine = [](const Finding& f, qsizetype number) { return f.line < number; };
+        const auto from = std::lower_bound(findings.begin(), findings.end(), k + 1, byLine);
+        auto to = from;
+        while (to != findings.end() && to->line == k + 1)
+            ++to;
+        const size_t had = size_t(to - from);
+        const size_t at = size_t(from - findings.begin());
+        std::move(made.begin(), made.begin() + qsizetype(std::min(had, made.size())), from);
+        if (made.size() < had)
+            findings.erase(findings.begin() + qsizetype(at + made.size()), findings.begin() + qsizetype(at + had));
+        else if (made.size() > had)
+            findings.insert(findings.begin() + qsizetype(at + had),
+                            std::make_move_iterator(made.begin() + qsizetype(had)),
+                            std::make_move_iterator(made.end()));
     }
 }
 
@@ -389,11 +483,17 @@ qsizetype DatabankDocument::Data::markLength(qsizetype i) const
 
 void DatabankDocument::Data::apply(const Splice& s, bool forward)
 {
+    changedLine = s.at + 1;
     const std::vector<Line>& out = forward ? s.removed : s.inserted;
     const std::vector<Line>& in = forward ? s.inserted : s.removed;
     const auto at = lines.begin() + s.at;
     const auto infoAt = info.begin() + s.at;
-    // A change of one line for one line (typing) re-reads just that line.
+    // Typing: a character line for a character line.
+    if (out.size() == 1 && in.size() == 1 && info[size_t(s.at)].kind == DatabankLine::Kind::Character &&
+        DatabankLine::kindOf(decode(in.front().raw)) == DatabankLine::Kind::Character) {
+        retype(s.at, in.front());
+        return;
+    }
     if (out.size() == in.size()) {
         std::copy(in.begin(), in.end(), at);
     } else {
@@ -855,6 +955,8 @@ void DatabankDocument::removeCharacter(int set, int row)
 
 void DatabankDocument::moveCharacter(int fromSet, int fromRow, int toSet, int toRow)
 {
+    if (fromSet == toSet && fromRow == toRow)
+        return;
     const qsizetype i = lineOf(fromSet, fromRow) - 1;
     const qsizetype place = d->placeFor(toSet, toRow, i);
     if (place == i || place == i + 1)
@@ -993,6 +1095,11 @@ QString DatabankDocument::redoText() const
     if (d->redo.empty())
         return tr("Redo");
     return tr("Redo %1").arg(QCoreApplication::translate("DatabankDocument", d->redo.back().name));
+}
+
+qsizetype DatabankDocument::changedLine() const
+{
+    return d->changedLine;
 }
 
 bool DatabankDocument::isModified() const

@@ -124,6 +124,9 @@ public:
     // nothing to undo or redo.
     QString undoText() const;
     QString redoText() const;
+    // The first line (from 1) the last change, undo or redo touched: where the window shows
+    // what changed. 0 before any change.
+    qsizetype changedLine() const;
     bool isModified() const;
     void setUnmodified();
 

@@ -101,7 +101,10 @@ bool SafeSaveFile::open()
         m_error = QCoreApplication::translate("TextWriter", "It is not a regular file.");
         return false;
     }
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    // Unbuffered: the writers buffer themselves, and a write that fails then fails in
+    // write() with the system's reason ("File too large"); a failure inside QFile's buffer
+    // would surface at flush() as "Unknown error".
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_error = m_file->errorString();
         return false;
     }

@@ -2,14 +2,15 @@
 // the text buffer, the collation in the locale it runs in (its plain-ASCII shortcut against
 // ICU, and the sorted order of the charsets and the browser against ICU's), the load into the
 // set table (twice, as a second file would), the record parser, the charset builder under
-// every gender filter, the browser's build, field split and name lookup, and the databank
-// checker with its messages.
+// every gender filter, the browser's build, field split and name lookup, the databank
+// checker with its messages, and the editor's document.
 #include "browser/BrowserEntries.h"
 #include "browser/BrowserSearch.h"
 #include "databank/CharacterRecord.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/Databank.h"
 #include "databank/DatabankCheck.h"
+#include "databank/DatabankDocument.h"
 #include "platform/Collation.h"
 #include "platform/TextReader.h"
 
@@ -114,6 +115,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (report.characters + report.sets > every.lines.size())
         __builtin_trap();
+
+    // The editor: the same bytes written back, the checker's findings kept as a check of the
+    // whole file gives them, also after typing a Name that another line has.
+    const DatabankCheck::PictureLookup evenPictures = [](const QString& file) { return file.size() % 2 == 0; };
+    const auto same = [](const DatabankDocument& document, const std::vector<DatabankCheck::Finding>& findings) {
+        auto f = findings.cbegin();
+        for (const DatabankCheck::Finding& g : document.findings()) {
+            if (g.kind == DatabankCheck::Kind::SamePicture)
+                continue;
+            if (f == findings.cend() || f->line != g.line || f->kind != g.kind || f->number != g.number ||
+                f->text != g.text || f->detail != g.detail || f->name != g.name)
+                return false;
+            ++f;
+        }
+        return f == findings.cend();
+    };
+    DatabankDocument document;
+    document.setPictureLookup(evenPictures);
+    if (document.openBytes(bytes)) {
+        if (document.bytes() != bytes || !same(document, report.findings))
+            __builtin_trap();
+        if (document.setCount() > 0 && document.characterCount(0) > 0) {
+            const int last = document.setCount() - 1;
+            const QString name =
+                document.characterCount(last) > 0
+                    ? document.field(last, document.characterCount(last) - 1, DatabankDocument::Field::Name)
+                    : document.setName(last);
+            if (document.setField(0, 0, DatabankDocument::Field::Name, DatabankDocument::soundText(name))) {
+                DatabankDocument fresh;
+                fresh.setPictureLookup(evenPictures);
+                fresh.openBytes(document.bytes());
+                if (document.findings().size() != fresh.findings().size())
+                    __builtin_trap();
+                for (size_t k = 0; k < fresh.findings().size(); ++k) {
+                    const DatabankCheck::Finding &a = document.findings()[k], &b = fresh.findings()[k];
+                    if (a.line != b.line || a.kind != b.kind || a.number != b.number || a.name != b.name)
+                        __builtin_trap();
+                }
+                document.undo();
+                if (document.bytes() != bytes)
+                    __builtin_trap();
+            }
+        }
+    }
 
     for (qsizetype s = 0; s <= databank.rowCount(); ++s)
         for (qsizetype k = 0; k <= databank.maxSetSize() + 1; k += std::max(1, databank.maxSetSize()))
