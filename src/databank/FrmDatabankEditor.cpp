@@ -246,7 +246,12 @@ FrmDatabankEditor::FrmDatabankEditor(const Services& services, DatabankDocument 
     KeyboardUse::apply(this);
 }
 
-FrmDatabankEditor::~FrmDatabankEditor() = default;
+FrmDatabankEditor::~FrmDatabankEditor()
+{
+    // The lists read the document as long as they live (a list losing the focus on the way
+    // out asks for its lines): they go before it does.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 FrmDatabankEditor* FrmDatabankEditor::open(const Services& services, const QString& path, QWidget* parent)
 {
@@ -694,11 +699,12 @@ void FrmDatabankEditor::fieldEdited(Field field, const QString& text)
         m_refused.clear();
         m_soundText->hide();
         showNote({});
+        changed(false);
         if (field == Field::Name) {
             m_charactersModel->nameChanged(m_row);
             showPicture();
+            pointOutSharedPicture();
         }
-        changed(false);
         return;
     }
     // Refused: the field goes back to what the file holds, and the reason shows with the
@@ -710,6 +716,21 @@ void FrmDatabankEditor::fieldEdited(Field field, const QString& text)
     m_soundText->setVisible(offer);
     say(why);
     showFields();
+}
+
+void FrmDatabankEditor::pointOutSharedPicture()
+{
+    // Said as the name is typed, not only listed: the user is looking at the name.
+    const std::vector<DatabankCheck::Finding>& all = m_doc.findings();
+    const qsizetype line = m_doc.lineOf(m_set, m_row);
+    auto it = std::lower_bound(all.begin(), all.end(), line,
+                               [](const DatabankCheck::Finding& f, qsizetype l) { return f.line < l; });
+    for (; it != all.end() && it->line == line; ++it) {
+        if (it->kind == DatabankCheck::Kind::SamePicture) {
+            say(DatabankDocument::findingMessage(*it));
+            return;
+        }
+    }
 }
 
 void FrmDatabankEditor::useSoundText()
@@ -862,6 +883,7 @@ void FrmDatabankEditor::undo()
     if (!m_doc.canUndo())
         return;
     m_doc.undo();
+    showChangedLine();
     changed(true);
 }
 
@@ -870,7 +892,24 @@ void FrmDatabankEditor::redo()
     if (!m_doc.canRedo())
         return;
     m_doc.redo();
+    showChangedLine();
     changed(true);
+}
+
+void FrmDatabankEditor::showChangedLine()
+{
+    // Undo and Redo go to what they changed, as an editor's do.
+    const qsizetype line = m_doc.changedLine();
+    int set = -1;
+    int row = -1;
+    if (line <= 0)
+        return;
+    if (!m_doc.findCharacter(line, set, row))
+        set = m_doc.setAt(line);
+    if (set < 0)
+        return;
+    m_set = set;
+    m_row = row;
 }
 
 void FrmDatabankEditor::choosePicture()

@@ -85,6 +85,8 @@ private:
 
     void fieldEdited(DatabankDocument::Field field, const QString& text);
     void useSoundText();
+    void pointOutSharedPicture();
+    void showChangedLine();
     void genderClicked(DatabankDocument::Gender gender);
     void addSet();
     void renameSet();

@@ -21,11 +21,6 @@ namespace PortraitFile
 namespace
 {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PortraitFile", text);
-}
-
 QByteArray jpeg(const QImage& image)
 {
     QByteArray bytes;
@@ -55,7 +50,8 @@ Picture read(const QString& path)
     Picture p;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        p.problem = tr("The picture %1 could not be opened: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+        p.problem = QCoreApplication::translate("PortraitFile", "The picture %1 could not be opened: %2")
+                        .arg(path, QString::fromLocal8Bit(strerror(errno)));
         return p;
     }
     struct stat st {
@@ -64,7 +60,7 @@ Picture read(const QString& path)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
         !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        p.problem = tr("%1 is not a picture file.").arg(path);
+        p.problem = QCoreApplication::translate("PortraitFile", "%1 is not a picture file.").arg(path);
         return p;
     }
     QImageReader reader(&file);
@@ -75,7 +71,8 @@ Picture read(const QString& path)
         reader.setScaledSize(stored.scaled(twin, Qt::KeepAspectRatioByExpanding));
     p.image = reader.read();
     if (p.image.isNull())
-        p.problem = tr("%1 could not be read as a picture: %2").arg(path, reader.errorString());
+        p.problem = QCoreApplication::translate("PortraitFile", "%1 could not be read as a picture: %2")
+                        .arg(path, reader.errorString());
     return p;
 }
 
@@ -94,7 +91,7 @@ Written write(const QImage& picture, const QString& folder, const QString& stem)
 {
     Written w;
     if (!QDir().mkpath(folder)) {
-        w.message = tr("The folder %1 could not be made.").arg(folder);
+        w.message = QCoreApplication::translate("PortraitFile", "The folder %1 could not be made.").arg(folder);
         return w;
     }
     // The twin first: should the second file fail, the picture most screens show is the old one.
@@ -106,7 +103,7 @@ Written write(const QImage& picture, const QString& folder, const QString& stem)
         const QString path = target(folder, f.name);
         const QByteArray bytes = jpeg(fitted(picture, f.size));
         if (bytes.isEmpty()) {
-            w.message = tr("The picture could not be made into a JPEG file.");
+            w.message = QCoreApplication::translate("PortraitFile", "The picture could not be made into a JPEG file.");
             return w;
         }
         const SaveResult saved = saveBytes(path, bytes);

@@ -78,6 +78,7 @@ private slots:
     void droppedPictureBecomesThePortrait_data();
     void droppedPictureBecomesThePortrait();
     void findingsFollowTheTyping();
+    void sharedPictureIsPointedOut();
     void findingLeadsToItsCharacter();
     void undoAndRedoKeys_data();
     void undoAndRedoKeys();
@@ -423,10 +424,31 @@ void TstEditor::findingsFollowTheTyping()
     QTest::keyClicks(name, QStringLiteral("a"));
     QVERIFY(!repeated());
     QVERIFY(matches());
-    // Undone, the name and its finding come back.
-    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    // Undone from another character, the typing is taken back where it was made, and shown.
+    chooseCharacter(1, 0);
+    QTest::keyClick(control("LstCharacters"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w().currentSet(), 0);
+    QCOMPARE(w().currentRow(), 1);
     QCOMPARE(name->text(), QStringLiteral("Bob"));
     QVERIFY(matches());
+}
+
+// A name typed that gives another character's picture file is pointed out as it is typed.
+void TstEditor::sharedPictureIsPointedOut()
+{
+    openEditor(kTwoSets);
+    chooseCharacter(1, 0);
+    auto* name = control<QLineEdit>("TxtName");
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("B.O."));
+    auto* note = control<QLabel>("LblFieldNote");
+    QVERIFY(!note->isVisible());
+    QTest::keyClicks(name, QStringLiteral("B"));
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->text().contains(QStringLiteral("BOB.jpg")), qPrintable(note->text()));
+    QVERIFY(w().shownFindings().filter(QStringLiteral("Line 5: ")).join(u'\n').contains(QStringLiteral("BOB.jpg")));
+    QTest::keyClicks(name, QStringLiteral("by"));
+    QVERIFY(!note->isVisible());
 }
 
 void TstEditor::findingLeadsToItsCharacter()
