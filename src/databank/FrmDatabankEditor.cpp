@@ -109,7 +109,12 @@ public:
         bool same(const DatabankCheck::Finding& f) const
         {
             return finding.line == f.line && finding.kind == f.kind && finding.number == f.number &&
-                   finding.text == f.text && finding.detail == f.detail && name == f.name;
+                   sameText(finding.text, f.text) && sameText(finding.detail, f.detail) && name == f.name;
+        }
+        // A finding the document kept shares its texts with the copy here: no need to read them.
+        static bool sameText(const QString& a, const QString& b)
+        {
+            return a.size() == b.size() && (a.constData() == b.constData() || a == b);
         }
     };
 
@@ -232,7 +237,7 @@ bool isRedoKey(const QKeyEvent* key)
 
 } // namespace
 
-FrmDatabankEditor::FrmDatabankEditor(const Services& services, DatabankDocument document, const QString& path,
+FrmDatabankEditor::FrmDatabankEditor(const Services& services, DatabankDocument document, const QString& path, Prepared,
                                      QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(services), m_doc(std::move(document)), m_path(path)
 {
@@ -240,10 +245,31 @@ FrmDatabankEditor::FrmDatabankEditor(const Services& services, DatabankDocument 
     ScreenReader::setRole(this, QAccessible::Window);
     Look::setBlackGround(this, Look::yellow);
     buildControls();
-    updatePictureLookup();
     changed(true);
     choose(m_doc.setCount() > 0 ? 0 : -1, -1);
     KeyboardUse::apply(this);
+}
+
+FrmDatabankEditor::FrmDatabankEditor(const Services& services, DatabankDocument document, const QString& path,
+                                     QWidget* parent)
+    : FrmDatabankEditor(services, lookingForPictures(services, std::move(document), path), path, Prepared{}, parent)
+{
+}
+
+DatabankDocument FrmDatabankEditor::lookingForPictures(const Services& services, DatabankDocument document,
+                                                       const QString& path)
+{
+    const QSet<QString> files = PictureFolders::upperCaseFileNames(pictureFolders(services, path));
+    document.setPictureLookup([files](const QString& upper) { return files.contains(upper); });
+    return document;
+}
+
+QStringList FrmDatabankEditor::pictureFolders(const Services& services, const QString& path)
+{
+    const QString folder = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+    if (services.pictures && !path.isEmpty() && services.pictures->databankFolder() == folder)
+        return services.pictures->imageFolders();
+    return PictureFolders::search(folder);
 }
 
 FrmDatabankEditor::~FrmDatabankEditor()
@@ -255,14 +281,15 @@ FrmDatabankEditor::~FrmDatabankEditor()
 
 FrmDatabankEditor* FrmDatabankEditor::open(const Services& services, const QString& path, QWidget* parent)
 {
-    DatabankDocument doc;
+    // Told where pictures are before it reads the file, the document checks it once.
+    DatabankDocument doc = lookingForPictures(services, DatabankDocument(), path);
     const DatabankDocument::OpenResult opened = doc.open(path);
     if (!opened.ok) {
         if (services.prompter)
             services.prompter->message(tr("Databank Editor"), opened.problem, Prompter::Icon::Warning);
         return nullptr;
     }
-    return new FrmDatabankEditor(services, std::move(doc), path, parent);
+    return new FrmDatabankEditor(services, std::move(doc), path, Prepared{}, parent);
 }
 
 void FrmDatabankEditor::buildControls()
@@ -500,6 +527,7 @@ QString FrmDatabankEditor::folder() const
 
 PictureStore& FrmDatabankEditor::pictures()
 {
+    // The same choice as pictureFolders() makes.
     PictureStore* shared = m_services.pictures;
     if (shared && !m_path.isEmpty() && shared->databankFolder() == folder())
         return *shared;
@@ -512,8 +540,7 @@ PictureStore& FrmDatabankEditor::pictures()
 
 void FrmDatabankEditor::updatePictureLookup()
 {
-    const QSet<QString> files = PictureFolders::upperCaseFileNames(pictures().imageFolders());
-    m_doc.setPictureLookup([files](const QString& upper) { return files.contains(upper); });
+    m_doc = lookingForPictures(m_services, std::move(m_doc), m_path);
 }
 
 void FrmDatabankEditor::choose(int set, int row)

@@ -71,6 +71,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Prepared {
+    }; // the document already knows where its pictures are
+    FrmDatabankEditor(const Services& services, DatabankDocument document, const QString& path, Prepared,
+                      QWidget* parent);
+    // The folders the program looks for this databank's pictures in, and the document told so.
+    static QStringList pictureFolders(const Services& services, const QString& path);
+    static DatabankDocument lookingForPictures(const Services& services, DatabankDocument document,
+                                               const QString& path);
+
     void buildControls();
     // After a change of the document: the lists, the fields, the findings, the title.
     void changed(bool structure);
