@@ -294,7 +294,7 @@ FrmDatabankEditor* FrmDatabankEditor::open(const Services& services, const QStri
 
 void FrmDatabankEditor::buildControls()
 {
-    resize(900, 600);
+    resize(1040, 620);
     m_setsModel = new EditorSetsModel(m_doc, this);
     m_charactersModel = new EditorCharactersModel(m_doc, this);
     m_findingsModel = new EditorFindingsModel(this);
@@ -351,6 +351,7 @@ void FrmDatabankEditor::buildControls()
     m_bio = new QPlainTextEdit(this);
     m_bio->setObjectName(QStringLiteral("TxtBio"));
     m_bio->setAccessibleName(tr("Bio"));
+    m_name->setMinimumWidth(240);
     m_bio->setTabChangesFocus(true);
     m_bio->setUndoRedoEnabled(false); // the window's Undo takes every change back
     for (QWidget* w : {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_source), static_cast<QWidget*>(m_bio)}) {
@@ -493,9 +494,9 @@ void FrmDatabankEditor::buildControls()
     characterPanel->addLayout(pictureColumn);
 
     auto* top = new QHBoxLayout;
-    top->addLayout(setColumn, 2);
-    top->addLayout(characterColumn, 2);
-    top->addLayout(characterPanel, 5);
+    top->addLayout(setColumn, 3);
+    top->addLayout(characterColumn, 3);
+    top->addLayout(characterPanel, 8);
 
     auto* commands = new QHBoxLayout;
     commands->addWidget(m_undo);
@@ -601,20 +602,19 @@ void FrmDatabankEditor::showFields()
 {
     const bool has = m_row >= 0;
     m_showing = true;
-    // A field being typed in keeps its cursor where it was; another one shows its end.
+    // A field being typed in keeps its cursor where it was; another one shows its start.
     const auto fill = [](QLineEdit* edit, const QString& text) {
         if (edit->text() != text) {
             const int at = edit->cursorPosition();
             edit->setText(text);
-            if (edit->hasFocus())
-                edit->setCursorPosition(std::min<int>(at, int(text.size())));
+            edit->setCursorPosition(edit->hasFocus() ? std::min<int>(at, int(text.size())) : 0);
         }
     };
     fill(m_name, has ? m_doc.field(m_set, m_row, Field::Name) : QString());
     fill(m_source, has ? m_doc.field(m_set, m_row, Field::Source) : QString());
     const QString bio = has ? m_doc.field(m_set, m_row, Field::Bio) : QString();
     if (m_bio->toPlainText() != bio) {
-        const int at = m_bio->hasFocus() ? m_bio->textCursor().position() : int(bio.size());
+        const int at = m_bio->hasFocus() ? m_bio->textCursor().position() : 0;
         m_bio->setPlainText(bio);
         QTextCursor cursor = m_bio->textCursor();
         cursor.setPosition(std::min<int>(at, int(bio.size())));
@@ -859,7 +859,9 @@ void FrmDatabankEditor::addCharacter()
     }
     m_row = at;
     changed(true);
+    // Ready for the rest of the name, or the next field.
     m_name->setFocus(Qt::OtherFocusReason);
+    m_name->end(false);
 }
 
 void FrmDatabankEditor::removeCharacter()

@@ -491,6 +491,7 @@ void TstEditor::undoAndRedoKeys()
     QFETCH(QKeyCombination, redo);
     openEditor(kTwoSets);
     chooseCharacter(0, 0);
+    control<QLineEdit>("TxtSource")->end(false);
     QTest::keyClicks(control("TxtSource"), QStringLiteral("s"));
     click("OptMale");
     const QByteArray changed = w().document().bytes();
