@@ -909,25 +909,24 @@ void FrmDatabankEditor::moveToSet()
 
 void FrmDatabankEditor::undo()
 {
-    if (!m_doc.canUndo())
-        return;
-    m_doc.undo();
-    showChangedLine();
-    changed(true);
+    if (m_doc.canUndo()) {
+        m_doc.undo();
+        showChangedLine();
+    }
 }
 
 void FrmDatabankEditor::redo()
 {
-    if (!m_doc.canRedo())
-        return;
-    m_doc.redo();
-    showChangedLine();
-    changed(true);
+    if (m_doc.canRedo()) {
+        m_doc.redo();
+        showChangedLine();
+    }
 }
 
 void FrmDatabankEditor::showChangedLine()
 {
     // Undo and Redo go to what they changed, as an editor's do.
+    changed(true);
     const qsizetype line = m_doc.changedLine();
     int set = -1;
     int row = -1;
@@ -935,10 +934,8 @@ void FrmDatabankEditor::showChangedLine()
         return;
     if (!m_doc.findCharacter(line, set, row))
         set = m_doc.setAt(line);
-    if (set < 0)
-        return;
-    m_set = set;
-    m_row = row;
+    if (set >= 0)
+        choose(set, row);
 }
 
 void FrmDatabankEditor::choosePicture()
