@@ -200,9 +200,10 @@ void TstApp::dialogTitlesAndFilters()
     else if (kind == QLatin1String("message"))
         prompter.message(title, QStringLiteral("A line."), Prompter::Icon::None);
     else if (kind == QLatin1String("choice"))
-        QCOMPARE(
-            prompter.choose(title, QStringLiteral("Save?"), {"Save", "Discard", "Cancel"}, Prompter::Icon::Question),
-            2);
+        QCOMPARE(prompter.choose(title, QStringLiteral("Save?"),
+                                 {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")},
+                                 Prompter::Icon::Question),
+                 2);
     else
         QVERIFY(!prompter.input(title, QStringLiteral("What?"), QString()));
     QCOMPARE(seenTitle, title);

@@ -193,7 +193,8 @@ void TstEditor::newDatabankBuiltAndSavedGivesItsBytes()
     click("OptMale");
     QVERIFY(w().isWindowModified());
     QCOMPARE(rowsOf(control<QListView>("LstSets")), QStringList{QStringLiteral("[Heroes]")});
-    QCOMPARE(rowsOf(control<QListView>("LstCharacters")), (QStringList{"Ann-Marie", "Bob"}));
+    QCOMPARE(rowsOf(control<QListView>("LstCharacters")),
+             (QStringList{QStringLiteral("Ann-Marie"), QStringLiteral("Bob")}));
 
     // The first save asks where, starting in a folder the user can write to.
     m_prompter.answer(m_dir.filePath(QStringLiteral("heroes")));
@@ -216,7 +217,7 @@ void TstEditor::editedFileKeepsWhatWasNotTouched()
     openEditor("; my bank\n[Heroes]\nAnn|A nurse.|Lamps|F\n\nBob|A builder.|Bricks|M  \n[Villains]\n");
     chooseCharacter(0, 1);
     click("CmdCharacterUp");
-    QCOMPARE(rowsOf(control<QListView>("LstCharacters")), (QStringList{"Bob", "Ann"}));
+    QCOMPARE(rowsOf(control<QListView>("LstCharacters")), (QStringList{QStringLiteral("Bob"), QStringLiteral("Ann")}));
     chooseCharacter(0, 0);
     auto* target = control<QComboBox>("CmbMoveTo");
     target->setCurrentIndex(1);
@@ -226,7 +227,8 @@ void TstEditor::editedFileKeepsWhatWasNotTouched()
     m_prompter.answer(QStringLiteral("Baddies"));
     click("CmdRenameSet");
     QCOMPARE(m_prompter.asked().constLast().request.initialName, QStringLiteral("Villains"));
-    QCOMPARE(rowsOf(control<QListView>("LstSets")), (QStringList{"[Heroes]", "[Baddies]"}));
+    QCOMPARE(rowsOf(control<QListView>("LstSets")),
+             (QStringList{QStringLiteral("[Heroes]"), QStringLiteral("[Baddies]")}));
     click("CmdSave");
     QCOMPARE(TestFiles::readAll(m_file), QByteArray("; my bank\n[Heroes]\nAnn|A nurse.|Lamps|F\n\n[Baddies]\n"
                                                     "Bob|A builder.|Bricks|M  \n"));
@@ -361,7 +363,8 @@ void TstEditor::droppedPictureBecomesThePortrait()
     QCoreApplication::sendEvent(picture, &drop);
 
     const QString stem = name.toUpper();
-    const QString file = answer.isEmpty() ? images + QStringLiteral("/%1.jpg").arg(stem) : images + "/bob.jpg";
+    const QString file =
+        answer.isEmpty() ? images + QStringLiteral("/%1.jpg").arg(stem) : images + QStringLiteral("/bob.jpg");
     if (!answer.isEmpty()) {
         QCOMPARE(m_prompter.asked().constLast().kind, ScriptedPrompter::Kind::Choice);
         QVERIFY(m_prompter.asked().constLast().text.contains(QStringLiteral("B.O.B.")));
@@ -569,7 +572,7 @@ void TstEditor::closingWithChangesAsks()
         const ScriptedPrompter::Question q = m_prompter.asked().constFirst();
         QCOMPARE(q.kind, ScriptedPrompter::Kind::Choice);
         QCOMPARE(q.text, QStringLiteral("Save the changes to bank.db before closing?"));
-        QCOMPARE(q.buttons, (QStringList{"Save", "Discard", "Cancel"}));
+        QCOMPARE(q.buttons, (QStringList{QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")}));
     }
     QCOMPARE(w().isVisible(), !closed);
     QCOMPARE(TestFiles::readAll(m_file) == kTwoSets, !saved);
@@ -604,7 +607,8 @@ void TstEditor::savedDatabankLoadsInTheSelector()
     QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("CmdAddSet")), Qt::LeftButton);
     QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("CmdSave")), Qt::LeftButton);
     // Added after the set chosen, the first.
-    QCOMPARE(rowsOf(selector.setList(0)), (QStringList{"[Heroes]", "[Monsters]", "[Villains]"}));
+    QCOMPARE(rowsOf(selector.setList(0)),
+             (QStringList{QStringLiteral("[Heroes]"), QStringLiteral("[Monsters]"), QStringLiteral("[Villains]")}));
     QCOMPARE(rowsOf(selector.setList(1)), rowsOf(selector.setList(0)));
     QVERIFY(m_prompter.messages().isEmpty());
 
