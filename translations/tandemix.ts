@@ -931,6 +931,10 @@ Gender: %3
         <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tandemix is closing. Save the changes to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FrmSessionCharts</name>

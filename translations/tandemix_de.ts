@@ -954,6 +954,10 @@ Geschlecht: %3
         <source>Discard</source>
         <translation>Verwerfen</translation>
     </message>
+    <message>
+        <source>Tandemix is closing. Save the changes to %1?</source>
+        <translation>Tandemix wird beendet. Die Änderungen an %1 speichern?</translation>
+    </message>
 </context>
 <context>
     <name>FrmSessionCharts</name>

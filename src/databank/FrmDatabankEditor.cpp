@@ -1082,6 +1082,19 @@ bool FrmDatabankEditor::settleChanges()
     return chosen == 1;
 }
 
+void FrmDatabankEditor::offerToSaveBeforeQuit()
+{
+    m_doc.endTyping();
+    if (!m_doc.isModified() || !m_services.prompter)
+        return;
+    const QString file = m_path.isEmpty() ? tr("the new databank") : QFileInfo(m_path).fileName();
+    const int chosen =
+        m_services.prompter->choose(tr("Databank Editor"), tr("Tandemix is closing. Save the changes to %1?").arg(file),
+                                    {tr("Save"), tr("Discard")}, Prompter::Icon::Question);
+    if (chosen == 0)
+        save();
+}
+
 void FrmDatabankEditor::closeEvent(QCloseEvent* event)
 {
     m_doc.endTyping();

@@ -56,6 +56,10 @@ public:
     // The findings as the list shows them ("Line 12: ...").
     QStringList shownFindings() const;
 
+    // The program is closing and takes the editor with it: unsaved changes are offered for
+    // saving (Save or Discard; there is no staying).
+    void offerToSaveBeforeQuit();
+
     bool save();
     bool saveAs();
     void undo();

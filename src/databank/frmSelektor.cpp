@@ -99,6 +99,11 @@ frmSelektor::~frmSelektor()
     // The bio and check windows are top-level windows of their own; they go with the selector.
     delete m_bio.data();
     delete m_check.data();
+    // The editor goes with the program: what it has not saved is offered for saving first.
+    if (m_editor) {
+        m_editor->setOnSaved({}); // nothing left to load it into
+        m_editor->offerToSaveBeforeQuit();
+    }
     delete m_editor.data();
 }
 

@@ -86,6 +86,8 @@ private slots:
     void closingWithChangesAsks_data();
     void closingWithChangesAsks();
     void savedDatabankLoadsInTheSelector();
+    void programClosingOffersToSave_data();
+    void programClosingOffersToSave();
 
 private:
     FrmDatabankEditor& w() { return *m_editor; }
@@ -617,6 +619,40 @@ void TstEditor::savedDatabankLoadsInTheSelector()
     QCOMPARE(selector.editorWindow(), editor.data());
     editor->close();
     QTRY_VERIFY(editor.isNull());
+}
+
+void TstEditor::programClosingOffersToSave_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Save") << "Save" << true;
+    QTest::newRow("Discard") << "Discard" << false;
+}
+
+// The selector goes when the program closes, and takes the editor with it: changes not
+// saved yet are offered for saving first.
+void TstEditor::programClosingOffersToSave()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, saved);
+    TestFiles::writeBytes(m_file, kTwoSets);
+    PictureStore pictures;
+    Databank databank;
+    auto selector = std::make_unique<frmSelektor>(Services{&m_prompter, nullptr, &pictures}, databank);
+    QVERIFY(selector->loadDatabank(m_file));
+    selector->EditDatabank_Click();
+    FrmDatabankEditor* editor = selector->editorWindow();
+    QVERIFY(editor);
+    QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("CmdRemoveSet")), Qt::LeftButton);
+    m_prompter.answer(answer);
+    selector.reset();
+
+    const ScriptedPrompter::Question q = m_prompter.asked().constLast();
+    QCOMPARE(q.kind, ScriptedPrompter::Kind::Choice);
+    QCOMPARE(q.buttons, (QStringList{QStringLiteral("Save"), QStringLiteral("Discard")}));
+    QCOMPARE(TestFiles::readAll(m_file) == kTwoSets, !saved);
+    if (saved)
+        QCOMPARE(TestFiles::readAll(m_file), QByteArray("[Villains]\r\nCruella|Fond of spots.|Spots|F\r\n"));
 }
 
 QObject* makeTstEditor()
