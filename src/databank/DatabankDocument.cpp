@@ -16,7 +16,6 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <optional>
-#include <set>
 
 using DatabankCheck::Finding;
 using DatabankCheck::Kind;
@@ -25,6 +24,9 @@ namespace
 {
 
 const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// Typing a set's name merges into one step as typing a field does.
+constexpr int kHeaderField = 4;
 
 // What no line may hold, for a field and a set's header alike.
 QString breakProblem(const QString& text)
@@ -126,7 +128,7 @@ struct DatabankDocument::Data {
     std::vector<QHash<QString, Group>> names; // per set: Name -> its lines
     QHash<QString, Group> stems;              // picture name -> its lines
     std::vector<qsizetype> firstHeader;       // per set: the line its header first stood on
-    std::set<qsizetype> windows1252Lines;
+    std::vector<qsizetype> windows1252Lines;  // in order
 
     QString notice;
 
@@ -136,17 +138,25 @@ struct DatabankDocument::Data {
     QByteArray encode(const QString& text, bool* fell = nullptr) const;
     void read(qsizetype i);
     void readAll();
+    void scan();
     void rebuild();
-    void index(qsizetype i, bool in, std::vector<qsizetype>* moved);
-    void lineFindings(qsizetype i, std::vector<Finding>& out) const;
+    void reshape(qsizetype at, qsizetype removed, const std::vector<Line>& inserted);
+    void refind(std::vector<qsizetype>& changed);
+    std::vector<qsizetype> headerFirsts() const;
+    void retitle(qsizetype i, const Line& line);
+    // The first line of a line's Name in its set and of its picture name.
+    using Fronts = std::pair<qsizetype, qsizetype>;
+    void index(qsizetype i, bool in, std::vector<qsizetype>* moved, Fronts* fronts = nullptr);
+    void lineFindings(qsizetype i, std::vector<Finding>& out, const Fronts* fronts = nullptr) const;
     void retype(qsizetype i, const Line& line);
 
     // ---- changing
     qsizetype markLength(qsizetype i) const;
     void apply(const Splice& s, bool forward);
-    void replace(qsizetype from, qsizetype to, std::vector<Line> by, const char* name, qsizetype typingLine = -1,
+    bool replace(qsizetype from, qsizetype to, std::vector<Line> by, const char* name, qsizetype typingLine = -1,
                  int typingField = -1);
     qsizetype placeFor(int set, int row, qsizetype leaving = -1) const;
+    void joinLastSteps();
     std::optional<QByteArray> withField(qsizetype i, int index, const QString& text, QString* why);
 };
 
@@ -280,7 +290,8 @@ void DatabankDocument::Data::readAll()
         read(i);
 }
 
-void DatabankDocument::Data::rebuild()
+// Where the sets and their characters stand.
+void DatabankDocument::Data::scan()
 {
     headers.clear();
     characters.clear();
@@ -298,84 +309,116 @@ void DatabankDocument::Data::rebuild()
             break;
         }
     }
+}
+
+void DatabankDocument::Data::rebuild()
+{
+    scan();
     names.assign(headers.size(), {});
     for (size_t set = 0; set < headers.size(); ++set)
         names[set].reserve(qsizetype(characters[set].size()));
     stems.clear();
     stems.reserve(qsizetype(info.size()));
     windows1252Lines.clear();
-    firstHeader.assign(headers.size(), 0);
-    QHash<QByteArrayView, qsizetype> headerLines;
-    for (size_t s = 0; s < headers.size(); ++s) {
-        const qsizetype number = headers[s] + 1;
-        const QByteArrayView header(info[size_t(headers[s])].utf8);
-        const auto first = headerLines.constFind(header);
-        firstHeader[s] = first == headerLines.cend() ? number : *first;
-        if (first == headerLines.cend())
-            headerLines.insert(header, number);
-    }
+    firstHeader = headerFirsts();
     for (qsizetype i = 0; i < qsizetype(info.size()); ++i)
-        index(i, true, nullptr);
+        if (info[size_t(i)].windows1252)
+            windows1252Lines.push_back(i);
     findings.clear();
     if (info.empty() && headers.empty()) {
         Finding& f = findings.emplace_back();
         f.line = 1;
         f.kind = Kind::NoSet;
     }
-    for (qsizetype i = 0; i < qsizetype(info.size()); ++i)
-        lineFindings(i, findings);
+    for (qsizetype i = 0; i < qsizetype(info.size()); ++i) {
+        Fronts fronts{-1, -1};
+        index(i, true, nullptr, &fronts);
+        lineFindings(i, findings, &fronts);
+    }
+}
+
+// For each set, the line its header first stood on.
+std::vector<qsizetype> DatabankDocument::Data::headerFirsts() const
+{
+    std::vector<qsizetype> firsts(headers.size(), 0);
+    QHash<QByteArrayView, qsizetype> headerLines;
+    headerLines.reserve(qsizetype(headers.size()));
+    for (size_t s = 0; s < headers.size(); ++s) {
+        const qsizetype number = headers[s] + 1;
+        const QByteArrayView header(info[size_t(headers[s])].utf8);
+        const auto first = headerLines.constFind(header);
+        firsts[s] = first == headerLines.cend() ? number : *first;
+        if (first == headerLines.cend())
+            headerLines.insert(header, number);
+    }
+    return firsts;
+}
+
+// A set's header changed for another (typing its name): the sets stay, and only the headers
+// whose first stand changes are checked again.
+void DatabankDocument::Data::retitle(qsizetype i, const Line& line)
+{
+    lines[size_t(i)] = line;
+    read(i);
+    std::vector<qsizetype> firsts = headerFirsts();
+    std::vector<qsizetype> changed{i};
+    for (size_t s = 0; s < headers.size(); ++s)
+        if (firsts[s] != firstHeader[s])
+            changed.push_back(headers[s]);
+    firstHeader = std::move(firsts);
+    refind(changed);
 }
 
 // Puts line i into the indexes or takes it out. `moved` gets the lines whose findings change
-// with it: the others of a group whose first line it is, or becomes.
-void DatabankDocument::Data::index(qsizetype i, bool in, std::vector<qsizetype>* moved)
+// with it: the others of a group whose first line it is, or becomes. A load puts the lines
+// in in order, so the first of each group is known as each line goes in: `fronts` gets it
+// (and the Windows-1252 lines are then left to the caller).
+void DatabankDocument::Data::index(qsizetype i, bool in, std::vector<qsizetype>* moved, Fronts* fronts)
 {
     const LineInfo& line = info[size_t(i)];
-    const auto update = [&](Group& group) {
-        const auto at = std::lower_bound(group.begin(), group.end(), i);
-        if (in)
-            group.insert(at, i);
-        else
-            group.erase(at);
-        if (moved && (group.empty() || group.front() > i || group.front() == i))
-            moved->insert(moved->end(), group.begin(), group.end());
+    // The others of a group whose first line this is, or becomes, change with it.
+    // Each name is hashed once on the way in (a hash of 100,000 names costs most of a load).
+    const auto file = [&](QHash<QString, Group>& groups, const QString& key, qsizetype* front) {
+        if (in) {
+            Group& group = groups[key];
+            group.insert(std::lower_bound(group.begin(), group.end(), i), i);
+            if (moved && group.front() == i)
+                moved->insert(moved->end(), group.begin(), group.end());
+            if (front)
+                *front = group.front();
+            return;
+        }
+        const auto group = groups.find(key);
+        group->erase(std::lower_bound(group->begin(), group->end(), i));
+        if (moved && (group->empty() || group->front() > i))
+            moved->insert(moved->end(), group->begin(), group->end());
+        if (group->empty())
+            groups.erase(group);
     };
-    if (line.windows1252) {
+    if (line.windows1252 && !fronts) {
+        const auto at = std::lower_bound(windows1252Lines.begin(), windows1252Lines.end(), i);
         if (in)
-            windows1252Lines.insert(i);
+            windows1252Lines.insert(at, i);
         else
-            windows1252Lines.erase(i);
+            windows1252Lines.erase(at);
     }
     // The first Windows-1252 line carries the finding and the count: told before the line
     // goes in and after it went in, it is told whenever it changes.
     if (moved && !windows1252Lines.empty())
-        moved->push_back(*windows1252Lines.begin());
+        moved->push_back(windows1252Lines.front());
     if (line.kind != DatabankLine::Kind::Character)
         return;
     const int set = int(std::upper_bound(headers.begin(), headers.end(), i) - headers.begin()) - 1;
-    if (set >= 0) {
-        auto& groups = names[size_t(set)];
-        auto group = groups.find(line.text);
-        if (group == groups.end())
-            group = groups.insert(line.text, {});
-        update(*group);
-        if (group->empty())
-            groups.erase(group);
-    }
-    if (!line.stem.isEmpty()) {
-        auto group = stems.find(line.stem);
-        if (group == stems.end())
-            group = stems.insert(line.stem, {});
-        update(*group);
-        if (group->empty())
-            stems.erase(group);
-    }
+    if (set >= 0)
+        file(names[size_t(set)], line.text, fronts ? &fronts->first : nullptr);
+    if (!line.stem.isEmpty())
+        file(stems, line.stem, fronts ? &fronts->second : nullptr);
 }
 
 // Line i's findings, in the order the checker gives them for the whole file: the encoding
 // first, then the line's length, then what needs the lines around it, then the rest of what
 // the line shows on its own.
-void DatabankDocument::Data::lineFindings(qsizetype i, std::vector<Finding>& out) const
+void DatabankDocument::Data::lineFindings(qsizetype i, std::vector<Finding>& out, const Fronts* fronts) const
 {
     const LineInfo& in = info[size_t(i)];
     const qsizetype number = i + 1;
@@ -387,7 +430,7 @@ void DatabankDocument::Data::lineFindings(qsizetype i, std::vector<Finding>& out
     };
     if (i == 0 && headers.empty())
         add(Kind::NoSet);
-    if (!windows1252Lines.empty() && *windows1252Lines.begin() == i)
+    if (!windows1252Lines.empty() && windows1252Lines.front() == i)
         add(Kind::NotUtf8).number = qsizetype(windows1252Lines.size()) - 1;
     auto alone = in.alone.cbegin();
     const auto listAlone = [&](bool lengthOnly) {
@@ -414,7 +457,7 @@ void DatabankDocument::Data::lineFindings(qsizetype i, std::vector<Finding>& out
         if (set < 0 && !headers.empty())
             add(Kind::BeforeFirstSet);
         if (set >= 0) {
-            const qsizetype first = names[size_t(set)].constFind(in.text)->front();
+            const qsizetype first = fronts ? fronts->first : names[size_t(set)].constFind(in.text)->front();
             if (first != i) {
                 Finding& f = add(Kind::RepeatedName);
                 f.name = in.text;
@@ -424,7 +467,7 @@ void DatabankDocument::Data::lineFindings(qsizetype i, std::vector<Finding>& out
         }
         listAlone(false);
         if (!in.stem.isEmpty()) {
-            const qsizetype first = stems.constFind(in.stem)->front();
+            const qsizetype first = fronts ? fronts->second : stems.constFind(in.stem)->front();
             if (first != i && !repeated) {
                 Finding& f = add(Kind::SamePicture);
                 f.name = in.text;
@@ -444,13 +487,19 @@ void DatabankDocument::Data::retype(qsizetype i, const Line& line)
     lines[size_t(i)] = line;
     read(i);
     index(i, true, &moved);
-    std::sort(moved.begin(), moved.end());
-    moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
+    refind(moved);
+}
+
+// Makes the findings of these lines again (indices; sorted and made unique here).
+void DatabankDocument::Data::refind(std::vector<qsizetype>& changed)
+{
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     std::vector<Finding> made;
-    for (qsizetype k : moved) {
+    const auto byLine = [](const Finding& f, qsizetype number) { return f.line < number; };
+    for (qsizetype k : changed) {
         made.clear();
         lineFindings(k, made);
-        const auto byLine = [](const Finding& f, qsizetype number) { return f.line < number; };
         const auto from = std::lower_bound(findings.begin(), findings.end(), k + 1, byLine);
         auto to = from;
         while (to != findings.end() && to->line == k + 1)
@@ -465,6 +514,67 @@ void DatabankDocument::Data::retype(qsizetype i, const Line& line)
                             std::make_move_iterator(made.begin() + qsizetype(had)),
                             std::make_move_iterator(made.end()));
     }
+}
+
+// Lines without a set header among them taken out at `at` and others put in: the sets stay
+// as they were, so the indexes are moved along instead of made again, and only the lines
+// whose findings can change are checked again.
+void DatabankDocument::Data::reshape(qsizetype at, qsizetype removed, const std::vector<Line>& inserted)
+{
+    std::vector<qsizetype> changed;
+    for (qsizetype k = at; k < at + removed; ++k)
+        index(k, false, &changed);
+    const auto byLine = [](const Finding& f, qsizetype number) { return f.line < number; };
+    findings.erase(std::lower_bound(findings.begin(), findings.end(), at + 1, byLine),
+                   std::lower_bound(findings.begin(), findings.end(), at + removed + 1, byLine));
+
+    lines.erase(lines.begin() + at, lines.begin() + at + removed);
+    lines.insert(lines.begin() + at, inserted.begin(), inserted.end());
+    info.erase(info.begin() + at, info.begin() + at + removed);
+    info.insert(info.begin() + at, inserted.size(), LineInfo());
+
+    // Every place past the change moves by the same amount.
+    const qsizetype past = at + removed;
+    const qsizetype delta = qsizetype(inserted.size()) - removed;
+    const auto shifted = [&](qsizetype i) { return i >= past ? i + delta : i; };
+    for (auto& groups : names)
+        for (Group& group : groups)
+            for (qsizetype& i : group)
+                i = shifted(i);
+    for (Group& group : stems)
+        for (qsizetype& i : group)
+            i = shifted(i);
+    for (qsizetype& i : windows1252Lines)
+        i = shifted(i);
+    for (qsizetype& number : firstHeader)
+        number = shifted(number - 1) + 1;
+    for (Finding& f : findings) {
+        f.line = shifted(f.line - 1) + 1;
+        if (f.kind == Kind::RepeatedName || f.kind == Kind::RepeatedSet || f.kind == Kind::SamePicture)
+            f.number = shifted(f.number - 1) + 1;
+    }
+    std::vector<qsizetype> moved;
+    for (qsizetype i : changed)
+        if (i < at || i >= past)
+            moved.push_back(shifted(i));
+    for (qsizetype k = at; k < at + qsizetype(inserted.size()); ++k)
+        read(k);
+    scan();
+    // The first Windows-1252 line as it was: the new lines may take its finding.
+    if (!windows1252Lines.empty())
+        moved.push_back(windows1252Lines.front());
+    for (qsizetype k = at; k < at + qsizetype(inserted.size()); ++k) {
+        index(k, true, &moved);
+        moved.push_back(k);
+    }
+    // A set that gains its first character or loses its last: its header's finding.
+    const int set = int(std::upper_bound(headers.begin(), headers.end(), at) - headers.begin()) - 1;
+    if (set >= 0)
+        moved.push_back(headers[size_t(set)]);
+    // The file's first line carries the finding of a file without sets.
+    if (headers.empty() && !info.empty())
+        moved.push_back(0);
+    refind(moved);
 }
 
 // ---- changing -----------------------------------------------------------------------------
@@ -494,22 +604,50 @@ void DatabankDocument::Data::apply(const Splice& s, bool forward)
         retype(s.at, in.front());
         return;
     }
-    if (out.size() == in.size()) {
-        std::copy(in.begin(), in.end(), at);
-    } else {
-        lines.erase(at, at + qsizetype(out.size()));
-        lines.insert(lines.begin() + s.at, in.begin(), in.end());
-        info.erase(infoAt, infoAt + qsizetype(out.size()));
-        info.insert(info.begin() + s.at, in.size(), LineInfo());
+    if (out.size() == 1 && in.size() == 1 && info[size_t(s.at)].kind == DatabankLine::Kind::Header &&
+        DatabankLine::isHeader(decode(in.front().raw))) {
+        retitle(s.at, in.front());
+        return;
     }
-    for (qsizetype k = 0; k < qsizetype(in.size()); ++k)
-        read(s.at + k);
+    // Whether a line is a header shows in its first character: a few bytes are enough.
+    const auto header = [this](const Line& line) {
+        return DatabankLine::isHeader(decode(QByteArrayView(line.raw).first(std::min<qsizetype>(line.raw.size(), 8))));
+    };
+    const bool headersStay =
+        std::none_of(infoAt, infoAt + qsizetype(out.size()),
+                     [](const LineInfo& line) { return line.kind == DatabankLine::Kind::Header; }) &&
+        std::none_of(in.begin(), in.end(), header);
+    if (headersStay && !(lines.size() == out.size() && in.empty())) {
+        reshape(s.at, qsizetype(out.size()), in);
+        return;
+    }
+    // A moved set brings its lines back as they were: what they read as is kept, not read
+    // again (their bytes are shared, so the same text is the same buffer).
+    std::vector<LineInfo> was(std::make_move_iterator(infoAt), std::make_move_iterator(infoAt + qsizetype(out.size())));
+    std::vector<bool> taken(was.size());
+    QHash<const char*, size_t> known;
+    known.reserve(qsizetype(out.size()));
+    for (size_t k = 0; k < out.size(); ++k)
+        known.insert(out[k].raw.constData(), k);
+    lines.erase(at, at + qsizetype(out.size()));
+    lines.insert(lines.begin() + s.at, in.begin(), in.end());
+    info.erase(infoAt, infoAt + qsizetype(out.size()));
+    info.insert(info.begin() + s.at, in.size(), LineInfo());
+    for (qsizetype k = 0; k < qsizetype(in.size()); ++k) {
+        const auto same = known.constFind(in[size_t(k)].raw.constData());
+        if (same == known.cend() || in[size_t(k)].raw.isEmpty() || taken[*same]) {
+            read(s.at + k);
+        } else {
+            info[size_t(s.at + k)] = std::move(was[*same]);
+            taken[*same] = true;
+        }
+    }
     rebuild();
 }
 
 // Replaces lines [from, to) by `by`, as one step. Every line but the last keeps a line end,
 // and the file keeps ending as it did, with a line end or without.
-void DatabankDocument::Data::replace(qsizetype from, qsizetype to, std::vector<Line> by, const char* name,
+bool DatabankDocument::Data::replace(qsizetype from, qsizetype to, std::vector<Line> by, const char* name,
                                      qsizetype typingLine, int typingField)
 {
     const qsizetype n = qsizetype(lines.size());
@@ -536,17 +674,18 @@ void DatabankDocument::Data::replace(qsizetype from, qsizetype to, std::vector<L
     s.removed.assign(lines.begin() + from, lines.begin() + to);
     s.inserted = std::move(by);
     // Drop what stays the same at either end: a step holds only the lines it changes.
-    while (!s.removed.empty() && !s.inserted.empty() && s.removed.front() == s.inserted.front()) {
-        s.removed.erase(s.removed.begin());
-        s.inserted.erase(s.inserted.begin());
-        ++s.at;
-    }
+    size_t same = 0;
+    while (same < s.removed.size() && same < s.inserted.size() && s.removed[same] == s.inserted[same])
+        ++same;
+    s.removed.erase(s.removed.begin(), s.removed.begin() + qsizetype(same));
+    s.inserted.erase(s.inserted.begin(), s.inserted.begin() + qsizetype(same));
+    s.at += qsizetype(same);
     while (!s.removed.empty() && !s.inserted.empty() && s.removed.back() == s.inserted.back()) {
         s.removed.pop_back();
         s.inserted.pop_back();
     }
     if (s.removed.empty() && s.inserted.empty())
-        return;
+        return false;
 
     redo.clear();
     if (cleanAt > qsizetype(undo.size()))
@@ -567,6 +706,20 @@ void DatabankDocument::Data::replace(qsizetype from, qsizetype to, std::vector<L
         undo.push_back(std::move(step));
     }
     typingOpen = typingLine >= 0;
+    return true;
+}
+
+// The last two steps as one, named as the first of them.
+void DatabankDocument::Data::joinLastSteps()
+{
+    if (undo.size() < 2)
+        return;
+    Step second = std::move(undo.back());
+    undo.pop_back();
+    Step& first = undo.back();
+    std::move(second.splices.begin(), second.splices.end(), std::back_inserter(first.splices));
+    first.typingLine = -1;
+    typingOpen = false;
 }
 
 // Where a character line goes to become row `row` of `set`: before the character now in
@@ -876,7 +1029,7 @@ bool DatabankDocument::renameSet(int set, const QString& name, QString* why)
     line.raw = line.raw.first(d->markLength(i)) + d->encode(text, &fell);
     if (fell)
         d->notice = fellToUtf8();
-    d->replace(i, i + 1, {line}, QT_TRANSLATE_NOOP("DatabankDocument", "Rename Set"));
+    d->replace(i, i + 1, {line}, QT_TRANSLATE_NOOP("DatabankDocument", "Rename Set"), i, kHeaderField);
     return true;
 }
 
@@ -961,16 +1114,14 @@ void DatabankDocument::moveCharacter(int fromSet, int fromRow, int toSet, int to
     const qsizetype place = d->placeFor(toSet, toRow, i);
     if (place == i || place == i + 1)
         return;
-    std::vector<Line> by;
-    if (place < i) {
-        by.push_back(d->lines[size_t(i)]);
-        by.insert(by.end(), d->lines.begin() + place, d->lines.begin() + i);
-        d->replace(place, i + 1, std::move(by), QT_TRANSLATE_NOOP("DatabankDocument", "Move Character"));
-    } else {
-        by.insert(by.end(), d->lines.begin() + i + 1, d->lines.begin() + place);
-        by.push_back(d->lines[size_t(i)]);
-        d->replace(i, place, std::move(by), QT_TRANSLATE_NOOP("DatabankDocument", "Move Character"));
-    }
+    // Out of its place, then into the new one: two changes that each leave the sets as they
+    // are, as one step.
+    const Line line = d->lines[size_t(i)];
+    if (!d->replace(i, i + 1, {}, QT_TRANSLATE_NOOP("DatabankDocument", "Move Character")))
+        return;
+    const qsizetype to = place > i ? place - 1 : place;
+    if (d->replace(to, to, {line}, nullptr))
+        d->joinLastSteps();
 }
 
 bool DatabankDocument::setField(int set, int row, Field f, const QString& text, QString* why)

@@ -23,7 +23,13 @@ struct SaveResult;
 //
 // The checker's findings are kept up to date after every change: the same findings, in the
 // same order and with the same messages, as `tandemix --check` gives for bytes(), plus
-// SamePicture, which only the editor looks for.
+// SamePicture, which only the editor looks for. Typing re-checks only the lines whose
+// findings it can change.
+//
+// For the window: openBytes() returns whether the bytes were taken (and why not); lineOf()
+// and the other line numbers are qsizetype; besides the calls first planned there are
+// setLine(), setAt(), lineCount(), fieldProblem(), endTyping(), takeNotice(), changedLine()
+// and setUnmodified(). A finding's name is a view that stays valid until the next change.
 class DatabankDocument
 {
     Q_DECLARE_TR_FUNCTIONS(DatabankDocument)
@@ -81,7 +87,8 @@ public:
     // ---- changes: each one a step of its own on the undo history. A refused change
     // returns false and says why in `why` (for the user); nothing changes then.
     //
-    // A set's header text: brackets are added when it does not begin with "[".
+    // A set's header text: brackets are added when it does not begin with "[". Renaming
+    // again and again, as typing does, makes one undo step.
     bool addSet(int at, const QString& name, QString* why = nullptr);
     bool renameSet(int set, const QString& name, QString* why = nullptr);
     // The header and every line up to the next one (comments and blank lines too).
@@ -134,7 +141,8 @@ public:
     const std::vector<DatabankCheck::Finding>& findings() const;
     // The text `tandemix --check` prints after "FILE:LINE: warning: ".
     static QString findingMessage(const DatabankCheck::Finding& finding);
-    // For the missing-picture finding; none is looked for until one is given.
+    // For the missing-picture finding; none is looked for until one is given. It is kept
+    // across open(): given before it, the file is read once.
     void setPictureLookup(DatabankCheck::PictureLookup hasPicture);
 
     // The most characters a line may hold: the windows show no more.

@@ -53,23 +53,19 @@ QStringList fullCheck(QByteArray bytes, const DatabankCheck::PictureLookup& pict
     return out;
 }
 
-// The editor's findings, without the one the check of a file leaves out.
-QStringList liveFindings(const DatabankDocument& document)
+// The editor's findings; by default without the one the check of a file leaves out.
+QStringList liveFindings(const DatabankDocument& document, bool samePicture = false)
 {
     QStringList out;
     for (const auto& f : document.findings())
-        if (f.kind != Kind::SamePicture)
+        if (samePicture || f.kind != Kind::SamePicture)
             out.append(describe(f));
     return out;
 }
 
-// Every finding, SamePicture included.
 QStringList allFindings(const DatabankDocument& document)
 {
-    QStringList out;
-    for (const auto& f : document.findings())
-        out.append(describe(f));
-    return out;
+    return liveFindings(document, true);
 }
 
 QByteArray utf16le(const QString& text)
@@ -97,6 +93,7 @@ private slots:
     void readsSetsAndCharacters();
     void editsGiveExactBytesAndUndoToThePrevious_data();
     void editsGiveExactBytesAndUndoToThePrevious();
+    void saysWhenALineLeavesWindows1252();
     void typingIntoOneFieldIsOneUndoStep();
     void typingKeepsTheFindingsOfAFullCheck_data();
     void typingKeepsTheFindingsOfAFullCheck();
@@ -117,7 +114,7 @@ void TstDocument::writesBackUntouchedFilesByteForByte_data()
         while (files.hasNext()) {
             const QString path = files.next();
             if (root == kCorpus || path.endsWith(QLatin1String(".db")))
-                QTest::newRow(qPrintable(path.mid(root.size() - 12))) << path;
+                QTest::newRow(qPrintable(QDir(root).dirName() + u'/' + QDir(root).relativeFilePath(path))) << path;
         }
     }
 }
@@ -177,50 +174,62 @@ void TstDocument::editsGiveExactBytesAndUndoToThePrevious_data()
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QByteArray>("after");
 
-    const auto name = [](int set, int row, const QString& text, Field f = Field::Name) {
+    const auto typed = [](int set, int row, const QString& text, Field f = Field::Name) {
         return Edit([=](DatabankDocument& d) { return d.setField(set, row, f, text); });
     };
-    const auto gender = [](int set, int row, Gender g) {
-        return Edit([=](DatabankDocument& d) {
-            d.setGender(set, row, g);
+    // A change that cannot be refused.
+    const auto act = [](const std::function<void(DatabankDocument&)>& change) {
+        return Edit([change](DatabankDocument& d) {
+            change(d);
             return true;
         });
     };
+    const auto gender = [act](int set, int row, Gender g) {
+        return act([=](DatabankDocument& d) { d.setGender(set, row, g); });
+    };
+    const auto moveCharacter = [act](int fromSet, int fromRow, int toSet, int toRow) {
+        return act([=](DatabankDocument& d) { d.moveCharacter(fromSet, fromRow, toSet, toRow); });
+    };
+    const auto removeCharacter = [act](int set, int row) {
+        return act([=](DatabankDocument& d) { d.removeCharacter(set, row); });
+    };
+    const auto removeSet = [act](int set) { return act([=](DatabankDocument& d) { d.removeSet(set); }); };
+    const auto moveSet = [act](int from, int to) { return act([=](DatabankDocument& d) { d.moveSet(from, to); }); };
 
     // Fields: only the field's bytes change.
-    QTest::newRow("name, UTF-8, LF") << QByteArray("[S]\nAl|bio|src|M\n") << name(0, 0, QStringLiteral("Zoë"))
+    QTest::newRow("name, UTF-8, LF") << QByteArray("[S]\nAl|bio|src|M\n") << typed(0, 0, QStringLiteral("Zoë"))
                                      << QByteArray("[S]\nZo\xc3\xab|bio|src|M\n");
     QTest::newRow("bio keeps spacing and extra fields")
-        << QByteArray("[S]\r\nAl | b |s|M|x\r\n") << name(0, 0, QStringLiteral("new"), Field::Bio)
+        << QByteArray("[S]\r\nAl | b |s|M|x\r\n") << typed(0, 0, QStringLiteral("new"), Field::Bio)
         << QByteArray("[S]\r\nAl |new|s|M|x\r\n");
     QTest::newRow("source added to a Name alone")
-        << QByteArray("[S]\nAl\n") << name(0, 0, QStringLiteral("Book"), Field::Source)
+        << QByteArray("[S]\nAl\n") << typed(0, 0, QStringLiteral("Book"), Field::Source)
         << QByteArray("[S]\nAl||Book\n");
-    QTest::newRow("emptied Bio") << QByteArray("[S]\nAl|long bio|s|F") << name(0, 0, QString(), Field::Bio)
+    QTest::newRow("emptied Bio") << QByteArray("[S]\nAl|long bio|s|F") << typed(0, 0, QString(), Field::Bio)
                                  << QByteArray("[S]\nAl||s|F");
     QTest::newRow("Windows-1252 stays") << QByteArray("[S]\r\nJos\xe9|b|s|M\r\n")
-                                        << name(0, 0, QStringLiteral("café"), Field::Bio)
+                                        << typed(0, 0, QStringLiteral("café"), Field::Bio)
                                         << QByteArray("[S]\r\nJos\xe9|caf\xe9|s|M\r\n");
     QTest::newRow("Windows-1252 file, ASCII line takes it")
-        << QByteArray("[S]\r\nJos\xe9|b|s|M\r\nAl|b|s|M\r\n") << name(0, 1, QStringLiteral("\u20ac5"), Field::Bio)
+        << QByteArray("[S]\r\nJos\xe9|b|s|M\r\nAl|b|s|M\r\n") << typed(0, 1, QStringLiteral("\u20ac5"), Field::Bio)
         << QByteArray("[S]\r\nJos\xe9|b|s|M\r\nAl|\x80"
                       "5|s|M\r\n");
     QTest::newRow("Windows-1252 line that cannot hold it becomes UTF-8")
-        << QByteArray("[S]\r\nJos\xe9|b|s|M\r\n") << name(0, 0, QStringLiteral("日本"), Field::Bio)
+        << QByteArray("[S]\r\nJos\xe9|b|s|M\r\n") << typed(0, 0, QStringLiteral("日本"), Field::Bio)
         << QByteArray("[S]\r\nJos\xc3\xa9|\xe6\x97\xa5\xe6\x9c\xac|s|M\r\n");
     // "Ã©" in Windows-1252 is C3 A9, which reads back as UTF-8 "é": written as UTF-8 instead.
     QTest::newRow("Windows-1252 bytes that would read as UTF-8")
-        << QByteArray("[S]\r\nJos\xe9|b|s|M\r\nAl|b|s|M\r\n") << name(0, 1, QStringLiteral("Ã©"), Field::Bio)
+        << QByteArray("[S]\r\nJos\xe9|b|s|M\r\nAl|b|s|M\r\n") << typed(0, 1, QStringLiteral("Ã©"), Field::Bio)
         << QByteArray("[S]\r\nJos\xe9|b|s|M\r\nAl|\xc3\x83\xc2\xa9|s|M\r\n");
     QTest::newRow("UTF-8 with mark, mark stays")
-        << QByteArray("\xEF\xBB\xBF[S]\nAl|b|s|M\n") << name(0, 0, QStringLiteral("Åsa"))
+        << QByteArray("\xEF\xBB\xBF[S]\nAl|b|s|M\n") << typed(0, 0, QStringLiteral("Åsa"))
         << QByteArray("\xEF\xBB\xBF[S]\n\xc3\x85sa|b|s|M\n");
     QTest::newRow("mark inside the file stays") << QByteArray("[S]\n\xEF\xBB\xBF"
                                                               "Al|b|s|M\n")
-                                                << name(0, 0, QStringLiteral("Bo"))
+                                                << typed(0, 0, QStringLiteral("Bo"))
                                                 << QByteArray("[S]\n\xEF\xBB\xBF"
                                                               "Bo|b|s|M\n");
-    QTest::newRow("UTF-16") << utf16le(QStringLiteral("[S]\r\nAl|b|s|M\r\n")) << name(0, 0, QStringLiteral("Bö"))
+    QTest::newRow("UTF-16") << utf16le(QStringLiteral("[S]\r\nAl|b|s|M\r\n")) << typed(0, 0, QStringLiteral("Bö"))
                             << utf16le(QStringLiteral("[S]\r\nBö|b|s|M\r\n"));
 
     // Gender: one letter, the fourth field, the missing fields filled empty.
@@ -234,6 +243,9 @@ void TstDocument::editsGiveExactBytesAndUndoToThePrevious_data()
         << QByteArray("[S]\nAl|b|s|F|x\n") << gender(0, 0, Gender::Unknown) << QByteArray("[S]\nAl|b|s||x\n");
 
     // Sets.
+    QTest::newRow("set added to a new databank")
+        << QByteArray() << Edit([](DatabankDocument& d) { return d.addSet(0, u"Heroes"_qs); })
+        << QByteArray("[Heroes]\r\n");
     QTest::newRow("set added at the end, CR")
         << QByteArray("[S]\rAl|b|s|M\r") << Edit([](DatabankDocument& d) { return d.addSet(1, u"T"_qs); })
         << QByteArray("[S]\rAl|b|s|M\r[T]\r");
@@ -247,29 +259,14 @@ void TstDocument::editsGiveExactBytesAndUndoToThePrevious_data()
                                  << Edit([](DatabankDocument& d) { return d.renameSet(0, u"Sea"_qs); })
                                  << QByteArray("; c\r\n[Sea]\r\nx|||M\r\n");
     QTest::newRow("set removed with its comments")
-        << QByteArray("[A]\n;c\nx|||M\n\n[B]\ny|||F\n") << Edit([](DatabankDocument& d) {
-               d.removeSet(0);
-               return true;
-           })
-        << QByteArray("[B]\ny|||F\n");
+        << QByteArray("[A]\n;c\nx|||M\n\n[B]\ny|||F\n") << removeSet(0) << QByteArray("[B]\ny|||F\n");
     QTest::newRow("last set removed, file still without a last line end")
-        << QByteArray("[A]\nx|||M\n[B]\ny|||F") << Edit([](DatabankDocument& d) {
-               d.removeSet(1);
-               return true;
-           })
-        << QByteArray("[A]\nx|||M");
+        << QByteArray("[A]\nx|||M\n[B]\ny|||F") << removeSet(1) << QByteArray("[A]\nx|||M");
     QTest::newRow("set moved up, lines and ends kept")
-        << QByteArray("[A]\r\n;a\r\nx|||M\r\n[B]\ny|||F") << Edit([](DatabankDocument& d) {
-               d.moveSet(1, 0);
-               return true;
-           })
+        << QByteArray("[A]\r\n;a\r\nx|||M\r\n[B]\ny|||F") << moveSet(1, 0)
         << QByteArray("[B]\ny|||F\r\n[A]\r\n;a\r\nx|||M");
     QTest::newRow("set moved down past two")
-        << QByteArray("[A]\nx|||M\n[B]\n[C]\nz|||F\n") << Edit([](DatabankDocument& d) {
-               d.moveSet(0, 2);
-               return true;
-           })
-        << QByteArray("[B]\n[C]\nz|||F\n[A]\nx|||M\n");
+        << QByteArray("[A]\nx|||M\n[B]\n[C]\nz|||F\n") << moveSet(0, 2) << QByteArray("[B]\n[C]\nz|||F\n[A]\nx|||M\n");
 
     // Characters.
     QTest::newRow("character added, most common line end")
@@ -285,27 +282,25 @@ void TstDocument::editsGiveExactBytesAndUndoToThePrevious_data()
     QTest::newRow("character added to an empty set at the end")
         << QByteArray("[S]\n;c") << Edit([](DatabankDocument& d) { return d.addCharacter(0, 0, u"A"_qs); })
         << QByteArray("[S]\nA|||\n;c");
-    QTest::newRow("character removed") << QByteArray("[S]\nA|||M\r\nB|||F\n") << Edit([](DatabankDocument& d) {
-        d.removeCharacter(0, 0);
-        return true;
-    }) << QByteArray("[S]\nB|||F\n");
+    QTest::newRow("character removed") << QByteArray("[S]\nA|||M\r\nB|||F\n") << removeCharacter(0, 0)
+                                       << QByteArray("[S]\nB|||F\n");
+    const QByteArray repeated("[S]\nX|||M\nAl|||M\nAl|||M\nJos\xe9|||M\n[T]\nAl|||F\nJos\xe9|||F\n");
+    QTest::newRow("character removed before repeated names")
+        << repeated << removeCharacter(0, 0)
+        << QByteArray("[S]\nAl|||M\nAl|||M\nJos\xe9|||M\n[T]\nAl|||F\nJos\xe9|||F\n");
+    QTest::newRow("the first of repeated names removed")
+        << repeated << removeCharacter(0, 1)
+        << QByteArray("[S]\nX|||M\nAl|||M\nJos\xe9|||M\n[T]\nAl|||F\nJos\xe9|||F\n");
+    QTest::newRow("a set's only character moved out of it")
+        << QByteArray("[S]\nX|||M\n[T]\nJos\xe9|||F\n") << moveCharacter(1, 0, 0, 0)
+        << QByteArray("[S]\nJos\xe9|||F\nX|||M\n[T]\n");
     QTest::newRow("character moved down in its set")
-        << QByteArray("[S]\nA|||M\nB|||F\n;c\n") << Edit([](DatabankDocument& d) {
-               d.moveCharacter(0, 0, 0, 1);
-               return true;
-           })
-        << QByteArray("[S]\nB|||F\nA|||M\n;c\n");
+        << QByteArray("[S]\nA|||M\nB|||F\n;c\n") << moveCharacter(0, 0, 0, 1) << QByteArray("[S]\nB|||F\nA|||M\n;c\n");
     QTest::newRow("character moved to another set's end")
-        << QByteArray("[A]\nx|||M\nz|||M\n[B]\ny|||F") << Edit([](DatabankDocument& d) {
-               d.moveCharacter(0, 0, 1, 1);
-               return true;
-           })
+        << QByteArray("[A]\nx|||M\nz|||M\n[B]\ny|||F") << moveCharacter(0, 0, 1, 1)
         << QByteArray("[A]\nz|||M\n[B]\ny|||F\nx|||M");
     QTest::newRow("character moved up into another set")
-        << QByteArray("[A]\nx|||M\n[B]\ny|||F\nw|||F\n") << Edit([](DatabankDocument& d) {
-               d.moveCharacter(1, 1, 0, 0);
-               return true;
-           })
+        << QByteArray("[A]\nx|||M\n[B]\ny|||F\nw|||F\n") << moveCharacter(1, 1, 0, 0)
         << QByteArray("[A]\nw|||F\nx|||M\n[B]\ny|||F\n");
 }
 
@@ -322,12 +317,14 @@ void TstDocument::editsGiveExactBytesAndUndoToThePrevious()
     QVERIFY(edit(document));
     QCOMPARE(document.bytes(), after);
     QCOMPARE(liveFindings(document), fullCheck(after));
+    QCOMPARE(allFindings(document), allFindings(opened(after)));
     QVERIFY(document.isModified());
     QVERIFY(document.canUndo());
 
     document.undo();
     QCOMPARE(document.bytes(), before);
     QCOMPARE(liveFindings(document), fullCheck(before));
+    QCOMPARE(allFindings(document), allFindings(opened(before)));
     QVERIFY(!document.isModified());
     QVERIFY(!document.canUndo());
 
@@ -335,6 +332,18 @@ void TstDocument::editsGiveExactBytesAndUndoToThePrevious()
     QCOMPARE(document.bytes(), after);
     QCOMPARE(liveFindings(document), fullCheck(after));
     QVERIFY(!document.canRedo());
+}
+
+// A line that leaves Windows-1252 is said once; a file that stays in it says nothing.
+void TstDocument::saysWhenALineLeavesWindows1252()
+{
+    DatabankDocument document = opened(QByteArrayLiteral("[S]\r\nJos\xe9|||M\r\n"));
+    QVERIFY(document.setField(0, 0, Field::Bio, u"café"_qs));
+    QCOMPARE(document.takeNotice(), QString());
+    QVERIFY(document.addCharacter(0, 1, u"Łukasz"_qs));
+    QVERIFY(document.takeNotice().contains(u"written in UTF-8"_qs));
+    QCOMPARE(document.takeNotice(), QString());
+    QCOMPARE(document.bytes(), QByteArray("[S]\r\nJos\xe9|caf\xe9||M\r\n\xc5\x81ukasz|||\r\n"));
 }
 
 void TstDocument::typingIntoOneFieldIsOneUndoStep()
@@ -372,7 +381,7 @@ void TstDocument::typingIntoOneFieldIsOneUndoStep()
 
 struct Typed {
     int set;
-    int row;
+    int row; // -1: the set's name
     Field field;
     QString text;
 };
@@ -398,6 +407,9 @@ void TstDocument::typingKeepsTheFindingsOfAFullCheck_data()
     QTest::newRow("over-long line shortened, still long, then short")
         << QByteArray("[A]\nAl|" + QByteArray(32770, 'b') + "|s|M\n[A]\n")
         << Typing{{0, 0, Field::Bio, QString(32765, u'b')}, {0, 0, Field::Bio, u"b"_qs}};
+    QTest::newRow("set names typed: the first of two made another, then a third made the first")
+        << bank + "[]\n"
+        << Typing{{0, -1, Field::Name, u"[C]"_qs}, {1, -1, Field::Name, u"[A]"_qs}, {3, -1, Field::Name, u"[B]"_qs}};
     const QByteArray windows1252("[S]\r\nJos\xe9|||M\r\nAl|||M\r\nZo\xeb|||F\r\n");
     QTest::newRow("the first Windows-1252 line becomes UTF-8")
         << windows1252 << Typing{{0, 0, Field::Bio, u"日本"_qs}, {0, 2, Field::Bio, u"Ω"_qs}};
@@ -416,7 +428,9 @@ void TstDocument::typingKeepsTheFindingsOfAFullCheck()
     QList<QByteArray> files{before};
     for (const Typed& t : typing) {
         QString why;
-        QVERIFY2(document.setField(t.set, t.row, t.field, t.text, &why), qPrintable(why));
+        const bool done = t.row < 0 ? document.renameSet(t.set, t.text, &why)
+                                    : document.setField(t.set, t.row, t.field, t.text, &why);
+        QVERIFY2(done, qPrintable(why));
         document.endTyping();
         files.append(document.bytes());
         QCOMPARE(liveFindings(document), fullCheck(files.back()));
