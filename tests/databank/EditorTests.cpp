@@ -261,6 +261,9 @@ void TstEditor::fieldRefusesWhatBreaksALine_data()
     QTest::newRow("Enter in the Bio") << "TxtBio"
                                       << "Enter" << QString() << ""
                                       << "A nurse. ";
+    // Longer than the program reads a line: nothing to offer instead.
+    QTest::newRow("a bio too long for a line") << "TxtBio"
+                                               << "pasted" << QString(40000, u'x') << "" << QString();
 }
 
 // Whatever the user types or pastes, the line keeps its fields: a refused text leaves the
