@@ -682,6 +682,261 @@ Gender: %3
     </message>
 </context>
 <context>
+    <name>FrmDatabankEditor</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databank Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Set...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Set...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move set up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move set down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters of the set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Character...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move character up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move character down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set to move the character to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the Replacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No character chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No picture: %1 is not there. Drop one here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New databank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1[*] - Databank Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New name of the set:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the new character:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(*.jpg *.jpeg *.png *.bmp *.gif *.webp) Pictures | *.jpg;*.jpeg;*.png;*.bmp;*.gif;*.webp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the databank first: its pictures go into the folder images beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name %1 has no letter A to Z to name its picture by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is also the picture of %2. Replace it for both?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Databank As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(*.db) Database file | *.db</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New databank.db</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new databank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tandemix is closing. Save the changes to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FrmSessionCharts</name>
     <message>
         <source>Drawn</source>
@@ -955,6 +1210,29 @@ Gender: %3
     </message>
 </context>
 <context>
+    <name>PortraitFile</name>
+    <message>
+        <source>The picture %1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read as a picture: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be made into a JPEG file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Prompter</name>
     <message>
         <source>All files (*)</source>
@@ -1156,6 +1434,14 @@ Gender: %3
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Databank...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Databank...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -705,6 +705,261 @@ Geschlecht: %3
     </message>
 </context>
 <context>
+    <name>FrmDatabankEditor</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Databank Editor</source>
+        <translation>Datenbank-Editor</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Sets</translation>
+    </message>
+    <message>
+        <source>Add Set...</source>
+        <translation>Set hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Rename Set...</source>
+        <translation>Set umbenennen...</translation>
+    </message>
+    <message>
+        <source>Remove Set</source>
+        <translation>Set entfernen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Move set up</source>
+        <translation>Set nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Move set down</source>
+        <translation>Set nach unten</translation>
+    </message>
+    <message>
+        <source>Characters of the set</source>
+        <translation>Figuren des Sets</translation>
+    </message>
+    <message>
+        <source>Add Character...</source>
+        <translation>Figur hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Remove Character</source>
+        <translation>Figur entfernen</translation>
+    </message>
+    <message>
+        <source>Move character up</source>
+        <translation>Figur nach oben</translation>
+    </message>
+    <message>
+        <source>Move character down</source>
+        <translation>Figur nach unten</translation>
+    </message>
+    <message>
+        <source>Set to move the character to</source>
+        <translation>Set, in das die Figur kommt</translation>
+    </message>
+    <message>
+        <source>Move to Set</source>
+        <translation>In Set verschieben</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Bio</source>
+        <translation>Biografie</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Use the Replacement</source>
+        <translation>Ersatz übernehmen</translation>
+    </message>
+    <message>
+        <source>Choose Picture...</source>
+        <translation>Bild wählen...</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Quelle:</translation>
+    </message>
+    <message>
+        <source>Bio:</source>
+        <translation>Biografie:</translation>
+    </message>
+    <message>
+        <source>No character chosen</source>
+        <translation>Keine Figur gewählt</translation>
+    </message>
+    <message>
+        <source>No picture: %1 is not there. Drop one here.</source>
+        <translation>Kein Bild: %1 fehlt. Hier eines ablegen.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation>Das Bild %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>Keine Probleme gefunden.</translation>
+    </message>
+    <message>
+        <source>Findings: %1</source>
+        <translation>Befunde: %1</translation>
+    </message>
+    <message>
+        <source>New databank</source>
+        <translation>Neue Datenbank</translation>
+    </message>
+    <message>
+        <source>%1[*] - Databank Editor</source>
+        <translation>%1[*] - Datenbank-Editor</translation>
+    </message>
+    <message>
+        <source>Add Set</source>
+        <translation>Set hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Name des neuen Sets:</translation>
+    </message>
+    <message>
+        <source>New Set</source>
+        <translation>Neues Set</translation>
+    </message>
+    <message>
+        <source>Rename Set</source>
+        <translation>Set umbenennen</translation>
+    </message>
+    <message>
+        <source>New name of the set:</source>
+        <translation>Neuer Name des Sets:</translation>
+    </message>
+    <message>
+        <source>Add Character</source>
+        <translation>Figur hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name of the new character:</source>
+        <translation>Name der neuen Figur:</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Bild wählen</translation>
+    </message>
+    <message>
+        <source>(*.jpg *.jpeg *.png *.bmp *.gif *.webp) Pictures | *.jpg;*.jpeg;*.png;*.bmp;*.gif;*.webp</source>
+        <translation>(*.jpg *.jpeg *.png *.bmp *.gif *.webp) Bilder | *.jpg;*.jpeg;*.png;*.bmp;*.gif;*.webp</translation>
+    </message>
+    <message>
+        <source>Save the databank first: its pictures go into the folder images beside it.</source>
+        <translation>Erst die Datenbank speichern: Ihre Bilder kommen in den Ordner images daneben.</translation>
+    </message>
+    <message>
+        <source>The name %1 has no letter A to Z to name its picture by.</source>
+        <translation>Der Name %1 hat keinen Buchstaben A bis Z, nach dem sein Bild heißen könnte.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>%1 is also the picture of %2. Replace it for both?</source>
+        <translation>%1 ist auch das Bild von %2. Für beide ersetzen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save Databank As</source>
+        <translation>Datenbank speichern unter</translation>
+    </message>
+    <message>
+        <source>(*.db) Database file | *.db</source>
+        <translation>(*.db) Datenbankdatei | *.db</translation>
+    </message>
+    <message>
+        <source>New databank.db</source>
+        <translation>Neue Datenbank.db</translation>
+    </message>
+    <message>
+        <source>the new databank</source>
+        <translation>die neue Datenbank</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Die Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Tandemix is closing. Save the changes to %1?</source>
+        <translation>Tandemix wird beendet. Die Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+<context>
     <name>FrmSessionCharts</name>
     <message>
         <source>Drawn</source>
@@ -980,6 +1235,29 @@ Geschlecht: %3
     </message>
 </context>
 <context>
+    <name>PortraitFile</name>
+    <message>
+        <source>The picture %1 could not be opened: %2</source>
+        <translation>Das Bild %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file.</source>
+        <translation>%1 ist keine Bilddatei.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as a picture: %2</source>
+        <translation>%1 konnte nicht als Bild gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made into a JPEG file.</source>
+        <translation>Aus dem Bild konnte keine JPEG-Datei werden.</translation>
+    </message>
+</context>
+<context>
     <name>Prompter</name>
     <message>
         <source>All files (*)</source>
@@ -1183,6 +1461,14 @@ Geschlecht: %3
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edit Databank...</source>
+        <translation>Datenbank bearbeiten...</translation>
+    </message>
+    <message>
+        <source>New Databank...</source>
+        <translation>Neue Datenbank...</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "databank/DatabankFile.h"
 #include "databank/FrmBioBank.h"
 #include "databank/FrmDatabankCheck.h"
+#include "databank/FrmDatabankEditor.h"
 #include "databank/NameListModel.h"
 #include "platform/DataPaths.h"
 #include "platform/DroppedFile.h"
@@ -98,6 +99,12 @@ frmSelektor::~frmSelektor()
     // The bio and check windows are top-level windows of their own; they go with the selector.
     delete m_bio.data();
     delete m_check.data();
+    // The editor goes with the program: what it has not saved is offered for saving first.
+    if (m_editor) {
+        m_editor->setOnSaved({}); // nothing left to load it into
+        m_editor->offerToSaveBeforeQuit();
+    }
+    delete m_editor.data();
 }
 
 void frmSelektor::buildControls()
@@ -253,6 +260,13 @@ void frmSelektor::buildControls()
     m_checkAction->setObjectName(QStringLiteral("MnuCheckDatabank"));
     m_checkAction->setEnabled(false);
     connect(m_checkAction, &QAction::triggered, this, &frmSelektor::CheckDatabank_Click);
+    m_editAction = m_menu->addAction(tr("Edit Databank..."));
+    m_editAction->setObjectName(QStringLiteral("MnuEditDatabank"));
+    m_editAction->setEnabled(false);
+    connect(m_editAction, &QAction::triggered, this, &frmSelektor::EditDatabank_Click);
+    QAction* newAction = m_menu->addAction(tr("New Databank..."));
+    newAction->setObjectName(QStringLiteral("MnuNewDatabank"));
+    connect(newAction, &QAction::triggered, this, &frmSelektor::NewDatabank_Click);
 
     // Tab: charset 1 from its sets to its names, the load in the middle, charset 2, then OK.
     QList<QWidget*> order;
@@ -415,6 +429,7 @@ bool frmSelektor::loadDatabank(const QString& path)
     m_lastFolder = folder;
     m_loadedFile = path;
     m_checkAction->setEnabled(true);
+    m_editAction->setEnabled(true);
     if (m_services.pictures)
         m_services.pictures->setDatabankFolder(folder);
     emit databankLoaded();
@@ -599,6 +614,47 @@ void frmSelektor::CheckDatabank_Click()
 FrmDatabankCheck* frmSelektor::checkWindow() const
 {
     return m_check;
+}
+
+void frmSelektor::EditDatabank_Click()
+{
+    if (m_editor) {
+        showEditor(m_editor);
+        return;
+    }
+    if (m_loadedFile.isEmpty())
+        return;
+    showEditor(FrmDatabankEditor::open(m_services, m_loadedFile));
+}
+
+void frmSelektor::NewDatabank_Click()
+{
+    showEditor(m_editor ? m_editor.data() : new FrmDatabankEditor(m_services, DatabankDocument::empty(), QString()));
+}
+
+void frmSelektor::showEditor(FrmDatabankEditor* editor)
+{
+    if (!editor)
+        return;
+    if (editor != m_editor) {
+        m_editor = editor;
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        // Saved, the databank is loaded again the way "Load CharDB..." loads it, so the sets
+        // and the next match are the file's.
+        const QPointer<frmSelektor> alive(this);
+        editor->setOnSaved([alive](const QString& path) {
+            if (alive)
+                alive->loadDatabank(path);
+        });
+    }
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+}
+
+FrmDatabankEditor* frmSelektor::editorWindow() const
+{
+    return m_editor;
 }
 
 void frmSelektor::closeEvent(QCloseEvent* event)

@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class FrmBioBank;
 class FrmDatabankCheck;
+class FrmDatabankEditor;
 class NameListModel;
 class QAction;
 class QEventLoop;
@@ -89,6 +90,13 @@ public:
     QMenu* contextMenu() const { return m_menu; }
     void CheckDatabank_Click();
     FrmDatabankCheck* checkWindow() const;
+    // "Edit Databank..." (enabled once a databank is loaded) opens the file loaded last in
+    // the editor; "New Databank..." starts an empty one. One editor at a time: while it is
+    // open, either brings it forward. Each save loads the saved file again, as
+    // "Load CharDB..." loads it.
+    void EditDatabank_Click();
+    void NewDatabank_Click();
+    FrmDatabankEditor* editorWindow() const;
 
 signals:
     void databankLoaded();   // a load reached its end: the main window enables CmdDatabank
@@ -123,10 +131,13 @@ private:
     Charset m_charsets[2];
     QPointer<FrmBioBank> m_bio;
     QPointer<FrmDatabankCheck> m_check;
+    QPointer<FrmDatabankEditor> m_editor;
     QString m_lastFolder;
     QString m_loadedFile; // the file of the last load that reached its end
     QMenu* m_menu = nullptr;
     QAction* m_checkAction = nullptr;
+    QAction* m_editAction = nullptr;
+    void showEditor(FrmDatabankEditor* editor);
     std::shared_ptr<LoadJob> m_load; // the load running, shared with its thread
     QEventLoop* m_loadWait = nullptr;
     QPushButton* m_loadButton = nullptr;

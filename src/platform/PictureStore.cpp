@@ -32,9 +32,18 @@ QString denseName(const QString& fileName)
     return dot < 0 ? fileName + QStringLiteral("@2x") : fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
 }
 
+// Counts the changes to pictures on disk; part of every cache key, so a changed picture is
+// never taken from the cache. Windows live on one thread.
+int g_generation = 0;
+
 } // namespace
 
-PictureStore::PictureStore()
+void PictureStore::picturesChanged()
+{
+    ++g_generation;
+}
+
+PictureStore::PictureStore() : m_generation(g_generation)
 {
     // The default 10 MB holds too few portraits for a long batch run.
     if (QPixmapCache::cacheLimit() < 64 * 1024)
@@ -67,6 +76,10 @@ QStringList PictureStore::imageFolders() const
 
 QString PictureStore::findFile(const QString& fileName)
 {
+    if (m_generation != g_generation) {
+        m_index.clear();
+        m_generation = g_generation;
+    }
     return m_index.find(imageFolders(), fileName);
 }
 
@@ -82,8 +95,13 @@ PictureStore::Result PictureStore::decode(const QString& path, QSize box, Fit fi
     Result r;
     r.path = path;
     const qreal ratio = devicePixelRatio();
-    const QString key =
-        QStringLiteral("picture:%1x%2:%3:%4:").arg(box.width()).arg(box.height()).arg(int(fit)).arg(ratio) + path;
+    const QString key = QStringLiteral("picture:%1x%2:%3:%4:%5:")
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(int(fit))
+                            .arg(ratio)
+                            .arg(g_generation) +
+                        path;
     QPixmap cached;
     if (QPixmapCache::find(key, &cached)) {
         r.outcome = Outcome::Loaded;

@@ -44,6 +44,11 @@ public:
     // Loads one file with the same rules (missing file → fallback).
     Result loadFile(const QString& fileName, QSize box = {}, Fit fit = Fit::Stretch);
 
+    // Pictures were written or replaced on disk (the databank editor gives characters their
+    // portraits): every store looks at its folders again and decodes anew, so no window goes
+    // on showing the picture a file held before.
+    static void picturesChanged();
+
     // The screen density pictures are made for; 0 (the default) follows the application's.
     void setDevicePixelRatio(qreal ratio) { m_ratio = ratio; }
     qreal devicePixelRatio() const;
@@ -58,5 +63,6 @@ private:
     QStringList m_overrideFolders;
     mutable QStringList m_folders; // computed once per databank folder: it looks at the disk
     PictureIndex m_index;
+    int m_generation = 0; // of the pictures on disk, when m_index was made
     qreal m_ratio = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The questions the program asks the user: file dialogs, message boxes and the one-line
@@ -9,7 +10,7 @@
 class Prompter
 {
 public:
-    enum class Icon { None, Information, Warning, Critical };
+    enum class Icon { None, Information, Warning, Critical, Question };
 
     struct FileRequest {
         QString title;
@@ -26,6 +27,10 @@ public:
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
     virtual void message(const QString& title, const QString& text, Icon icon = Icon::None) = 0;
     virtual std::optional<QString> input(const QString& title, const QString& prompt, const QString& defaultText) = 0;
+    // A question answered with one of the buttons, in the order given; the last one is also
+    // what Escape and the close box give. The index of the button pressed.
+    virtual int choose(const QString& title, const QString& text, const QStringList& buttons,
+                       Icon icon = Icon::Question) = 0;
 
     // What a save dialog does to a name typed without an extension.
     static QString withDefaultSuffix(const QString& path, const QString& suffix);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -93,30 +94,60 @@ std::optional<QString> QtPrompter::saveFile(const FileRequest& request)
     return name;
 }
 
-void QtPrompter::message(const QString& title, const QString& text, Icon icon)
+namespace
 {
-    const ReturnActivation returnActivation;
-    QMessageBox box(QApplication::activeWindow());
+
+void setUpBox(QMessageBox& box, const QString& title, const QString& text, Prompter::Icon icon)
+{
     box.setWindowTitle(title);
     // Names and paths are shown as written: as rich text "<img src=...>" would make Qt read
     // whatever file it names.
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
-    case Icon::None:
+    case Prompter::Icon::None:
         break;
-    case Icon::Information:
+    case Prompter::Icon::Information:
         box.setIcon(QMessageBox::Information);
         break;
-    case Icon::Warning:
+    case Prompter::Icon::Warning:
         box.setIcon(QMessageBox::Warning);
         break;
-    case Icon::Critical:
+    case Prompter::Icon::Critical:
         box.setIcon(QMessageBox::Critical);
         break;
+    case Prompter::Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
+}
+
+} // namespace
+
+void QtPrompter::message(const QString& title, const QString& text, Icon icon)
+{
+    const ReturnActivation returnActivation;
+    QMessageBox box(QApplication::activeWindow());
+    setUpBox(box, title, text, icon);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+}
+
+int QtPrompter::choose(const QString& title, const QString& text, const QStringList& buttons, Icon icon)
+{
+    if (buttons.isEmpty())
+        return -1;
+    const ReturnActivation returnActivation;
+    QMessageBox box(QApplication::activeWindow());
+    setUpBox(box, title, text, icon);
+    QList<QAbstractButton*> pressed;
+    for (const QString& words : buttons)
+        pressed << box.addButton(words, pressed.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+    box.setDefaultButton(qobject_cast<QPushButton*>(pressed.constFirst()));
+    box.setEscapeButton(pressed.constLast());
+    box.exec();
+    const qsizetype at = pressed.indexOf(box.clickedButton());
+    return at < 0 ? int(buttons.size() - 1) : int(at);
 }
 
 std::optional<QString> QtPrompter::input(const QString& title, const QString& prompt, const QString& defaultText)

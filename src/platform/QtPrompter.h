@@ -11,4 +11,5 @@ public:
     std::optional<QString> saveFile(const FileRequest& request) override;
     void message(const QString& title, const QString& text, Icon icon) override;
     std::optional<QString> input(const QString& title, const QString& prompt, const QString& defaultText) override;
+    int choose(const QString& title, const QString& text, const QStringList& buttons, Icon icon) override;
 };

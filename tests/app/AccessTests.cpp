@@ -459,6 +459,9 @@ void TstAccess::eachThingIsReadOnce_data()
     QTest::newRow("about") << "about" << dialog << QStringList{"Shape1", "Shape2", "Shape3"} << QStringList{};
     QTest::newRow("statistics") << "statistics" << dialog << QStringList{"ShpProgFrame"}
                                 << QStringList{"ShpProgBar=CSV export progress"};
+    QTest::newRow("editor") << "editor" << window << QStringList{}
+                            << QStringList{"CmdSetUp=Move set up", "CmdCharacterUp=Move character up", "TxtName=Name",
+                                           "PicCharacter=No character chosen"};
 }
 
 void TstAccess::eachThingIsReadOnce()

@@ -166,6 +166,9 @@ void TstApp::dialogTitlesAndFilters_data()
                              << "Tandemix" << QString() << QString();
     QTest::newRow("search") << "input"
                             << "Searching..." << QString() << QString();
+    // Closed without a choice, a question gives its last button: Cancel.
+    QTest::newRow("question") << "choice"
+                              << "Databank Editor" << QString() << QString();
 }
 
 void TstApp::dialogTitlesAndFilters()
@@ -196,6 +199,11 @@ void TstApp::dialogTitlesAndFilters()
         QVERIFY(!prompter.saveFile(request));
     else if (kind == QLatin1String("message"))
         prompter.message(title, QStringLiteral("A line."), Prompter::Icon::None);
+    else if (kind == QLatin1String("choice"))
+        QCOMPARE(prompter.choose(title, QStringLiteral("Save?"),
+                                 {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")},
+                                 Prompter::Icon::Question),
+                 2);
     else
         QVERIFY(!prompter.input(title, QStringLiteral("What?"), QString()));
     QCOMPARE(seenTitle, title);

@@ -7,6 +7,7 @@
 #include "batch/FrmBatch.h"
 #include "browser/frmTX5Databank.h"
 #include "databank/FrmBioBank.h"
+#include "databank/FrmDatabankEditor.h"
 #include "databank/frmSelektor.h"
 #include "match/CheatConsole.h"
 #include "match/MatchEngine.h"
@@ -49,7 +50,8 @@ struct Session {
     FrmTX5& main() { return *rig.window; }
     frmSelektor& selector() { return *rig.window->existingSelector(); }
 
-    // "main", "selector", "batch", "statistics" or "browser"; owned by the main window.
+    // "main", "selector", "batch", "statistics", "browser" or "editor"; owned by the main
+    // window (the editor by the selector).
     QWidget* open(const QString& which)
     {
         FrmTX5& w = main();
@@ -62,6 +64,10 @@ struct Session {
                 w.services(), [&w] { return w.engine().statTable(); }, [&w] { return w.engine().drawTally(); }, &w);
         if (which == QLatin1String("browser"))
             return new frmTX5Databank(selector().databank().LstStor(), w.services(), &w);
+        if (which == QLatin1String("editor")) {
+            selector().EditDatabank_Click();
+            return selector().editorWindow();
+        }
         return &w;
     }
 };
@@ -158,6 +164,10 @@ void TstKeyboard::enterPressesTheFocusedButton_data()
                                           << "Entry #4: Dracula";
     QTest::newRow("browser: Search") << "browser"
                                      << "CmdSearch" << enter << QString() << QString();
+    QTest::newRow("editor: Remove Set") << "editor"
+                                        << "CmdRemoveSet" << enter << QString() << QString();
+    QTest::newRow("editor: Add Set..., keypad") << "editor"
+                                                << "CmdAddSet" << keypad << QString() << QString();
 }
 
 void TstKeyboard::enterPressesTheFocusedButton()
@@ -197,6 +207,10 @@ void TstKeyboard::enterElsewherePressesNoButton_data()
                                           << "LstResults";
     QTest::newRow("browser: the bio") << "browser"
                                       << "TxtBio";
+    QTest::newRow("editor: the sets") << "editor"
+                                      << "LstSets";
+    QTest::newRow("editor: the findings") << "editor"
+                                          << "LstFindings";
 }
 
 void TstKeyboard::enterElsewherePressesNoButton()
@@ -360,6 +374,8 @@ void TstKeyboard::focusIsAlwaysMarked_data()
                                 << "opened" << QString();
     QTest::newRow("browser") << "browser"
                              << "opened" << QString();
+    QTest::newRow("editor") << "editor"
+                            << "opened" << QString();
 }
 
 void TstKeyboard::focusIsAlwaysMarked()

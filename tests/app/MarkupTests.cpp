@@ -10,6 +10,7 @@
 #include "databank/CharsetBuilder.h"
 #include "databank/FrmBioBank.h"
 #include "databank/FrmDatabankCheck.h"
+#include "databank/FrmDatabankEditor.h"
 #include "databank/frmSelektor.h"
 #include "match/MatchCard.h"
 #include "match/MatchEngine.h"
@@ -28,6 +29,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -170,6 +172,8 @@ void read(QWidget* top, Seen& seen)
             seen.texts << accessibleName(box);
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
             seen.texts << edit->toPlainText();
+        } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            seen.texts << line->text();
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             for (int i = 0; i < combo->count(); ++i)
                 seen.texts << combo->itemText(i);
@@ -258,6 +262,7 @@ void TstMarkup::markupShowsAsWritten_data()
     // Its findings name the empty set; the missing pictures it names by their file names.
     QTest::newRow("checker window") << "checker window" << QStringList{kFolder + "/markup.db", kEmptySetName};
     QTest::newRow("match card") << "match card" << kNames + kSources;
+    QTest::newRow("editor") << "editor" << kNames + kSources + kBios + QStringList{kSetName, kEmptySetName};
 }
 
 void TstMarkup::markupShowsAsWritten()
@@ -352,6 +357,17 @@ void TstMarkup::markupShowsAsWritten()
         QTRY_VERIFY(!selector->checkWindow()->isChecking());
         QVERIFY(selector->checkWindow()->shownLines().join(u'\n').contains(kEmptySetName));
         read(selector->checkWindow(), seen);
+    } else if (window == QLatin1String("editor")) {
+        frmSelektor* selector = rig.window->selector();
+        selector->findChild<QAction*>(QStringLiteral("MnuEditDatabank"))->trigger();
+        FrmDatabankEditor* editor = selector->editorWindow();
+        QVERIFY(editor && editor->isVisible());
+        // Each character chosen in turn shows its fields and its picture's name.
+        for (int set = 0; set < editor->document().setCount(); ++set)
+            for (int row = 0; row < std::max(1, editor->document().characterCount(set)); ++row) {
+                editor->choose(set, row);
+                read(editor, seen);
+            }
     } else if (window == QLatin1String("match card")) {
         const QString file = rig.work.filePath(QStringLiteral("card.png"));
         rig.prompter.answer(file);

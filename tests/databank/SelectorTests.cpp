@@ -709,7 +709,10 @@ void TstSelector::checkDatabankFromMenu()
     QCoreApplication::sendEvent(sets->viewport(), &event);
     QMenu* menu = w().contextMenu();
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(menu->actions().size(), 1);
+    QStringList texts;
+    for (const QAction* a : menu->actions())
+        texts << a->text();
+    QCOMPARE(texts, (QStringList{"Check Databank...", "Edit Databank...", "New Databank..."}));
     QAction* check = menu->actions().first();
     QCOMPARE(check->text(), QStringLiteral("Check Databank..."));
     QVERIFY(!check->isEnabled());

@@ -6,6 +6,7 @@
 #include "browser/frmTX5Databank.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/FrmBioBank.h"
+#include "databank/FrmDatabankEditor.h"
 #include "databank/frmSelektor.h"
 
 #include "stats/FrmStatistics.h"
@@ -45,8 +46,9 @@ void MainWindowRig::match(const QList<double>& draws)
 
 QStringList MainWindowRig::windowNames()
 {
-    return {QStringLiteral("main"),    QStringLiteral("selector"),   QStringLiteral("bio"),   QStringLiteral("splash"),
-            QStringLiteral("browser"), QStringLiteral("statistics"), QStringLiteral("batch"), QStringLiteral("about")};
+    return {QStringLiteral("main"),   QStringLiteral("selector"), QStringLiteral("bio"),
+            QStringLiteral("splash"), QStringLiteral("browser"),  QStringLiteral("statistics"),
+            QStringLiteral("batch"),  QStringLiteral("about"),    QStringLiteral("editor")};
 }
 
 QWidget* MainWindowRig::showWindow(const QString& name)
@@ -61,6 +63,9 @@ QWidget* MainWindowRig::showWindow(const QString& name)
     } else if (name == QLatin1String("bio")) {
         sel->showBio(QStringLiteral("Ann"), QStringLiteral("Ann|A bio.|Somewhere|F"));
         w = sel->bioWindow();
+    } else if (name == QLatin1String("editor")) {
+        sel->EditDatabank_Click();
+        w = sel->editorWindow();
     } else {
         std::unique_ptr<QWidget> made;
         if (name == QLatin1String("splash"))

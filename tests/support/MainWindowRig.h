@@ -53,7 +53,8 @@ struct MainWindowRig {
 
     // Every window of the program, shown: "main", "selector" and "bio" (Ann's) as the main
     // window opens them, after loadAndSelectAll; "splash", "browser" (on the selector's
-    // databank), "statistics", "batch" and "about" made here and kept until the rig goes.
+    // databank), "statistics", "batch" and "about" made here and kept until the rig goes;
+    // "editor" on the databank loaded, as the selector's menu opens it.
     static QStringList windowNames();
     QWidget* showWindow(const QString& name);
     std::vector<std::unique_ptr<QWidget>> ownWindows;

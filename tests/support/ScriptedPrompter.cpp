@@ -13,13 +13,13 @@ std::optional<QString> ScriptedPrompter::take()
 
 std::optional<QString> ScriptedPrompter::openFile(const FileRequest& request)
 {
-    m_asked.append({Kind::Open, request.title, {}, request});
+    m_asked.append({Kind::Open, request.title, {}, request, Icon::None, {}});
     return take();
 }
 
 std::optional<QString> ScriptedPrompter::saveFile(const FileRequest& request)
 {
-    m_asked.append({Kind::Save, request.title, {}, request});
+    m_asked.append({Kind::Save, request.title, {}, request, Icon::None, {}});
     auto a = take();
     if (a)
         return withDefaultSuffix(*a, request.defaultSuffix);
@@ -28,15 +28,23 @@ std::optional<QString> ScriptedPrompter::saveFile(const FileRequest& request)
 
 void ScriptedPrompter::message(const QString& title, const QString& text, Icon icon)
 {
-    m_asked.append({Kind::Message, title, text, {}, icon});
+    m_asked.append({Kind::Message, title, text, {}, icon, {}});
 }
 
 std::optional<QString> ScriptedPrompter::input(const QString& title, const QString& prompt, const QString& defaultText)
 {
     FileRequest r;
     r.initialName = defaultText;
-    m_asked.append({Kind::Input, title, prompt, r});
+    m_asked.append({Kind::Input, title, prompt, r, Icon::None, {}});
     return take();
+}
+
+int ScriptedPrompter::choose(const QString& title, const QString& text, const QStringList& buttons, Icon icon)
+{
+    m_asked.append({Kind::Choice, title, text, {}, icon, buttons});
+    const std::optional<QString> a = take();
+    const qsizetype at = a ? buttons.indexOf(*a) : -1;
+    return at < 0 ? int(buttons.size() - 1) : int(at);
 }
 
 QList<ScriptedPrompter::Question> ScriptedPrompter::messages() const

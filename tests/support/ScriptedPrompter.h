@@ -11,13 +11,14 @@
 class ScriptedPrompter : public Prompter
 {
 public:
-    enum class Kind { Open, Save, Message, Input };
+    enum class Kind { Open, Save, Message, Input, Choice };
     struct Question {
         Kind kind;
         QString title;
         QString text; // message text, input prompt
         FileRequest request;
         Icon icon = Icon::None;
+        QStringList buttons; // a choice's buttons
     };
 
     void answer(const QString& text) { m_answers.push_back({false, text}); }
@@ -27,6 +28,9 @@ public:
     std::optional<QString> saveFile(const FileRequest& request) override;
     void message(const QString& title, const QString& text, Icon icon) override;
     std::optional<QString> input(const QString& title, const QString& prompt, const QString& defaultText) override;
+    // Answered with the button whose words are the next answer; a cancel, an empty queue or
+    // words of no button give the last button, as Escape does.
+    int choose(const QString& title, const QString& text, const QStringList& buttons, Icon icon) override;
 
     const QList<Question>& asked() const { return m_asked; }
     QList<Question> messages() const;

@@ -8,6 +8,7 @@
 #include "app/FrmAbout.h"
 #include "app/FrmTX5.h"
 #include "app/frmSplash.h"
+#include "databank/FrmDatabankEditor.h"
 #include "databank/frmSelektor.h"
 #include "match/CheatFlags.h"
 #include "platform/AppInfo.h"
@@ -170,6 +171,21 @@ int main(int argc, char* argv[])
              if (selector->charset(0).isEmpty())
                  g_reason = QStringLiteral("the selector built no charset");
              return selector->charset(0).isEmpty() ? QPixmap() : grabWindow(selector);
+         }},
+        // The loaded databank in the editor, its first character chosen.
+        {QStringLiteral("editor"),
+         [&] {
+             frmSelektor* selector = mainWindow->selector();
+             selector->EditDatabank_Click();
+             FrmDatabankEditor* editor = selector->editorWindow();
+             if (!editor) {
+                 g_reason = QStringLiteral("Edit Databank... opened no editor");
+                 return QPixmap();
+             }
+             editor->choose(0, 0);
+             const QPixmap p = grabWindow(editor);
+             editor->close();
+             return p;
          }},
         {QStringLiteral("main"),
          [&] {
