@@ -674,14 +674,6 @@ Gender: %3
         <source>Select Charsets...</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Number of Set %1 characters: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History!! -- Item Count: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -788,6 +780,18 @@ Gender: %3
         <source>History</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Number of Set %1 characters: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History!! -- Item Count: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History!! -- Currently Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MatchCard</name>
@@ -879,10 +883,6 @@ Gender: %3
     <name>SessionFiles</name>
     <message>
         <source>Save CharTable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History!! -- Currently Empty</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -697,14 +697,6 @@ Geschlecht: %3
         <source>Select Charsets...</source>
         <translation>Pools wählen...</translation>
     </message>
-    <message>
-        <source>Number of Set %1 characters: %2</source>
-        <translation>Figuren in Pool %1: %2</translation>
-    </message>
-    <message>
-        <source>History!! -- Item Count: %1</source>
-        <translation>Verlauf!! -- Einträge: %1</translation>
-    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -811,6 +803,18 @@ Geschlecht: %3
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
+    <message>
+        <source>Number of Set %1 characters: %2</source>
+        <translation>Figuren in Pool %1: %2</translation>
+    </message>
+    <message>
+        <source>History!! -- Item Count: %1</source>
+        <translation>Verlauf!! -- Einträge: %1</translation>
+    </message>
+    <message>
+        <source>History!! -- Currently Empty</source>
+        <translation>Verlauf!! -- Derzeit Leer</translation>
+    </message>
 </context>
 <context>
     <name>MatchCard</name>
@@ -904,10 +908,6 @@ Geschlecht: %3
     <message>
         <source>Save CharTable</source>
         <translation>CharTable speichern</translation>
-    </message>
-    <message>
-        <source>History!! -- Currently Empty</source>
-        <translation>Verlauf!! -- Derzeit Leer</translation>
     </message>
 </context>
 <context>

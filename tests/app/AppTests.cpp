@@ -5,12 +5,14 @@
 #include "app/CommandLine.h"
 #include "app/FrmAbout.h"
 #include "app/FrmTX5.h"
+#include "app/Program.h"
 #include "app/frmSplash.h"
 #include "batch/FrmBatch.h"
 #include "browser/frmTX5Databank.h"
 #include "databank/FrmBioBank.h"
 #include "databank/frmSelektor.h"
 #include "platform/AppInfo.h"
+#include "platform/PictureStore.h"
 #include "platform/QtPrompter.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
@@ -77,7 +79,8 @@ private slots:
     void clickOrKeySkips();
     void clickWithoutSkip_data();
     void clickWithoutSkip();
-    void mainWindowUnloadClosesSplash();
+    void unloadClosesSplashWithoutHandOver();
+    void programHandsOverToMainWindow();
     void iconLoadsWithoutSvgSupport();
     void databankDroppedOnMainWindowOpens();
     void desktopFileIsTheInstalledEntry();
@@ -310,19 +313,41 @@ void TstApp::clickWithoutSkip()
     delete splash;
 }
 
-void TstApp::mainWindowUnloadClosesSplash()
+void TstApp::unloadClosesSplashWithoutHandOver()
 {
-    frmSplash::unloadIfLoaded(); // none open: nothing happens
-
     QPointer<frmSplash> splash = new frmSplash;
     QSignalSpy finished(splash.data(), &frmSplash::finished);
     splash->show();
-    frmSplash::unloadIfLoaded();
+    splash->unloadIfLoaded();
     QVERIFY(!splash->isVisible());
+    splash->unloadIfLoaded(); // already closed: nothing happens
     // Closed from outside: no hand-over, and the timer is dead.
     tick(splash);
     QCOMPARE(finished.count(), 0);
     QTRY_VERIFY(splash.isNull());
+}
+
+void TstApp::programHandsOverToMainWindow()
+{
+    ScriptedPrompter prompter;
+    ScriptedRandomSource random;
+    PictureStore pictures;
+    QTemporaryDir images;
+    pictures.setImageFolders({images.path()});
+    Program program(Services{&prompter, &random, &pictures}, {QStringLiteral(TANDEMIX_FIXTURES "/match/small.db")});
+    program.start();
+    QPointer<frmSplash> splash = program.splash();
+    QVERIFY(splash && splash->isVisible());
+    QVERIFY(!program.mainWindow());
+
+    splash->skip();
+    FrmTX5* main = program.mainWindow();
+    QVERIFY(main && main->isVisible());
+    QTRY_VERIFY(splash.isNull());
+    // The command line's databank is loaded in the selector, and the browser can open it.
+    QVERIFY(main->existingSelector() && main->existingSelector()->isVisible());
+    QVERIFY(main->findChild<QWidget*>(QStringLiteral("CmdDatabank"))->isEnabled());
+    main->close();
 }
 
 void TstApp::aboutStartsWithText()
