@@ -1,6 +1,7 @@
 // The databank browser and its search, driven through the real window with scripted
 // dialogs, a scripted random source and a picture folder of the test's own.
 #include "InkRuns.h"
+#include "MainWindowRig.h"
 #include "ScriptedPrompter.h"
 #include "ScriptedRandomSource.h"
 #include "app/FrmTX5.h"
@@ -688,11 +689,9 @@ void TstBrowser::openingSequence()
     f.write("[Set]\r\nbob|b|B|M\r\nAlice|a|A|F\r\n");
     f.close();
 
-    ScriptedPrompter prompter;
-    ScriptedRandomSource random;
-    PictureStore pictures;
-    pictures.setImageFolders({dir.path()});
-    FrmTX5 main(Services{&prompter, &random, &pictures});
+    MainWindowRig rig;
+    FrmTX5& main = *rig.window;
+    ScriptedPrompter& prompter = rig.prompter;
     prompter.answer(file);
     main.selector()->CmdLoadDb_Click();
     if (main.selector()->databank().LstStor().size() != 3)
