@@ -2,6 +2,7 @@
 
 #include "app/AppPicture.h"
 #include "databank/CharacterRecord.h"
+#include "databank/PictureName.h"
 #include "match/CheatConsole.h"
 #include "match/HistoryModel.h"
 #include "match/MatchEngine.h"
@@ -646,7 +647,7 @@ void MainView::showPicture(int element, const QString& name, PictureStore* pictu
         return;
     QLabel* box = m_imgChar[element];
     // Decoded straight to the box's size: a phone photo costs what a thumbnail costs.
-    const PictureStore::Result r = pictures->pictureFor(name, box->contentsRect().size());
+    const PictureStore::Result r = pictures->loadFile(pictureFileName(name), box->contentsRect().size());
     // Any failure other than a missing file keeps the picture of the last match.
     if (r.outcome == PictureStore::Outcome::Failed)
         return;

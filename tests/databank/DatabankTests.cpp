@@ -6,6 +6,7 @@
 #include "databank/Databank.h"
 #include "databank/DatabankFile.h"
 #include "databank/DatabankLine.h"
+#include "databank/PictureName.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,9 @@ private slots:
     void filters();
     void sortsAcrossSetsKeepingDuplicates();
     void refusedPastTheLimits();
+    // The stem of a character's picture file.
+    void stripAlpha_data();
+    void stripAlpha();
 };
 
 namespace
@@ -313,6 +317,29 @@ void TstDatabank::refusedPastTheLimits()
     QVERIFY(DatabankFile::loadLines(databank, read.lines, path, problem, watch));
     QCOMPARE(databank.setNames(), QStringList{"[A]"});
     QCOMPARE(databank.LstStor().size(), 6);
+}
+
+void TstDatabank::stripAlpha_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("punctuation") << "Ann-Marie O'Neil"
+                                 << "ANNMARIEONEIL";
+    QTest::newRow("14 letters at most") << "Bartholomew Fitzgerald"
+                                        << "BARTHOLOMEWFIT";
+    QTest::newRow("digits dropped") << "R2-D2"
+                                    << "RD";
+    QTest::newRow("no letters") << "007" << QString();
+    QTest::newRow("letters outside A-Z dropped") << QStringLiteral("Zoë Ødegård") << "ZODEGRD";
+    QTest::newRow("capital accent dropped") << QStringLiteral("Zoë Émile") << "ZOMILE";
+}
+
+void TstDatabank::stripAlpha()
+{
+    QFETCH(QString, name);
+    QTEST(StripAlpha(name), "stem");
+    QFETCH(QString, stem);
+    QCOMPARE(pictureFileName(name), stem + QStringLiteral(".jpg"));
 }
 
 QObject* makeTstDatabank()

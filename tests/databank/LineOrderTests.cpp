@@ -1,5 +1,6 @@
 #include "LocaleCases.h"
 #include "databank/LineOrder.h"
+#include "platform/CollationDetail.h"
 #include "platform/TextLines.h"
 
 #include <QRandomGenerator>
@@ -118,7 +119,7 @@ void TstLineOrder::sortedOrderAgreesWithIcu()
     ucol_setAttribute(icu.get(), UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
     const auto byIcu = [&](QByteArrayView a, QByteArrayView b) {
         if (locale == kEnvironment)
-            return collator.compareByIcu(a, b);
+            return CollatorProbe::compareByIcu(collator, a, b);
         UErrorCode s = U_ZERO_ERROR;
         return int(ucol_strcollUTF8(icu.get(), a.data(), int32_t(a.size()), b.data(), int32_t(b.size()), &s));
     };

@@ -1,6 +1,7 @@
 // Turning a character's name into a picture: letter case ignored in file names, the
 // fallback for a missing picture, and a failure (keep the old picture) for a broken one.
 #include "TestFiles.h"
+#include "databank/PictureName.h"
 #include "platform/PictureStore.h"
 
 #include <QDir>
@@ -70,7 +71,7 @@ void TstPictureStore::pictureFor()
     store.setImageFolders({m_images});
     // Twice: the second answer comes from the cache and must be the same.
     for (int pass = 0; pass < 2; ++pass) {
-        const auto r = store.pictureFor(name);
+        const auto r = store.loadFile(pictureFileName(name));
         QCOMPARE(int(r.outcome), outcome);
         QCOMPARE(r.pixmap.isNull() ? QSize() : r.pixmap.size(), size);
     }
@@ -81,7 +82,7 @@ void TstPictureStore::missingWithoutFallbackFails()
     QTemporaryDir empty;
     PictureStore store;
     store.setImageFolders({empty.path(), m_dir.filePath("no-such-folder")});
-    QCOMPARE(store.pictureFor("Zeus").outcome, PictureStore::Outcome::Failed);
+    QCOMPARE(store.loadFile(pictureFileName(u"Zeus")).outcome, PictureStore::Outcome::Failed);
 }
 
 void TstPictureStore::decodedAtTheSizeShown_data()
@@ -111,11 +112,11 @@ void TstPictureStore::decodedAtTheSizeShown()
     QVERIFY(image.save(dir.filePath("PHOTO.jpg"), "JPG"));
     PictureStore store;
     store.setImageFolders({dir.path()});
-    const auto r = store.pictureFor(QStringLiteral("Photo"), box, PictureStore::Fit(fit));
+    const auto r = store.loadFile(pictureFileName(QStringLiteral("Photo")), box, PictureStore::Fit(fit));
     QCOMPARE(r.outcome, PictureStore::Outcome::Loaded);
     QCOMPARE(r.pixmap.size(), shown);
     // The second look is the cached small picture.
-    QCOMPARE(store.pictureFor(QStringLiteral("Photo"), box, PictureStore::Fit(fit)).pixmap.cacheKey(),
+    QCOMPARE(store.loadFile(pictureFileName(QStringLiteral("Photo")), box, PictureStore::Fit(fit)).pixmap.cacheKey(),
              r.pixmap.cacheKey());
 }
 
@@ -156,7 +157,7 @@ void TstPictureStore::denseScreens()
     PictureStore store;
     store.setImageFolders({dir.path()});
     store.setDevicePixelRatio(ratio);
-    const auto r = store.pictureFor(name, box);
+    const auto r = store.loadFile(pictureFileName(name), box);
     QVERIFY(r.outcome != PictureStore::Outcome::Failed);
     QCOMPARE(QFileInfo(r.path).fileName(), file);
     QCOMPARE(r.pixmap.size(), pixels);

@@ -4,8 +4,8 @@
 #include "LocaleCases.h"
 #include "TestFiles.h"
 #include "platform/Collation.h"
+#include "platform/CollationDetail.h"
 #include "platform/NumberText.h"
-#include "platform/PictureName.h"
 #include "platform/TextCodec.h"
 #include "platform/TextLines.h"
 #include "platform/TextReader.h"
@@ -62,8 +62,6 @@ private slots:
     void writerBytes();
     void numberText_data();
     void numberText();
-    void stripAlpha_data();
-    void stripAlpha();
     void asciiShortcutAgreesWithIcu_data();
     void asciiShortcutAgreesWithIcu();
     void collationLocaleFromEnvironment_data();
@@ -361,28 +359,6 @@ void TstText::numberText()
     QTEST(::numberText(value), "text");
 }
 
-void TstText::stripAlpha_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("stem");
-    QTest::newRow("punctuation") << "Ann-Marie O'Neil"
-                                 << "ANNMARIEONEIL";
-    QTest::newRow("14 letters at most") << "Bartholomew Fitzgerald"
-                                        << "BARTHOLOMEWFIT";
-    QTest::newRow("digits dropped") << "R2-D2"
-                                    << "RD";
-    QTest::newRow("no letters") << "007" << QString();
-    QTest::newRow("letters outside A-Z dropped") << QStringLiteral("Zoë Ødegård") << "ZODEGRD";
-}
-
-void TstText::stripAlpha()
-{
-    QFETCH(QString, name);
-    QTEST(StripAlpha(name), "stem");
-    QFETCH(QString, stem);
-    QCOMPARE(pictureFileName(name), stem + QStringLiteral(".jpg"));
-}
-
 QObject* makeTstText()
 {
     return new TstText;
@@ -444,7 +420,7 @@ void TstText::asciiShortcutAgreesWithIcu()
     for (size_t i = 0; i < lines.size(); ++i) {
         for (size_t j : {(i + 1) % lines.size(), (i * 7 + 3) % lines.size()}) {
             const int fast = collator.compare(lines[i], lines[j]);
-            const int icu = collator.compareByIcu(lines[i], lines[j]);
+            const int icu = CollatorProbe::compareByIcu(collator, lines[i], lines[j]);
             if ((fast < 0) != (icu < 0) || (fast > 0) != (icu > 0)) {
                 if (++disagreements < 5)
                     qWarning() << lines[i] << lines[j] << fast << icu;
@@ -458,7 +434,7 @@ void TstText::asciiShortcutAgreesWithIcu()
         return; // whichever locale the test runs in
     QTEST(collator.hasAsciiFastPath(), "shortcut");
     QFETCH(bool, contractions);
-    QCOMPARE(!collator.hasNoAsciiContractions(), contractions);
+    QCOMPARE(!CollatorProbe::hasNoAsciiContractions(collator), contractions);
     QCOMPARE(collator.joinsAscii(), contractions);
 }
 
