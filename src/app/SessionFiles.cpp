@@ -33,8 +33,7 @@ void SessionFiles::ChkWrite_Click()
         // Whole names in the file; each line is made only as it is written.
         const HistoryModel& history = m_engine.history();
         const HistoryWriter::Lines lines{history.size(), [&history](qsizetype i) { return history.line(i); }};
-        saved = saveText(*path, history.encoding(),
-                         [&](TextWriter& writer) { HistoryWriter::write(writer, lines, progress); });
+        saved = saveText(*path, history.encoding(), HistoryWriter::body(lines, progress));
     }
     m_view.showWriteEnded(HistoryWriter::finishedText(saved.ok), HistoryWriter::kRestBarWidth);
     if (!saved.ok)
@@ -47,8 +46,7 @@ void SessionFiles::CmdDump_Click()
     if (!path)
         return;
     const StatTable& table = m_engine.statTable();
-    const SaveResult saved =
-        saveText(*path, table.fileEncoding(), [&table](TextWriter& writer) { StatTableDump::write(writer, table); });
+    const SaveResult saved = saveText(*path, table.fileEncoding(), StatTableDump::body(table));
     if (!saved.ok)
         m_services.prompter->message(AppInfo::title(), saved.message, Prompter::Icon::Warning);
 }

@@ -82,23 +82,23 @@ QStringList historyLines(qsizetype n)
 SaveResult saveHistory(const QString& path, const QStringList& lines, const HistoryWriter::ProgressFn& progress = {})
 {
     return saveText(path, TextWriter::encodingFor(lines),
-                    [&](TextWriter& w) { HistoryWriter::write(w, HistoryWriter::Lines::of(lines), progress); });
+                    HistoryWriter::body(HistoryWriter::Lines::of(lines), progress));
 }
 
 SaveResult writeHistory(QIODevice& device, const QStringList& lines, const HistoryWriter::ProgressFn& progress = {})
 {
     return writeText(device, TextWriter::encodingFor(lines),
-                     [&](TextWriter& w) { HistoryWriter::write(w, HistoryWriter::Lines::of(lines), progress); });
+                     HistoryWriter::body(HistoryWriter::Lines::of(lines), progress));
 }
 
 SaveResult saveDump(const QString& path, const StatTable& table)
 {
-    return saveText(path, table.fileEncoding(), [&](TextWriter& w) { StatTableDump::write(w, table); });
+    return saveText(path, table.fileEncoding(), StatTableDump::body(table));
 }
 
 SaveResult writeDump(QIODevice& device, const StatTable& table)
 {
-    return writeText(device, table.fileEncoding(), [&](TextWriter& w) { StatTableDump::write(w, table); });
+    return writeText(device, table.fileEncoding(), StatTableDump::body(table));
 }
 
 } // namespace

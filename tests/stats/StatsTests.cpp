@@ -210,7 +210,7 @@ void TstStats::csvBytes()
     QFETCH(QByteArray, expected);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QVERIFY(writeText(buffer, table.fileEncoding(), [&](TextWriter& w) { StatCsvExport::write(w, table); }).ok);
+    QVERIFY(writeText(buffer, table.fileEncoding(), StatCsvExport::body(table)).ok);
     QCOMPARE(buffer.data(), expected);
 }
 
@@ -225,7 +225,7 @@ void TstStats::csvProgressSteps()
         labels << p.label;
         widths << p.barPixels;
     };
-    QVERIFY(writeText(buffer, t.fileEncoding(), [&](TextWriter& w) { StatCsvExport::write(w, t, progress); }).ok);
+    QVERIFY(writeText(buffer, t.fileEncoding(), StatCsvExport::body(t, progress)).ok);
     // The 50% that ends layer 0 and starts layer 1 shows once: nothing changes between them.
     const QStringList expected{"0%", "16.65%", "33.3%", "50%", "66.65%", "83.3%", "100%"};
     QCOMPARE(labels, expected);
@@ -237,8 +237,7 @@ void TstStats::csvRefusesFolder()
 {
     QTemporaryDir dir;
     const StatTable table = smallTable();
-    const auto result =
-        saveText(dir.path(), table.fileEncoding(), [&](TextWriter& w) { StatCsvExport::write(w, table); });
+    const auto result = saveText(dir.path(), table.fileEncoding(), StatCsvExport::body(table));
     QVERIFY(!result.ok);
     QVERIFY(result.message.contains(dir.path()));
 }
