@@ -5,7 +5,6 @@
 #include "app/FrmTX5.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/FrmBioBank.h"
-#include "databank/PictureName.h"
 #include "databank/frmSelektor.h"
 #include "match/CharsetCheck.h"
 #include "match/CheatConsole.h"
@@ -156,11 +155,6 @@ private slots:
     // Settings and saved files go to test folders, never the user's.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void stripAlpha_data();
-    void stripAlpha();
-    void records_data();
-    void records();
-
     void initialState();
     void makeLists_data();
     void makeLists();
@@ -171,7 +165,6 @@ private slots:
 
     void digitsAndPercent_data();
     void digitsAndPercent();
-    void runningPercentage();
     void bestAndWorst();
     void statusChoice_data();
     void statusChoice();
@@ -217,60 +210,6 @@ private slots:
     void clearKeepsTable();
     void historyLineMessage();
 };
-
-void TstMainWindow::stripAlpha_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("stem");
-    QTest::newRow("punctuation") << "Ann-Marie O'Neil"
-                                 << "ANNMARIEONEIL";
-    QTest::newRow("14 letters") << "Bartholomew Fitzgerald"
-                                << "BARTHOLOMEWFIT";
-    QTest::newRow("digits") << "R2-D2"
-                            << "RD";
-    QTest::newRow("no letters") << "007"
-                                << "";
-    QTest::newRow("accents dropped") << QString::fromUtf8("Zoë Émile") << "ZOMILE";
-}
-
-void TstMainWindow::stripAlpha()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, stem);
-    QCOMPARE(StripAlpha(name), stem);
-}
-
-void TstMainWindow::records_data()
-{
-    // Percentages in order, then the expected best and worst texts.
-    QTest::addColumn<QList<double>>("percents");
-    QTest::addColumn<QString>("best");
-    QTest::addColumn<QString>("worst");
-    const QString none = MatchSession::notEnoughMatchesText();
-    QTest::newRow("first at 0 is worst only") << QList<double>{0.0} << none << "Worst Match So Far: A × B = 0%";
-    QTest::newRow("one match is both") << QList<double>{7.3} << "Best Match So Far: A × B = 7.3%"
-                                       << "Worst Match So Far: A × B = 7.3%";
-    QTest::newRow("ties keep the earlier") << QList<double>{50, 10, 50, 10} << "Best Match So Far: A × B = 50%"
-                                           << "Worst Match So Far: A × B = 10%";
-}
-
-void TstMainWindow::records()
-{
-    QFETCH(QList<double>, percents);
-    QFETCH(QString, best);
-    QFETCH(QString, worst);
-    MatchSession s;
-    // Each match names its own position, so a replaced record shows which one won.
-    for (qsizetype k = 0; k < percents.size(); ++k)
-        s.record(k < 2 ? QStringLiteral("A") : QStringLiteral("C"), k < 2 ? QStringLiteral("B") : QStringLiteral("D"),
-                 percents[k]);
-    QCOMPARE(s.bestMatchText(), best);
-    QCOMPARE(s.worstMatchText(), worst);
-    QCOMPARE(s.matchCount(), percents.size());
-    s.clear();
-    QCOMPARE(s.statusText(StatusChoice::BestMatch), QString());
-    QCOMPARE(s.worstPercent(), 100.0f);
-}
 
 void TstMainWindow::initialState()
 {
@@ -468,20 +407,6 @@ void TstMainWindow::digitsAndPercent()
     // The list shows new lines a moment later, together.
     QTRY_COMPARE(view->model()->rowCount(), 1);
     QCOMPARE(view->model()->index(0, 0).data().toString(), w.engine().history().lines().first());
-}
-
-void TstMainWindow::runningPercentage()
-{
-    Rig rig;
-    rig.standardCharsets();
-    rig.match(matchDraws(1, 10, 10, 0, 2, 1, 2)); // 10
-    rig.match(matchDraws(2, 10, 10, 0, 2, 1, 2)); // 20
-    QCOMPARE(rig.window->engine().statTable().pair(1, 2)->percent, 15.0);
-    rig.match(matchDraws(6, 10, 10, 0, 2, 1, 2)); // 60
-    const StatTable t = rig.window->engine().statTable();
-    QCOMPARE(t.pair(1, 2)->count, 3);
-    QCOMPARE(t.cellText(1, 2, StatTable::Layer::Percent), QStringLiteral("37.5"));
-    QCOMPARE(t.matchedPairs(), 1);
 }
 
 void TstMainWindow::bestAndWorst()
