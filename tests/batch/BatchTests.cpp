@@ -102,8 +102,10 @@ void TstBatch::init()
     sets1->selectionModel()->select(sets1->model()->index(0, 0), QItemSelectionModel::Select);
     sets2->selectionModel()->select(sets2->model()->index(1, 0), QItemSelectionModel::Select);
     selector->CmdClose_Click();
-    QCOMPARE(m_main->engine().charset(0).names(), QStringList({"Ann Archer", "Bob Baker"}));
-    QCOMPARE(m_main->engine().charset(1).names(), QStringList({"Cid Crane", "Dee Dunn"}));
+    QCOMPARE(m_main->engine().charset(0).names(),
+             QStringList({QStringLiteral("Ann Archer"), QStringLiteral("Bob Baker")}));
+    QCOMPARE(m_main->engine().charset(1).names(),
+             QStringList({QStringLiteral("Cid Crane"), QStringLiteral("Dee Dunn")}));
 
     m_batch = new FrmBatch(*m_main, m_main);
 }

@@ -110,7 +110,10 @@ void TstLineOrder::sortedOrderAgreesWithIcu()
     QFETCH(QByteArray, icuLocale);
     std::unique_ptr<Collator> own;
     const Collator* const found = collatorFor(locale, own);
-    QVERIFY2(found, qPrintable(QStringLiteral("LC_COLLATE is %1 here").arg(std::setlocale(LC_COLLATE, nullptr))));
+    QVERIFY2(
+        found,
+        qPrintable(
+            QStringLiteral("LC_COLLATE is %1 here").arg(QString::fromLocal8Bit(std::setlocale(LC_COLLATE, nullptr)))));
     const Collator& collator = *found;
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UCollator, void (*)(UCollator*)> icu(ucol_open(icuLocale.constData(), &status), ucol_close);

@@ -154,7 +154,7 @@ void TstMatchEngine::drawCountsInFileOrder()
     // characters however the locale sorts the list.
     QFETCH(qsizetype, drawn);
     QFETCH(QString, name);
-    const QStringList file{"Zed", "Aaron", "Bo"};
+    const QStringList file{QStringLiteral("Zed"), QStringLiteral("Aaron"), QStringLiteral("Bo")};
     Charset sorted;
     sorted.text = TextLines::fromStringList(file);
     sorted.lines = {1, 2, 0};

@@ -195,10 +195,11 @@ void TstCharts::chartsReadToAScreenReader_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
     QTest::newRow("first tenth") << "ChtPercent" << 0
-                                 << DrawFairness::binLabel(0) + ": Drawn 34, Under a cheat code 0, Fair draw 40";
+                                 << DrawFairness::binLabel(0) +
+                                        QStringLiteral(": Drawn 34, Under a cheat code 0, Fair draw 40");
     QTest::newRow("last tenth, rigged") << "ChtPercent" << 9
                                         << DrawFairness::binLabel(9) +
-                                               ": Drawn 42, Under a cheat code 30, Fair draw 40";
+                                               QStringLiteral(": Drawn 42, Under a cheat code 30, Fair draw 40");
     QTest::newRow("the rest of Charset 1")
         << "ChtCharset1" << DrawFairness::kShownEach << "mean of 10: Drawn 8, Fair draw 8";
     QTest::newRow("a character of Charset 2") << "ChtCharset2" << 0 << "Bob 0: Drawn 8, Fair draw 8";
