@@ -19,10 +19,10 @@ class FrmBatch;
 class QContextMenuEvent;
 struct Charset;
 
-// The main window and the program's composition root: it creates and opens every other
-// window. The session itself (charsets, table, history, best and worst, cheat flags) is
-// the MatchEngine's; this window shows what the engine decides and forwards the user's
-// actions to it.
+// The main window: it creates and opens every other window (Program makes it, after the
+// splash). The session itself (charsets, table, history, best and worst, cheat flags) is
+// the MatchEngine's; this window shows what the engine decides through its MainView and
+// forwards what the user does there to the engine.
 class FrmTX5 : public QWidget, public MatchRunner
 {
     Q_OBJECT
