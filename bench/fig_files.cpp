@@ -73,9 +73,8 @@ FigureResult historyWrite(const BenchOptions& options)
         percent.repaint();
         ++repaints;
     };
-    const SaveResult saved = saveText(path, TextWriter::encodingFor(lines), [&](TextWriter& writer) {
-        HistoryWriter::write(writer, HistoryWriter::Lines::of(lines), progress);
-    });
+    const SaveResult saved =
+        saveText(path, TextWriter::encodingFor(lines), HistoryWriter::body(HistoryWriter::Lines::of(lines), progress));
     const double ms = elapsedMs(t);
     if (!saved.ok)
         qFatal("%s", qPrintable(saved.message));
@@ -100,8 +99,7 @@ FigureResult dump(const BenchOptions& options)
 
     QElapsedTimer t;
     t.start();
-    const SaveResult saved =
-        saveText(path, table.fileEncoding(), [&table](TextWriter& writer) { StatTableDump::write(writer, table); });
+    const SaveResult saved = saveText(path, table.fileEncoding(), StatTableDump::body(table));
     if (!saved.ok)
         qFatal("%s", qPrintable(saved.message));
     const double ms = elapsedMs(t);

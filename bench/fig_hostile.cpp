@@ -3,7 +3,7 @@
 // character whose Name and Source are 32,000 combining marks.
 #include "Bench.h"
 
-#include "ScriptedPrompter.h"
+#include "MainWindowRig.h"
 #include "app/FrmTX5.h"
 #include "app/MatchCardMenu.h"
 #include "databank/DatabankFile.h"
@@ -24,18 +24,16 @@ namespace
 
 // The main window over one databank file, both charsets every character.
 struct WindowRig {
-    ScriptedPrompter prompter;
     SeededRandomSource random;
-    PictureStore pictures;
-    std::unique_ptr<FrmTX5> window;
+    MainWindowRig main{MainWindowRig::Show::No, &random};
+    FrmTX5* window = main.window.get();
 
     WindowRig(const QString& databank, const QString& images)
     {
         Databank db;
         DatabankFile::load(db, databank);
         const Charset all = DatabankFile::everyone(db);
-        pictures.setImageFolders({images});
-        window = std::make_unique<FrmTX5>(Services{&prompter, &random, &pictures});
+        main.pictures.setImageFolders({images});
         window->show();
         window->MakeLists(all, all);
         QCoreApplication::processEvents();

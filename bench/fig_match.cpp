@@ -3,12 +3,12 @@
 // and the match card.
 #include "Bench.h"
 
-#include "ScriptedPrompter.h"
+#include "MainWindowRig.h"
 #include "app/FrmTX5.h"
 #include "databank/DatabankFile.h"
+#include "databank/PictureName.h"
 #include "match/HistoryModel.h"
 #include "match/StatTable.h"
-#include "platform/PictureName.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
@@ -39,11 +39,10 @@ double threadCpuMs()
 
 // A charset of `size` characters from a synthetic databank, with a picture for every name.
 struct MatchRig {
-    ScriptedPrompter prompter;
     SeededRandomSource random;
-    PictureStore pictures;
+    MainWindowRig main{MainWindowRig::Show::No, &random};
+    FrmTX5* window = main.window.get();
     Charset charset;
-    std::unique_ptr<FrmTX5> window;
 
     MatchRig(const BenchOptions& options, qsizetype size)
     {
@@ -66,8 +65,7 @@ struct MatchRig {
             portrait.fill(QColor::fromHsv(int(qHash(s) % 360), 200, 200));
             portrait.save(dir + QStringLiteral("/images/") + s, "JPG");
         }
-        pictures.setImageFolders({dir + QStringLiteral("/images")});
-        window = std::make_unique<FrmTX5>(Services{&prompter, &random, &pictures});
+        main.pictures.setImageFolders({dir + QStringLiteral("/images")});
         window->show();
         QCoreApplication::processEvents();
     }

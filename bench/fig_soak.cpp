@@ -4,7 +4,7 @@
 // cleared.
 #include "Bench.h"
 
-#include "ScriptedPrompter.h"
+#include "MainWindowRig.h"
 #include "app/FrmTX5.h"
 #include "batch/FrmBatch.h"
 #include "databank/DatabankFile.h"
@@ -34,11 +34,10 @@ FigureResult soak(const BenchOptions& options)
     DatabankFile::load(databank, db);
     const Charset charset = DatabankFile::everyone(databank);
 
-    ScriptedPrompter prompter;
     SeededRandomSource random;
-    PictureStore pictures;
-    pictures.setImageFolders({dir}); // no pictures: every match loads the fallback path
-    FrmTX5 window(Services{&prompter, &random, &pictures});
+    MainWindowRig rig(MainWindowRig::Show::No, &random);
+    rig.pictures.setImageFolders({dir}); // no pictures: every match loads the fallback path
+    FrmTX5& window = *rig.window;
     window.show();
     window.MakeLists(charset, charset);
     QCoreApplication::processEvents();

@@ -1041,14 +1041,6 @@ Gender: %3
         <source>Select Charsets...</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Number of Set %1 characters: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History!! -- Item Count: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -1153,6 +1145,18 @@ Gender: %3
     </message>
     <message>
         <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Set %1 characters: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History!! -- Item Count: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History!! -- Currently Empty</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1269,10 +1273,6 @@ Gender: %3
     <name>SessionFiles</name>
     <message>
         <source>Save CharTable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History!! -- Currently Empty</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1065,14 +1065,6 @@ Geschlecht: %3
         <source>Select Charsets...</source>
         <translation>Pools wählen...</translation>
     </message>
-    <message>
-        <source>Number of Set %1 characters: %2</source>
-        <translation>Figuren in Pool %1: %2</translation>
-    </message>
-    <message>
-        <source>History!! -- Item Count: %1</source>
-        <translation>Verlauf!! -- Einträge: %1</translation>
-    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -1178,6 +1170,18 @@ Geschlecht: %3
     <message>
         <source>History</source>
         <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Number of Set %1 characters: %2</source>
+        <translation>Figuren in Pool %1: %2</translation>
+    </message>
+    <message>
+        <source>History!! -- Item Count: %1</source>
+        <translation>Verlauf!! -- Einträge: %1</translation>
+    </message>
+    <message>
+        <source>History!! -- Currently Empty</source>
+        <translation>Verlauf!! -- Derzeit Leer</translation>
     </message>
 </context>
 <context>
@@ -1295,10 +1299,6 @@ Geschlecht: %3
     <message>
         <source>Save CharTable</source>
         <translation>CharTable speichern</translation>
-    </message>
-    <message>
-        <source>History!! -- Currently Empty</source>
-        <translation>Verlauf!! -- Derzeit Leer</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,10 @@ class FrmBatch;
 class QContextMenuEvent;
 struct Charset;
 
-// The main window and the program's composition root: it creates and opens every other
-// window. The session itself (charsets, table, history, best and worst, cheat flags) is
-// the MatchEngine's; this window shows what the engine decides and forwards the user's
-// actions to it.
+// The main window: it creates and opens every other window (Program makes it, after the
+// splash). The session itself (charsets, table, history, best and worst, cheat flags) is
+// the MatchEngine's; this window shows what the engine decides through its MainView and
+// forwards what the user does there to the engine.
 class FrmTX5 : public QWidget, public MatchRunner
 {
     Q_OBJECT
@@ -66,10 +66,13 @@ public:
     // The context menu (right-click anywhere, or the Menu key): the last match as a card.
     MatchCardMenu& cardMenu() { return m_cardMenu; }
 
+signals:
+    // The window closes, its child windows with it.
+    void unloaded();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // What the batch window drives.
     void generateOne() override { Generate_Click(); }
@@ -92,7 +95,7 @@ private:
     void ChkWrite_Click() { m_files.ChkWrite_Click(); }
     void CmdDump_Click() { m_files.CmdDump_Click(); }
     void CmdClear_Click() { m_files.CmdClear_Click(); }
-    void LstHistory_DblClick() { m_files.LstHistory_DblClick(); }
+    void LstHistory_DblClick(int row) { m_files.LstHistory_DblClick(row); }
 
     void CmdDatabank_Click();
     void CmdBatch_Click();
@@ -100,13 +103,8 @@ private:
     void CmdAbout_Click();
 
     void connectControls();
-    // The console's state on screen; said aloud too, except the echo of a typed key (the
-    // screen reader says the key itself).
-    void showCheatConsole(bool announce = true);
     // Says a match to a screen reader: both names, the percentage, then the status.
     void announceMatch(const MatchOutcome& match);
-    void activateByKey(QObject* watched, int key);
-    void setDumpVisible(bool visible);
     void showClosingHint();
     // Closes the windows that live beside this one, in their order.
     void unloadChildWindows();

@@ -2,6 +2,8 @@
 
 #include "app/AppPicture.h"
 #include "databank/CharacterRecord.h"
+#include "databank/PictureName.h"
+#include "match/CheatConsole.h"
 #include "match/HistoryModel.h"
 #include "match/MatchEngine.h"
 #include "platform/Announcer.h"
@@ -9,21 +11,27 @@
 #include "platform/Fonts.h"
 #include "platform/KeyboardUse.h"
 #include "platform/Look.h"
+#include "platform/NumberText.h"
 #include "platform/PictureStore.h"
 #include "platform/ScreenReader.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
 namespace
 {
@@ -175,9 +183,18 @@ private:
     QPixmap m_picture;
 };
 
+// Keys that type into the cheat console: Backspace and the printing characters, a blank too.
+bool typesIntoConsole(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Backspace)
+        return true;
+    const QString text = key.text();
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+}
+
 } // namespace
 
-MainView::MainView(QWidget* w)
+MainView::MainView(QWidget* w, const CheatConsole& console) : m_window(w), m_console(console)
 {
     ScreenReader::setRole(w, QAccessible::Window);
     new Decoration(w);
@@ -203,25 +220,25 @@ MainView::MainView(QWidget* w)
         ->setAccessibleName(QCoreApplication::translate("MainView", "Victim 2"));
     const QString title1 = QCoreApplication::translate("MainView", "Tandemix5.2: The Next  Iteration!");
     const QString title2 = QCoreApplication::translate("MainView", "Press the Select Charsets button!");
-    lblCharShadow[0] = Look::label(w, {QStringLiteral("LblChar1a"), title1, {9, 10, 374, 53}, Look::darkRed, centred},
-                                   Fonts::arial(18));
-    lblCharShadow[1] = Look::label(
+    m_lblCharShadow[0] = Look::label(w, {QStringLiteral("LblChar1a"), title1, {9, 10, 374, 53}, Look::darkRed, centred},
+                                     Fonts::arial(18));
+    m_lblCharShadow[1] = Look::label(
         w, {QStringLiteral("LblChar2a"), title2, {409, 9, 382, 53}, Look::darkGreen, centred}, Fonts::arial(18));
-    lblChar[0] =
+    m_lblChar[0] =
         Look::label(w, {QStringLiteral("LblChar1"), title1, {8, 8, 374, 53}, Look::red, centred}, Fonts::arial(18));
-    lblChar[1] =
+    m_lblChar[1] =
         Look::label(w, {QStringLiteral("LblChar2"), title2, {408, 8, 382, 53}, Look::green, centred}, Fonts::arial(18));
     // The shadows repeat the names: read once, from the names themselves.
-    for (QLabel* shadow : lblCharShadow)
+    for (QLabel* shadow : m_lblCharShadow)
         ScreenReader::drawnOnly(shadow);
 
-    lblGender[0] =
+    m_lblGender[0] =
         Look::label(w, {QStringLiteral("LblGender1"), {}, {16, 104, 89, 25}, Look::red, right}, Fonts::arial(15.75));
-    lblGender[1] =
+    m_lblGender[1] =
         Look::label(w, {QStringLiteral("LblGender2"), {}, {504, 104, 89, 25}, Look::green, right}, Fonts::arial(15.75));
-    lblSrc[0] = Look::label(w, {QStringLiteral("LblSrc1"), {}, {117, kSourceTop, 164, 16}, Look::red, top},
-                            Fonts::msSansSerif(9.75));
-    lblSrc[1] =
+    m_lblSrc[0] = Look::label(w, {QStringLiteral("LblSrc1"), {}, {117, kSourceTop, 164, 16}, Look::red, top},
+                              Fonts::msSansSerif(9.75));
+    m_lblSrc[1] =
         Look::label(w, {QStringLiteral("LblSrc2"), {}, {599, 96, 195, 16}, Look::green, top}, Fonts::msSansSerif(9.75));
 
     const QRect pictures[2] = {{304, 75, 81, 80}, {408, 75, 81, 81}};
@@ -233,7 +250,7 @@ MainView::MainView(QWidget* w)
         picture->setFrameShape(QFrame::Box);
         picture->setAccessibleName(QCoreApplication::translate("MainView", "No picture yet"));
         Look::setTextColour(picture, Look::charsetColour(e));
-        imgChar[e] = picture;
+        m_imgChar[e] = picture;
     }
     Look::label(w, {QStringLiteral("Label2"), QStringLiteral("X"), {384, 100, 25, 25}, Look::red, centred},
                 Fonts::arialBlack(14.25));
@@ -243,18 +260,18 @@ MainView::MainView(QWidget* w)
     constexpr QPoint digitsAt(232, 168);
     // The three digits and their decimal point: one number to a screen reader, not three
     // unnamed pictures.
-    digits = new QWidget(w);
-    digits->setObjectName(QStringLiteral("digits"));
-    ScreenReader::setRole(digits, QAccessible::StaticText, ScreenReader::Parts::None);
-    digits->setGeometry(QRect(digitsAt, QSize(64 * 2 + 61, 77)));
-    digits->setAttribute(Qt::WA_TransparentForMouseEvents);
-    digits->setAccessibleName(DigitPicture::spokenText(m_shownDigits));
+    m_digits = new QWidget(w);
+    m_digits->setObjectName(QStringLiteral("digits"));
+    ScreenReader::setRole(m_digits, QAccessible::StaticText, ScreenReader::Parts::None);
+    m_digits->setGeometry(QRect(digitsAt, QSize(64 * 2 + 61, 77)));
+    m_digits->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_digits->setAccessibleName(DigitPicture::spokenText(m_shownDigits));
     for (int k = 0; k < 3; ++k) {
-        auto* digit = new QLabel(digits);
+        auto* digit = new QLabel(m_digits);
         digit->setObjectName(QStringLiteral("Img%1").arg(k + 1));
         digit->setGeometry(64 * k, 0, 61, 76);
         digit->setPixmap(m_digitPictures[DigitPicture::kBlank]);
-        img[k] = digit;
+        m_img[k] = digit;
     }
     // The decimal point sits on the lower right corner of the middle digit.
     // Drawn at the screen's density, so it stays round and sharp beside the digits.
@@ -269,57 +286,57 @@ MainView::MainView(QWidget* w)
         p.setBrush(Look::red);
         p.drawEllipse(QRectF(1, 1, 7, 7));
     }
-    auto* point = new QLabel(digits);
+    auto* point = new QLabel(m_digits);
     point->setObjectName(QStringLiteral("decimalPoint"));
     point->setPixmap(dot);
     point->setGeometry(QRect(QPoint(351, 236) - digitsAt, QSize(9, 9)));
 
-    lblPercent = Look::label(
+    m_lblPercent = Look::label(
         w,
         {QStringLiteral("LblPercent"), QStringLiteral("   %"), {80, 358, kPercentWidth, 15}, Look::magenta, {}, false},
         Fonts::terminal(12));
     // The history writer's bar, drawn as a filled box.
-    shpProgBar = new QWidget(w);
-    shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
-    ScreenReader::setRole(shpProgBar, QAccessible::ProgressBar);
-    shpProgBar->setAccessibleName(QCoreApplication::translate("MainView", "History file progress"));
-    shpProgBar->setGeometry(8, 353, 3, 25);
-    Look::setFill(shpProgBar, Look::magenta);
-    lblPercent->raise();
+    m_shpProgBar = new QWidget(w);
+    m_shpProgBar->setObjectName(QStringLiteral("ShpProgBar"));
+    ScreenReader::setRole(m_shpProgBar, QAccessible::ProgressBar);
+    m_shpProgBar->setAccessibleName(QCoreApplication::translate("MainView", "History file progress"));
+    m_shpProgBar->setGeometry(8, 353, 3, 25);
+    Look::setFill(m_shpProgBar, Look::magenta);
+    m_lblPercent->raise();
 
-    cmdSelectChars = pictureButton(w, QStringLiteral("CmdSelectChars"), QStringLiteral("selectchars"),
-                                   QCoreApplication::translate("MainView", "Select Charsets"), {8, 160, 193, 33});
-    cmdDatabank = pictureButton(w, QStringLiteral("CmdDatabank"), QStringLiteral("databank"),
-                                QCoreApplication::translate("MainView", "Char. Databank"), {8, 200, 193, 33});
-    cmdBatch = pictureButton(w, QStringLiteral("CmdBatch"), QStringLiteral("batch"),
-                             QCoreApplication::translate("MainView", "Batch Generate!"), {8, 232, 193, 33});
-    cmdShowStat = pictureButton(w, QStringLiteral("CmdShowStat"), QStringLiteral("showstat"),
-                                QCoreApplication::translate("MainView", "Session Statistics"), {8, 272, 193, 33});
-    cmdAbout = pictureButton(w, QStringLiteral("CmdAbout"), QStringLiteral("about"),
-                             QCoreApplication::translate("MainView", "About..."), {8, 312, 193, 33});
-    generate = pictureButton(w, QStringLiteral("Generate"), QStringLiteral("generate"),
-                             QCoreApplication::translate("MainView", "Generate!!"), {224, 256, 233, 49});
-    cmdClear = pictureButton(w, QStringLiteral("CmdClear"), QStringLiteral("clear"),
-                             QCoreApplication::translate("MainView", "Clear History"), {224, 312, 225, 33});
-    for (QPushButton* b : {cmdDatabank, cmdBatch, cmdShowStat, generate})
+    m_cmdSelectChars = pictureButton(w, QStringLiteral("CmdSelectChars"), QStringLiteral("selectchars"),
+                                     QCoreApplication::translate("MainView", "Select Charsets"), {8, 160, 193, 33});
+    m_cmdDatabank = pictureButton(w, QStringLiteral("CmdDatabank"), QStringLiteral("databank"),
+                                  QCoreApplication::translate("MainView", "Char. Databank"), {8, 200, 193, 33});
+    m_cmdBatch = pictureButton(w, QStringLiteral("CmdBatch"), QStringLiteral("batch"),
+                               QCoreApplication::translate("MainView", "Batch Generate!"), {8, 232, 193, 33});
+    m_cmdShowStat = pictureButton(w, QStringLiteral("CmdShowStat"), QStringLiteral("showstat"),
+                                  QCoreApplication::translate("MainView", "Session Statistics"), {8, 272, 193, 33});
+    m_cmdAbout = pictureButton(w, QStringLiteral("CmdAbout"), QStringLiteral("about"),
+                               QCoreApplication::translate("MainView", "About..."), {8, 312, 193, 33});
+    m_generate = pictureButton(w, QStringLiteral("Generate"), QStringLiteral("generate"),
+                               QCoreApplication::translate("MainView", "Generate!!"), {224, 256, 233, 49});
+    m_cmdClear = pictureButton(w, QStringLiteral("CmdClear"), QStringLiteral("clear"),
+                               QCoreApplication::translate("MainView", "Clear History"), {224, 312, 225, 33});
+    for (QPushButton* b : {m_cmdDatabank, m_cmdBatch, m_cmdShowStat, m_generate})
         b->setEnabled(false);
 
-    chkWrite = new QPushButton(QCoreApplication::translate("MainView", "Write history to file..."), w);
-    chkWrite->setObjectName(QStringLiteral("ChkWrite"));
-    chkWrite->setCheckable(true);
-    chkWrite->setGeometry(224, 352, 225, 24);
-    chkWrite->setFont(Fonts::arial(12));
-    Look::setTextColour(chkWrite, Look::magenta);
-    chkWrite->setEnabled(false);
+    m_chkWrite = new QPushButton(QCoreApplication::translate("MainView", "Write history to file..."), w);
+    m_chkWrite->setObjectName(QStringLiteral("ChkWrite"));
+    m_chkWrite->setCheckable(true);
+    m_chkWrite->setGeometry(224, 352, 225, 24);
+    m_chkWrite->setFont(Fonts::arial(12));
+    Look::setTextColour(m_chkWrite, Look::magenta);
+    m_chkWrite->setEnabled(false);
 
-    lblStatus3 = Look::label(w,
-                             {QStringLiteral("LblStatus3"),
-                              QCoreApplication::translate("MainView", "Status"),
-                              {488, 160, 153, 17},
-                              Look::yellow,
-                              centred},
-                             Fonts::arial(11.25));
-    lblStatus3->setFrameShape(QFrame::Box);
+    m_lblStatus3 = Look::label(w,
+                               {QStringLiteral("LblStatus3"),
+                                QCoreApplication::translate("MainView", "Status"),
+                                {488, 160, 153, 17},
+                                Look::yellow,
+                                centred},
+                               Fonts::arial(11.25));
+    m_lblStatus3->setFrameShape(QFrame::Box);
     auto* special = Look::label(w,
                                 {QStringLiteral("LblSpecial"),
                                  QCoreApplication::translate("MainView", "Special"),
@@ -328,26 +345,26 @@ MainView::MainView(QWidget* w)
                                  centred},
                                 Fonts::arial(12));
     special->setStyleSheet(QStringLiteral("QLabel { color: rgb(96, 96, 0); border: 1px solid rgb(255, 255, 0); }"));
-    cmdCheatEnable = pictureButton(w, QStringLiteral("CmdCheatEnable"), QStringLiteral("cheatenable"),
-                                   QCoreApplication::translate("MainView", "Enable Cheatcode!"), {640, 160, 153, 17});
-    cmdCheatEnable->hide();
+    m_cmdCheatEnable = pictureButton(w, QStringLiteral("CmdCheatEnable"), QStringLiteral("cheatenable"),
+                                     QCoreApplication::translate("MainView", "Enable Cheatcode!"), {640, 160, 153, 17});
+    m_cmdCheatEnable->hide();
 
     const QString welcome = QCoreApplication::translate("MainView", "Welcome to Tandemix 5.   All systems go!");
-    lblStatus2 = Look::label(w, {QStringLiteral("LblStatus2"), welcome, {481, 177, 297, 126}, Look::shadowGrey},
-                             Fonts::arial(20.25));
-    lblStatus =
+    m_lblStatus2 = Look::label(w, {QStringLiteral("LblStatus2"), welcome, {481, 177, 297, 126}, Look::shadowGrey},
+                               Fonts::arial(20.25));
+    m_lblStatus =
         Look::label(w, {QStringLiteral("LblStatus"), welcome, {480, 176, 297, 126}, Look::yellow}, Fonts::arial(20.25));
-    ScreenReader::drawnOnly(lblStatus2);
+    ScreenReader::drawnOnly(m_lblStatus2);
 
-    lblHistoryStat = Look::label(w,
-                                 {QStringLiteral("LblHistoryStat"),
-                                  QCoreApplication::translate("MainView", "History!! -- Currently empty"),
-                                  {464, 312, 329, 17},
-                                  Look::magenta,
-                                  Qt::AlignLeft | Qt::AlignTop,
-                                  false},
-                                 Fonts::arial(9.75));
-    lstHistory = historyList(w);
+    m_lblHistoryStat = Look::label(w,
+                                   {QStringLiteral("LblHistoryStat"),
+                                    QCoreApplication::translate("MainView", "History!! -- Currently empty"),
+                                    {464, 312, 329, 17},
+                                    Look::magenta,
+                                    Qt::AlignLeft | Qt::AlignTop,
+                                    false},
+                                   Fonts::arial(9.75));
+    m_lstHistory = historyList(w);
     m_historyTimer = new QTimer(w);
     m_historyTimer->setSingleShot(true);
     m_historyTimer->setInterval(kHistoryDelayMs);
@@ -356,50 +373,76 @@ MainView::MainView(QWidget* w)
     // The caption is wider than the button: it wraps onto two lines inside it, in the
     // button's colour (the window's palette would draw it black on the black button).
     const QString dumpCaption = QCoreApplication::translate("MainView", "Dump statTable to File");
-    cmdDump = new QPushButton(w);
-    cmdDump->setObjectName(QStringLiteral("CmdDump"));
-    cmdDump->setGeometry(464, 384, 89, 29);
-    cmdDump->setAccessibleName(dumpCaption);
-    Look::setTextColour(cmdDump, Look::magenta);
-    QLabel* caption = Look::label(cmdDump,
+    m_cmdDump = new QPushButton(w);
+    m_cmdDump->setObjectName(QStringLiteral("CmdDump"));
+    m_cmdDump->setGeometry(464, 384, 89, 29);
+    m_cmdDump->setAccessibleName(dumpCaption);
+    Look::setTextColour(m_cmdDump, Look::magenta);
+    QLabel* caption = Look::label(m_cmdDump,
                                   {QStringLiteral("CmdDumpCaption"), dumpCaption,
-                                   cmdDump->rect().adjusted(2, 1, -2, -1), Look::magenta, Qt::AlignCenter},
+                                   m_cmdDump->rect().adjusted(2, 1, -2, -1), Look::magenta, Qt::AlignCenter},
                                   Fonts::msSansSerif(6.75));
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    cmdDump->hide();
+    m_cmdDump->hide();
 
     // Enter on a portrait opens that character's bio, as a double-click on the name does;
     // Enter on the status display starts the cheat console. The percentage is there to be
     // read. A click focuses none of them.
-    for (QWidget* l : {static_cast<QWidget*>(imgChar[0]), static_cast<QWidget*>(imgChar[1]), digits,
-                       static_cast<QWidget*>(lblStatus)})
+    for (QWidget* l : {static_cast<QWidget*>(m_imgChar[0]), static_cast<QWidget*>(m_imgChar[1]), m_digits,
+                       static_cast<QWidget*>(m_lblStatus)})
         l->setFocusPolicy(Qt::TabFocus);
-    lstHistory->setAccessibleName(QCoreApplication::translate("MainView", "History"));
-    KeyboardUse::selectLineOnFocus(lstHistory);
+    m_lstHistory->setAccessibleName(QCoreApplication::translate("MainView", "History"));
+    KeyboardUse::selectLineOnFocus(m_lstHistory);
     // Down the left column, through the middle, then the match (both portraits, then the
     // percentage, as a match is said), status and history.
-    QWidget* const order[] = {cmdSelectChars, cmdDatabank, cmdBatch,       cmdShowStat, cmdAbout,
-                              generate,       cmdClear,    chkWrite,       imgChar[0],  imgChar[1],
-                              digits,         lblStatus,   cmdCheatEnable, lstHistory,  cmdDump};
+    QWidget* const order[] = {m_cmdSelectChars, m_cmdDatabank, m_cmdBatch,       m_cmdShowStat, m_cmdAbout,
+                              m_generate,       m_cmdClear,    m_chkWrite,       m_imgChar[0],  m_imgChar[1],
+                              m_digits,         m_lblStatus,   m_cmdCheatEnable, m_lstHistory,  m_cmdDump};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     KeyboardUse::apply(w);
-    announcer = new Announcer(w);
+    m_announcer = new Announcer(w);
     // GENERATE's own keys, wherever the focus is. They type nothing, so the cheat console
     // never misses them; a disabled GENERATE ignores them as it ignores a click.
     auto* generateKeys = new QShortcut(w);
     generateKeys->setObjectName(QStringLiteral("generateKeys"));
     generateKeys->setKeys({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_G)});
-    QObject::connect(generateKeys, &QShortcut::activated, generate, &QPushButton::click);
-    generate->setToolTip(generate->accessibleName() + QStringLiteral(" (") +
-                         generateKeys->keys().constFirst().toString(QKeySequence::NativeText) + QStringLiteral(", ") +
-                         generateKeys->keys().constLast().toString(QKeySequence::NativeText) + u')');
+    QObject::connect(generateKeys, &QShortcut::activated, m_generate, &QPushButton::click);
+    m_generate->setToolTip(m_generate->accessibleName() + QStringLiteral(" (") +
+                           generateKeys->keys().constFirst().toString(QKeySequence::NativeText) + QStringLiteral(", ") +
+                           generateKeys->keys().constLast().toString(QKeySequence::NativeText) + u')');
+    connectControls();
+}
+
+void MainView::connectControls()
+{
+    connect(m_cmdSelectChars, &QPushButton::clicked, this, &MainView::selectCharsClicked);
+    connect(m_cmdDatabank, &QPushButton::clicked, this, &MainView::databankClicked);
+    connect(m_cmdBatch, &QPushButton::clicked, this, &MainView::batchClicked);
+    connect(m_cmdShowStat, &QPushButton::clicked, this, &MainView::statisticsClicked);
+    connect(m_cmdAbout, &QPushButton::clicked, this, &MainView::aboutClicked);
+    connect(m_generate, &QPushButton::clicked, this, &MainView::generateClicked);
+    connect(m_chkWrite, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            emit writeHistoryClicked();
+    });
+    connect(m_cmdClear, &QPushButton::clicked, this, &MainView::clearClicked);
+    connect(m_cmdCheatEnable, &QPushButton::clicked, this, &MainView::cheatSubmitClicked);
+    connect(m_cmdDump, &QPushButton::clicked, this, &MainView::dumpClicked);
+    // The view sees typed keys before the controls do, and takes the clicks on the labels
+    // and the history list: the filter sits on the window and its own controls only, not on
+    // a window of its own inside it (the card's menu), whose keys are its own.
+    m_window->installEventFilter(this);
+    for (QWidget* child : m_window->findChildren<QWidget*>()) {
+        if (!child->isWindow())
+            child->installEventFilter(this);
+    }
 }
 
 void MainView::showHistory(HistoryModel* history)
 {
     m_history = history;
-    lstHistory->setModel(history);
+    m_lstHistory->setModel(history);
 }
 
 void MainView::publishHistory()
@@ -408,7 +451,7 @@ void MainView::publishHistory()
     if (!m_history || m_history->heldBack() == 0)
         return;
     m_history->publish();
-    lstHistory->scrollToBottom();
+    m_lstHistory->scrollToBottom();
 }
 
 void MainView::showMatch(const MatchOutcome& m, PictureStore* pictures)
@@ -417,25 +460,25 @@ void MainView::showMatch(const MatchOutcome& m, PictureStore* pictures)
     // append cheap however long the history has grown.
     if (!m_historyTimer->isActive())
         m_historyTimer->start();
-    DataText::setText(lblChar[0], m.shown1);
-    DataText::setText(lblChar[1], m.shown2);
+    DataText::setText(m_lblChar[0], m.shown1);
+    DataText::setText(m_lblChar[1], m.shown2);
     showDigits(m.digitPictures);
-    DataText::setText(lblCharShadow[0], m.shown1);
-    DataText::setText(lblCharShadow[1], m.shown2);
-    DataText::setText(lblGender[0], m.gender1);
+    DataText::setText(m_lblCharShadow[0], m.shown1);
+    DataText::setText(m_lblCharShadow[1], m.shown2);
+    DataText::setText(m_lblGender[0], m.gender1);
     setSource(0, m.source1);
     showPicture(0, m.name1, pictures);
     showPicture(1, m.name2, pictures);
-    DataText::setText(lblGender[1], m.gender2);
+    DataText::setText(m_lblGender[1], m.gender2);
     setSource(1, m.source2);
 }
 
 void MainView::showNames(const QString& name1, const QString& name2)
 {
-    DataText::setText(lblChar[0], name1);
-    DataText::setText(lblCharShadow[0], name1);
-    DataText::setText(lblChar[1], name2);
-    DataText::setText(lblCharShadow[1], name2);
+    DataText::setText(m_lblChar[0], name1);
+    DataText::setText(m_lblCharShadow[0], name1);
+    DataText::setText(m_lblChar[1], name2);
+    DataText::setText(m_lblCharShadow[1], name2);
 }
 
 void MainView::setStatus(const QString& text)
@@ -443,31 +486,117 @@ void MainView::setStatus(const QString& text)
     // A label that takes the focus lays its text out as a text document, and the status
     // changes with every match (a batch ran a quarter slower for it): set while the label
     // takes no focus, the text is drawn as plain text until the label next gets the focus.
-    const Qt::FocusPolicy policy = lblStatus->focusPolicy();
-    lblStatus->setFocusPolicy(Qt::NoFocus);
-    DataText::setText(lblStatus, text);
-    lblStatus->setFocusPolicy(policy);
-    DataText::setText(lblStatus2, text);
+    const Qt::FocusPolicy policy = m_lblStatus->focusPolicy();
+    m_lblStatus->setFocusPolicy(Qt::NoFocus);
+    DataText::setText(m_lblStatus, text);
+    m_lblStatus->setFocusPolicy(policy);
+    DataText::setText(m_lblStatus2, text);
+}
+
+void MainView::showCharsetSizes(qsizetype size1, qsizetype size2)
+{
+    const qsizetype sizes[2] = {size1, size2};
+    for (int side = 0; side < 2; ++side) {
+        const QString text = QCoreApplication::translate("MainView", "Number of Set %1 characters: %2")
+                                 .arg(QString::number(side + 1), numberText(sizes[side]));
+        m_lblChar[side]->setText(text);
+        m_lblCharShadow[side]->setText(text);
+    }
+}
+
+QString MainView::status() const
+{
+    return m_lblStatus->text();
+}
+
+void MainView::announce(const QString& text)
+{
+    m_announcer->announce(text);
+}
+
+void MainView::showHistoryCount(qsizetype count)
+{
+    m_lblHistoryStat->setText(
+        QCoreApplication::translate("MainView", "History!! -- Item Count: %1").arg(numberText(count)));
+    // Painted when the match returns to the event loop (the batch loop yields after every
+    // match): a synchronous repaint here would cost more than the rest of the match.
+    m_lblHistoryStat->update();
+}
+
+void MainView::showHistoryCleared()
+{
+    m_lblHistoryStat->setText(QCoreApplication::translate("MainView", "History!! -- Currently Empty"));
+}
+
+void MainView::enableMatchActions(bool enabled)
+{
+    for (QPushButton* b : {m_generate, m_cmdBatch, m_cmdShowStat})
+        b->setEnabled(enabled);
+}
+
+bool MainView::matchActionsEnabled() const
+{
+    return m_generate->isEnabled();
+}
+
+void MainView::enableDatabank()
+{
+    m_cmdDatabank->setEnabled(true);
+}
+
+void MainView::enableHistoryWrite(bool enabled)
+{
+    m_chkWrite->setEnabled(enabled);
+}
+
+void MainView::showWriteProgress(const QString& percent, int barWidth)
+{
+    showPercent(percent);
+    m_lblPercent->repaint();
+    m_shpProgBar->resize(barWidth, m_shpProgBar->height());
+}
+
+void MainView::showWriteEnded(const QString& percent, int barWidth)
+{
+    m_chkWrite->setChecked(false);
+    showPercent(percent);
+    m_shpProgBar->resize(barWidth, m_shpProgBar->height());
+}
+
+void MainView::showConsole(bool announce)
+{
+    setStatus(m_console.statusText());
+    if (announce)
+        m_announcer->announce(m_console.statusText());
+    m_lblStatus3->setText(m_console.heading());
+    m_cmdCheatEnable->setVisible(m_console.submitVisible());
+    setDumpVisible(m_console.dumpVisible());
+}
+
+void MainView::setDumpVisible(bool visible)
+{
+    m_cmdDump->setVisible(visible);
+    m_window->setFixedSize(m_window->width(), visible ? kHeightWithDump : kSize.height());
 }
 
 void MainView::showPercent(const QString& text)
 {
-    lblPercent->setText(text);
+    m_lblPercent->setText(text);
     // The monospace face that stands in for Terminal is wider than Terminal was: let the
     // label grow to the right, inside the bar's frame, so "Failed" is not cut short.
-    const int needed = QFontMetrics(lblPercent->font()).horizontalAdvance(text) + 1;
-    lblPercent->resize(std::max(kPercentWidth, needed), lblPercent->height());
+    const int needed = QFontMetrics(m_lblPercent->font()).horizontalAdvance(text) + 1;
+    m_lblPercent->resize(std::max(kPercentWidth, needed), m_lblPercent->height());
 }
 
 void MainView::setNamesVisible(bool visible)
 {
-    for (QLabel* l : lblChar)
+    for (QLabel* l : m_lblChar)
         l->setVisible(visible);
     if (!visible)
         return;
-    for (QLabel* l : lblCharShadow)
+    for (QLabel* l : m_lblCharShadow)
         l->show();
-    for (QLabel* l : img)
+    for (QLabel* l : m_img)
         l->show();
 }
 
@@ -477,15 +606,15 @@ void MainView::showDigits(const std::array<int, 3>& ids)
         if (m_shownDigits[k] == ids[k])
             continue;
         m_shownDigits[k] = ids[k];
-        img[k]->setPixmap(m_digitPictures[ids[k]]);
+        m_img[k]->setPixmap(m_digitPictures[ids[k]]);
     }
     // The same number twice says nothing new.
-    rename(digits, DigitPicture::spokenText(m_shownDigits));
+    rename(m_digits, DigitPicture::spokenText(m_shownDigits));
 }
 
 void MainView::setSource(int side, const QString& text)
 {
-    QLabel* label = lblSrc[side];
+    QLabel* label = m_lblSrc[side];
     const int width = kSourceWidth[side];
     const QFontMetrics fm(label->font());
     const int flags = int(label->alignment()) | Qt::TextWordWrap;
@@ -516,9 +645,9 @@ void MainView::showPicture(int element, const QString& name, PictureStore* pictu
 {
     if (!pictures)
         return;
-    QLabel* box = imgChar[element];
+    QLabel* box = m_imgChar[element];
     // Decoded straight to the box's size: a phone photo costs what a thumbnail costs.
-    const PictureStore::Result r = pictures->pictureFor(name, box->contentsRect().size());
+    const PictureStore::Result r = pictures->loadFile(pictureFileName(name), box->contentsRect().size());
     // Any failure other than a missing file keeps the picture of the last match.
     if (r.outcome == PictureStore::Outcome::Failed)
         return;
@@ -527,4 +656,75 @@ void MainView::showPicture(int element, const QString& name, PictureStore* pictu
         return;
     box->setPixmap(r.pixmap);
     m_picturePath[element] = r.path;
+}
+
+void MainView::activateHistoryLine()
+{
+    publishHistory();
+    const QModelIndexList rows = m_lstHistory->selectionModel()->selectedRows();
+    emit historyLineActivated(rows.isEmpty() ? -1 : rows.first().row());
+}
+
+void MainView::activateByKey(QObject* watched, int key)
+{
+    // Enter does on the portraits, the status display and the history what a click or
+    // double-click does on the names, the status display and the history; the console types
+    // nothing for it.
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    if (watched == m_imgChar[0])
+        emit characterActivated(0);
+    else if (watched == m_imgChar[1])
+        emit characterActivated(1);
+    else if (watched == m_lblStatus)
+        emit statusActivated();
+    else if (watched == m_lstHistory && m_lstHistory->currentIndex().isValid()) {
+        // The line under the keyboard's cursor, which Tab into the list does not select.
+        m_lstHistory->selectionModel()->select(m_lstHistory->currentIndex(),
+                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        activateHistoryLine();
+    }
+}
+
+bool MainView::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        if (watched == m_lblChar[0])
+            emit characterActivated(0);
+        else if (watched == m_lblChar[1])
+            emit characterActivated(1);
+        else if (watched == m_lstHistory->viewport())
+            activateHistoryLine();
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == m_lblStatus && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            emit statusActivated();
+        break;
+    case QEvent::KeyPress: {
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (!target || target->window() != m_window)
+            break;
+        // A key the focused control leaves alone travels on to its parents; take it once,
+        // where it arrives first.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus != target && target->isAncestorOf(focus))
+            break;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        activateByKey(watched, key->key());
+        if (key->key() == Qt::Key_Backspace) {
+            emit keyTyped(QChar(CheatConsole::kBackspace));
+        } else if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+            for (QChar c : key->text())
+                emit keyTyped(c);
+        }
+        // While the console waits for input, what the user types is the console's alone.
+        if (m_console.state() != CheatConsole::State::Idle && typesIntoConsole(*key))
+            return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -9,10 +9,6 @@
 #include "platform/TextWriter.h"
 
 #include <QCoreApplication>
-#include <QItemSelectionModel>
-#include <QLabel>
-#include <QPushButton>
-#include <QTableView>
 
 SessionFiles::SessionFiles(const Services& services, MatchEngine& engine, MainView& view)
     : m_services(services), m_engine(engine), m_view(view),
@@ -28,25 +24,18 @@ SessionFiles::SessionFiles(const Services& services, MatchEngine& engine, MainVi
 
 void SessionFiles::ChkWrite_Click()
 {
-    if (!m_view.chkWrite->isChecked())
-        return;
     SaveResult saved;
     saved.ok = true; // a cancel is no failure
     if (const auto path = m_cdbSaveOut.ask()) {
         const auto progress = [this](const HistoryWriter::Progress& p) {
-            m_view.showPercent(p.text);
-            m_view.lblPercent->repaint();
-            m_view.shpProgBar->resize(p.barWidth, m_view.shpProgBar->height());
+            m_view.showWriteProgress(p.text, p.barWidth);
         };
         // Whole names in the file; each line is made only as it is written.
         const HistoryModel& history = m_engine.history();
         const HistoryWriter::Lines lines{history.size(), [&history](qsizetype i) { return history.line(i); }};
-        saved = saveText(*path, history.encoding(),
-                         [&](TextWriter& writer) { HistoryWriter::write(writer, lines, progress); });
+        saved = saveText(*path, history.encoding(), HistoryWriter::body(lines, progress));
     }
-    m_view.chkWrite->setChecked(false);
-    m_view.showPercent(HistoryWriter::finishedText(saved.ok));
-    m_view.shpProgBar->resize(HistoryWriter::kRestBarWidth, m_view.shpProgBar->height());
+    m_view.showWriteEnded(HistoryWriter::finishedText(saved.ok), HistoryWriter::kRestBarWidth);
     if (!saved.ok)
         m_services.prompter->message(AppInfo::title(), saved.message, Prompter::Icon::Warning);
 }
@@ -57,8 +46,7 @@ void SessionFiles::CmdDump_Click()
     if (!path)
         return;
     const StatTable& table = m_engine.statTable();
-    const SaveResult saved =
-        saveText(*path, table.fileEncoding(), [&table](TextWriter& writer) { StatTableDump::write(writer, table); });
+    const SaveResult saved = saveText(*path, table.fileEncoding(), StatTableDump::body(table));
     if (!saved.ok)
         m_services.prompter->message(AppInfo::title(), saved.message, Prompter::Icon::Warning);
 }
@@ -67,17 +55,15 @@ void SessionFiles::CmdClear_Click()
 {
     m_view.publishHistory();
     m_engine.clearHistory();
-    m_view.lblHistoryStat->setText(QCoreApplication::translate("SessionFiles", "History!! -- Currently Empty"));
-    m_view.chkWrite->setEnabled(false);
+    m_view.showHistoryCleared();
+    m_view.enableHistoryWrite(false);
 }
 
-void SessionFiles::LstHistory_DblClick()
+void SessionFiles::LstHistory_DblClick(int row)
 {
-    m_view.publishHistory();
     QString line;
-    const QModelIndexList rows = m_view.lstHistory->selectionModel()->selectedRows();
-    if (!rows.isEmpty() && rows.first().row() < m_engine.history().size())
-        line = m_engine.history().shownLine(rows.first().row());
+    if (row >= 0 && row < m_engine.history().size())
+        line = m_engine.history().shownLine(row);
     if (m_services.prompter)
         m_services.prompter->message(AppInfo::title(), line, Prompter::Icon::None);
 }

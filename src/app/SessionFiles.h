@@ -18,7 +18,8 @@ public:
     void ChkWrite_Click();
     void CmdDump_Click();
     void CmdClear_Click();
-    void LstHistory_DblClick();
+    // Shows one line of the history (row in the list; -1 shows an empty message).
+    void LstHistory_DblClick(int row);
 
 private:
     Services m_services;

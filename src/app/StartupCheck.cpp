@@ -2,6 +2,7 @@
 
 #include "app/frmSplash.h"
 #include "databank/DatabankLine.h"
+#include "databank/PictureName.h"
 #include "platform/DataPaths.h"
 #include "platform/PictureStore.h"
 #include "platform/TextReader.h"
@@ -91,7 +92,8 @@ void StartupCheck::report()
     ok = ok && !databank.isEmpty();
 
     const QString name = databank.isEmpty() ? QString() : firstCharacter(databank);
-    const PictureStore::Result picture = name.isEmpty() ? PictureStore::Result{} : m_pictures->pictureFor(name);
+    const PictureStore::Result picture =
+        name.isEmpty() ? PictureStore::Result{} : m_pictures->loadFile(pictureFileName(name));
     const bool pictureFound = picture.outcome == PictureStore::Outcome::Loaded;
     say(QStringLiteral("picture"), pictureFound ? picture.path : QString());
     ok = ok && pictureFound;

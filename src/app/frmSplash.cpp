@@ -139,11 +139,8 @@ void frmSplash::skip()
 
 void frmSplash::unloadIfLoaded()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows) {
-        if (auto* splash = qobject_cast<frmSplash*>(w); splash && !splash->m_unloaded)
-            splash->close();
-    }
+    if (!m_unloaded)
+        close();
 }
 
 bool frmSplash::eventFilter(QObject* watched, QEvent* event)

@@ -26,9 +26,9 @@ public:
     void skip();
     bool handedOver() const { return m_handedOver; }
 
-    // The main window's unload closes a splash that is still open; nothing happens when
-    // there is none.
-    static void unloadIfLoaded();
+    // Closes the splash without handing over, unless it has closed already (the main
+    // window's unload).
+    void unloadIfLoaded();
 
 signals:
     // Emitted once, after the window has closed: time to show the main window.

@@ -3,6 +3,7 @@
 #include "browser/BrowserSearch.h"
 #include "browser/SearchResultsModel.h"
 #include "databank/CharacterRecord.h"
+#include "databank/PictureName.h"
 #include "platform/AppInfo.h"
 #include "platform/DataText.h"
 #include "platform/Fonts.h"
@@ -362,8 +363,8 @@ void frmTX5Databank::display(qsizetype p)
     if (!m_services.pictures)
         return;
     // Shown at its own size, a larger picture shrunk to the box keeping its shape.
-    const PictureStore::Result picture =
-        m_services.pictures->pictureFor(name, QSize(kPictureWidth, kPictureHeight), PictureStore::Fit::ShrinkToFit);
+    const PictureStore::Result picture = m_services.pictures->loadFile(
+        pictureFileName(name), QSize(kPictureWidth, kPictureHeight), PictureStore::Fit::ShrinkToFit);
     if (picture.outcome != PictureStore::Outcome::Failed)
         showPicture(picture.pixmap,
                     ScreenReader::pictureName(shownText(name), picture.outcome == PictureStore::Outcome::Fallback));

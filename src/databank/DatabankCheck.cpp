@@ -2,9 +2,9 @@
 
 #include "databank/CharacterRecord.h"
 #include "databank/DatabankLine.h"
+#include "databank/PictureName.h"
 #include "platform/NumberText.h"
 #include "platform/PictureFolders.h"
-#include "platform/PictureName.h"
 #include "platform/TextReader.h"
 #include "platform/Translations.h"
 

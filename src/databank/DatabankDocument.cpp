@@ -2,7 +2,7 @@
 
 #include "databank/CharacterRecord.h"
 #include "databank/DatabankLine.h"
-#include "platform/PictureName.h"
+#include "databank/PictureName.h"
 #include "platform/TextCodec.h"
 #include "platform/TextReader.h"
 #include "platform/TextWriter.h"

@@ -10,7 +10,7 @@
 #include "platform/Look.h"
 #include "platform/NumberText.h"
 #include "platform/PictureFolders.h"
-#include "platform/PictureName.h"
+#include "databank/PictureName.h"
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
 #include "platform/ScreenReader.h"
@@ -643,7 +643,7 @@ void FrmDatabankEditor::showPicture()
     }
     m_pictureNote->show();
     const QString name = m_doc.field(m_set, m_row, Field::Name);
-    const PictureStore::Result r = pictures().pictureFor(name, kPictureBox);
+    const PictureStore::Result r = pictures().loadFile(pictureFileName(name), kPictureBox);
     const bool standIn = r.outcome != PictureStore::Outcome::Loaded;
     if (r.outcome == PictureStore::Outcome::Failed)
         m_picture->clear();

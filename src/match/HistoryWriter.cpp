@@ -26,24 +26,26 @@ HistoryWriter::Lines HistoryWriter::Lines::of(const QStringList& list)
     return {list.size(), [&list](qsizetype i) { return list.at(i); }};
 }
 
-void HistoryWriter::write(TextWriter& writer, const Lines& lines, const ProgressFn& progress)
+TextBody HistoryWriter::body(const Lines& lines, const ProgressFn& progress)
 {
-    const qint64 n = lines.count;
-    qint64 shownPermille = -1;
-    int shownWidth = -1;
-    for (qint64 i = 0; i <= n; ++i) {
-        writer.writeLine(i < n ? lines.at(i) : QString());
-        if (!writer.ok())
-            return;
-        if (!progress)
-            continue;
-        // Only a change the user can see is worth a repaint.
-        const qint64 permille = n > 0 ? i * 1000 / n : 1000;
-        const int width = n > 0 ? int(i * kFrameWidth / n) : kFrameWidth;
-        if (permille != shownPermille || width != shownWidth) {
-            shownPermille = permille;
-            shownWidth = width;
-            progress(progressAt(i, n));
+    return [lines, progress](TextWriter& writer) {
+        const qint64 n = lines.count;
+        qint64 shownPermille = -1;
+        int shownWidth = -1;
+        for (qint64 i = 0; i <= n; ++i) {
+            writer.writeLine(i < n ? lines.at(i) : QString());
+            if (!writer.ok())
+                return;
+            if (!progress)
+                continue;
+            // Only a change the user can see is worth a repaint.
+            const qint64 permille = n > 0 ? i * 1000 / n : 1000;
+            const int width = n > 0 ? int(i * kFrameWidth / n) : kFrameWidth;
+            if (permille != shownPermille || width != shownWidth) {
+                shownPermille = permille;
+                shownWidth = width;
+                progress(progressAt(i, n));
+            }
         }
-    }
+    };
 }

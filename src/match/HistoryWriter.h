@@ -1,17 +1,15 @@
 #pragma once
 
 #include "platform/TextCodec.h"
+#include "platform/TextWriter.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-class TextWriter;
-
 // Writes the match history as a text file: every history line in list order, then one
-// empty line. The file is written with saveText() in the history's encoding (Windows-1252
-// with CR LF when every line fits, so "×" is the byte 0xD7; otherwise UTF-8 with a BOM),
-// write() being the body.
+// empty line. body() is what saveText() writes, in the history's encoding (Windows-1252
+// with CR LF when every line fits, so "×" is the byte 0xD7; otherwise UTF-8 with a BOM).
 //
 // While it writes, each Progress gives the percentage text and the width of the bar that
 // shows it; once the write is done, finishedText(ok) is what the percentage shows and
@@ -46,5 +44,5 @@ public:
     // Every line and the closing empty line, stopping at the writer's first failure. The
     // callback runs once per visible change of the display (not once per line), at least
     // for the first and the last pass.
-    static void write(TextWriter& writer, const Lines& lines, const ProgressFn& progress = {});
+    static TextBody body(const Lines& lines, const ProgressFn& progress = {});
 };

@@ -1,6 +1,7 @@
 #include "match/MatchCard.h"
 
 #include "databank/CharacterRecord.h"
+#include "databank/PictureName.h"
 #include "match/MatchEngine.h"
 #include "platform/AppInfo.h"
 #include "platform/Look.h"
@@ -149,7 +150,7 @@ QImage MatchCard::portrait(const QString& name, QSize size)
 {
     if (!m_pictures)
         return {};
-    PictureStore::Result r = m_pictures->pictureFor(name);
+    PictureStore::Result r = m_pictures->loadFile(pictureFileName(name));
     // A picture that is there but will not decode: the card still wants a face.
     if (r.outcome == PictureStore::Outcome::Failed)
         r = m_pictures->loadFile(QStringLiteral("noimage.jpg"));

@@ -7,19 +7,23 @@
 namespace StatTableDump
 {
 
-void write(TextWriter& writer, const StatTable& table)
+TextBody body(const StatTable& table)
 {
-    StatTableLines lines(table);
-    QString line;
-    for (StatTable::Layer layer : StatTable::kLayers) {
-        writer.writeLine();
-        writer.writeLine(QStringLiteral("Layer ") + numberText(int(layer)));
-        for (qsizetype j = 0; j < lines.count() && writer.ok(); ++j) {
-            lines.build(j, layer, line);
-            writer.writeLine(line);
+    return [&table](TextWriter& writer) {
+        StatTableLines lines(table);
+        QString line;
+        for (StatTable::Layer layer : StatTable::kLayers) {
+            writer.writeLine();
+            writer.writeLine(QStringLiteral("Layer ") + numberText(int(layer)));
+            for (qsizetype j = 0; j < lines.count(); ++j) {
+                lines.build(j, layer, line);
+                writer.writeLine(line);
+                if (!writer.ok())
+                    return;
+            }
         }
-    }
-    writer.writeLine();
+        writer.writeLine();
+    };
 }
 
 } // namespace StatTableDump

@@ -33,8 +33,6 @@ public:
 
     // Below, equal to or above zero as a sorts before, with or after b. UTF-8 text.
     int compare(QByteArrayView a, QByteArrayView b) const;
-    // Always through ICU: what the plain-ASCII shortcut of compare() must agree with.
-    int compareByIcu(QByteArrayView a, QByteArrayView b) const;
     // Whether this locale lets plain ASCII be compared by a table of its letters' places:
     // no ASCII letter expands into several, and their second-level differences follow the
     // first. Text holding a pair of letters that the locale joins (Danish "aa") still goes
@@ -46,10 +44,6 @@ public:
     // Whether any pair of ASCII letters is joined in this locale: without, plain ASCII is
     // all coversAscii() asks.
     bool joinsAscii() const { return m_anyJoined; }
-    // Lists every contraction and expansion (slow): true when none is made of ASCII
-    // characters alone. Asked of a locale only where it tailors ASCII; the root collation
-    // is taken to have none.
-    bool hasNoAsciiContractions() const;
 
     // The next `count` bytes of the text's ICU sort key into `bytes`, carrying on from
     // `state` (two zeros for the start): keys compare byte by byte as the texts do, and a key
@@ -65,6 +59,15 @@ public:
     int asciiKeyPart(QByteArrayView text, qsizetype skip, uint8_t* bytes, int count) const;
 
 private:
+    // The tests' probes (CollationDetail.h).
+    friend struct CollatorProbe;
+
+    // Always through ICU: what the plain-ASCII shortcut of compare() must agree with.
+    int compareByIcu(QByteArrayView a, QByteArrayView b) const;
+    // Lists every contraction and expansion (slow): true when none is made of ASCII
+    // characters alone. Asked of a locale only where it tailors ASCII; the root collation
+    // is taken to have none.
+    bool hasNoAsciiContractions() const;
     // 0 when a byte is ignored (control characters); otherwise its place among the ASCII
     // characters, letters of both cases sharing one.
     int fastCompare(QByteArrayView a, QByteArrayView b) const;

@@ -1,7 +1,5 @@
 #include "platform/PictureStore.h"
 
-#include "platform/PictureName.h"
-
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -183,9 +181,4 @@ PictureStore::Result PictureStore::loadFile(const QString& fileName, QSize box, 
         return {Outcome::Failed, {}, {}};
     f.outcome = Outcome::Fallback;
     return f;
-}
-
-PictureStore::Result PictureStore::pictureFor(const QString& characterName, QSize box, Fit fit)
-{
-    return loadFile(pictureFileName(characterName), box, fit);
 }

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-// Turns a character's name into its picture. Looks in images/ beside the program, then
+// Finds a picture file by its name and decodes it (a character's picture file is named by
+// databank/PictureName.h). Looks in images/ beside the program, then
 // beside the last databank loaded, then in the data folders; file names match without
 // regard to letter case. Only regular files (after following links) are pictures, so
 // nothing ever blocks opening a FIFO or a device. A missing picture gives noimage.jpg; any
@@ -40,8 +41,8 @@ public:
     // (keeping its shape) only when it does not fit. An empty box keeps the picture whole.
     enum class Fit { Stretch, ShrinkToFit };
 
-    Result pictureFor(const QString& characterName, QSize box = {}, Fit fit = Fit::Stretch);
-    // Loads one file with the same rules (missing file → fallback).
+    // The picture file of that name, found without regard to letter case (missing file →
+    // fallback).
     Result loadFile(const QString& fileName, QSize box = {}, Fit fit = Fit::Stretch);
 
     // Pictures were written or replaced on disk (the databank editor gives characters their

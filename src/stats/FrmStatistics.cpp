@@ -260,9 +260,7 @@ void FrmStatistics::ChkWrite_Click()
                 m_shpProgBar->repaint();
             };
             const StatTable& table = m_statSnapshot;
-            const SaveResult result = saveText(*path, table.fileEncoding(), [&](TextWriter& writer) {
-                StatCsvExport::write(writer, table, showProgress);
-            });
+            const SaveResult result = saveText(*path, table.fileEncoding(), StatCsvExport::body(table, showProgress));
             if (!result.ok)
                 m_services.prompter->message(AppInfo::title(), result.message, Prompter::Icon::Warning);
         }

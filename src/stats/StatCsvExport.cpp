@@ -29,24 +29,27 @@ double StatCsvExport::progressTwips(qsizetype j, qsizetype set2Count, StatTable:
     return (rowFraction(j, set2Count) / 2 + 0.5 * int(layer)) * kBarTwips;
 }
 
-void StatCsvExport::write(TextWriter& writer, const StatTable& table, const ProgressFn& progress)
+TextBody StatCsvExport::body(const StatTable& table, const ProgressFn& progress)
 {
-    const QString titles[2] = {QStringLiteral("Who matched with whom, and how many times?"),
-                               QStringLiteral("Average percentage...")};
-    StatTableLines lines(table);
-    const qsizetype n2 = table.set2Count();
-    QString shownLabel;
-    int shownPixels = -1;
-    QString line;
-    for (StatTable::Layer layer : StatTable::kLayers) {
-        writer.writeLine(QStringLiteral("Layer ") + numberText(int(layer)));
-        writer.writeLine(titles[int(layer)]);
-        for (qsizetype j = 0; j <= n2; ++j) {
-            lines.build(j, layer, line);
-            writer.writeLine(line);
-            if (!writer.ok())
-                return;
-            if (progress) {
+    return [&table, progress](TextWriter& writer) {
+        const QString titles[2] = {QStringLiteral("Who matched with whom, and how many times?"),
+                                   QStringLiteral("Average percentage...")};
+        StatTableLines lines(table);
+        const qsizetype n2 = table.set2Count();
+        QString shownLabel;
+        int shownPixels = -1;
+        QString line;
+        for (StatTable::Layer layer : StatTable::kLayers) {
+            writer.writeLine(QStringLiteral("Layer ") + numberText(int(layer)));
+            writer.writeLine(titles[int(layer)]);
+            for (qsizetype j = 0; j <= n2; ++j) {
+                lines.build(j, layer, line);
+                writer.writeLine(line);
+                if (!writer.ok())
+                    return;
+                if (!progress)
+                    continue;
+                // Only a change the user can see is worth a repaint.
                 const QString label = progressLabel(j, n2, layer);
                 const double twips = progressTwips(j, n2, layer);
                 const int pixels = Twips::pxNearest(twips);
@@ -57,5 +60,5 @@ void StatCsvExport::write(TextWriter& writer, const StatTable& table, const Prog
                 }
             }
         }
-    }
+    };
 }

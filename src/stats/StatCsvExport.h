@@ -1,17 +1,15 @@
 #pragma once
 
 #include "match/StatTable.h"
+#include "platform/TextWriter.h"
 
 #include <QString>
 #include <functional>
 
-class StatTable;
-class TextWriter;
-
 // Writes the whole per-pair table, both layers, as comma-separated text: for each layer a
 // "Layer n" line, a title line, then one line per Charset 2 row (row 0 is the header of
-// Charset 1 names), every cell followed by a comma. Nothing is quoted. The file is written
-// with saveText() in the table's fileEncoding(), write() being the body.
+// Charset 1 names), every cell followed by a comma. Nothing is quoted. body() is what
+// saveText() writes, in the table's fileEncoding().
 class StatCsvExport
 {
 public:
@@ -30,6 +28,7 @@ public:
     static QString progressLabel(qsizetype j, qsizetype set2Count, StatTable::Layer layer);
     static double progressTwips(qsizetype j, qsizetype set2Count, StatTable::Layer layer);
 
-    // Streams the table through the writer; stops at the writer's first failure.
-    static void write(TextWriter& writer, const StatTable& table, const ProgressFn& progress = {});
+    // Streams the table through the writer; stops at the writer's first failure. The table
+    // must outlive the body.
+    static TextBody body(const StatTable& table, const ProgressFn& progress = {});
 };

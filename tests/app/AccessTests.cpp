@@ -247,7 +247,7 @@ void TstAccess::generateKeysBesideConsole()
     QCOMPARE(w.engine().session().matchCount(), generated ? 1 : 0);
     QVERIFY(w.isVisible());
     // The tooltip says which keys do it.
-    QCOMPARE(rig.control("Generate")->toolTip(), QStringLiteral("Generate!! (F5, Ctrl+G)"));
+    QCOMPARE(rig.control(QStringLiteral("Generate"))->toolTip(), QStringLiteral("Generate!! (F5, Ctrl+G)"));
 }
 
 void TstAccess::tabOrderAndFocusMark()
@@ -258,14 +258,14 @@ void TstAccess::tabOrderAndFocusMark()
     rig.match(draws(1, 2, 3));
     rig.match(draws(4, 5, 6));
     // Lines in the history: Tab must leave the list, not walk its lines.
-    QTRY_COMPARE(rig.control<QAbstractItemView>("LstHistory")->model()->rowCount(), 2);
+    QTRY_COMPARE(rig.control<QAbstractItemView>(QStringLiteral("LstHistory"))->model()->rowCount(), 2);
     rig.click(QStringLiteral("LblStatus")); // shows CmdCheatEnable
     activate(&w);
     QWidget* mark = w.findChild<QWidget*>(QStringLiteral("focusMark"));
     QVERIFY(mark);
     // The window opens with the mark around the control that has the focus.
     QVERIFY(mark->isVisible());
-    QCOMPARE(mark->geometry(), rig.control("CmdSelectChars")->geometry().adjusted(-2, -2, 2, 2));
+    QCOMPARE(mark->geometry(), rig.control(QStringLiteral("CmdSelectChars"))->geometry().adjusted(-2, -2, 2, 2));
 
     const QStringList expected{
         QStringLiteral("CmdSelectChars"), QStringLiteral("CmdDatabank"), QStringLiteral("CmdBatch"),
@@ -273,7 +273,7 @@ void TstAccess::tabOrderAndFocusMark()
         QStringLiteral("CmdClear"),       QStringLiteral("ChkWrite"),    QStringLiteral("imgChar10"),
         QStringLiteral("imgChar11"),      QStringLiteral("digits"),      QStringLiteral("LblStatus"),
         QStringLiteral("CmdCheatEnable"), QStringLiteral("LstHistory")};
-    rig.control("CmdSelectChars")->setFocus(Qt::OtherFocusReason);
+    rig.control(QStringLiteral("CmdSelectChars"))->setFocus(Qt::OtherFocusReason);
     // CmdDatabank is disabled until a databank is loaded: Tab passes it by.
     QStringList enabled = expected;
     enabled.removeOne(QStringLiteral("CmdDatabank"));
@@ -362,7 +362,7 @@ void TstAccess::escapeClosesLikeTheCloseBox()
     rig.standardCharsets();
     rig.match(draws(1, 2, 3));
     activate(&w);
-    QTest::mouseDClick(rig.control("LblChar1"), Qt::LeftButton);
+    QTest::mouseDClick(rig.control(QStringLiteral("LblChar1")), Qt::LeftButton);
     frmSelektor* sel = w.existingSelector();
     QPointer<FrmBioBank> bio = sel->bioWindow();
     QVERIFY(bio);
@@ -416,18 +416,20 @@ void TstAccess::everyControlHasANameAndRole()
         for (QWidget* c : controls) {
             QAccessibleInterface* iface = accessible(c);
             const QString what = window->objectName() + u'/' + c->objectName();
-            QVERIFY2(!iface->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what + " has no name"));
+            QVERIFY2(!iface->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(what + QStringLiteral(" has no name")));
             // A bare widget's role says nothing of what it is.
-            QVERIFY2(iface->role() != QAccessible::Client, qPrintable(what + " has no role of its own"));
+            QVERIFY2(iface->role() != QAccessible::Client,
+                     qPrintable(what + QStringLiteral(" has no role of its own")));
         }
     }
     // The picture buttons say their words.
     for (const char* name : {"CmdSelectChars", "CmdDatabank", "CmdBatch", "CmdShowStat", "CmdAbout", "Generate",
                              "CmdClear", "CmdCheatEnable"})
         QCOMPARE(accessible(rig.control(QString::fromLatin1(name)))->role(), QAccessible::Button);
-    QCOMPARE(spoken(rig.control("Generate")), QStringLiteral("Generate!!"));
-    QCOMPARE(spoken(rig.control("CmdSelectChars")), QStringLiteral("Select Charsets"));
-    QCOMPARE(spoken(rig.control("CmdCheatEnable")), QStringLiteral("Enable Cheatcode!"));
+    QCOMPARE(spoken(rig.control(QStringLiteral("Generate"))), QStringLiteral("Generate!!"));
+    QCOMPARE(spoken(rig.control(QStringLiteral("CmdSelectChars"))), QStringLiteral("Select Charsets"));
+    QCOMPARE(spoken(rig.control(QStringLiteral("CmdCheatEnable"))), QStringLiteral("Enable Cheatcode!"));
     QCOMPARE(spoken(sel->nameList(1)), QStringLiteral("Charset 2 characters"));
     QCOMPARE(accessible(sel->nameList(1))->role(), QAccessible::List);
 }
@@ -444,24 +446,36 @@ void TstAccess::eachThingIsReadOnce_data()
     const int window = QAccessible::Window;
     const int dialog = QAccessible::Dialog;
     QTest::newRow("main") << "main" << window
-                          << QStringList{"LblChar1a", "LblChar2a", "LblStatus2", "decoration", "focusMark"}
-                          << QStringList{"Label10=Victim 1", "Label11=Victim 2"};
+                          << QStringList{QStringLiteral("LblChar1a"), QStringLiteral("LblChar2a"),
+                                         QStringLiteral("LblStatus2"), QStringLiteral("decoration"),
+                                         QStringLiteral("focusMark")}
+                          << QStringList{QStringLiteral("Label10=Victim 1"), QStringLiteral("Label11=Victim 2")};
     QTest::newRow("selector") << "selector" << window << QStringList{}
-                              << QStringList{"CmdAll1=Charset 1 Select ALL", "CmdAll2=Charset 2 Select ALL"};
-    QTest::newRow("bio") << "bio" << window << QStringList{} << QStringList{"FraFrame=All about Ann"};
-    QTest::newRow("splash") << "splash" << window << QStringList{} << QStringList{"lblVersion=Version 5.2, Build 0"};
-    QTest::newRow("browser") << "browser" << dialog << QStringList{"Shape2", "Shape10", "Shape11",   "Line1",
-                                                                   "Line50", "Line51",  "ShpMarker", "focusMark"}
-                             << QStringList{"Label2=Random entry"};
-    QTest::newRow("batch") << "batch" << dialog
-                           << QStringList{"LinTick0", "LinTick1", "LinTick2", "LinTick3", "LinTick4", "LinTick5"}
-                           << QStringList{"CmdGenerate=GO!!"};
-    QTest::newRow("about") << "about" << dialog << QStringList{"Shape1", "Shape2", "Shape3"} << QStringList{};
-    QTest::newRow("statistics") << "statistics" << dialog << QStringList{"ShpProgFrame"}
-                                << QStringList{"ShpProgBar=CSV export progress"};
+                              << QStringList{QStringLiteral("CmdAll1=Charset 1 Select ALL"),
+                                             QStringLiteral("CmdAll2=Charset 2 Select ALL")};
+    QTest::newRow("bio") << "bio" << window << QStringList{} << QStringList{QStringLiteral("FraFrame=All about Ann")};
+    QTest::newRow("splash") << "splash" << window << QStringList{}
+                            << QStringList{QStringLiteral("lblVersion=Version 5.2, Build 0")};
+    QTest::newRow("browser") << "browser" << dialog
+                             << QStringList{QStringLiteral("Shape2"),    QStringLiteral("Shape10"),
+                                            QStringLiteral("Shape11"),   QStringLiteral("Line1"),
+                                            QStringLiteral("Line50"),    QStringLiteral("Line51"),
+                                            QStringLiteral("ShpMarker"), QStringLiteral("focusMark")}
+                             << QStringList{QStringLiteral("Label2=Random entry")};
+    QTest::newRow("batch") << "batch" << dialog << QStringList{QStringLiteral("LinTick0"), QStringLiteral("LinTick1"),
+                                                               QStringLiteral("LinTick2"), QStringLiteral("LinTick3"),
+                                                               QStringLiteral("LinTick4"), QStringLiteral("LinTick5")}
+                           << QStringList{QStringLiteral("CmdGenerate=GO!!")};
+    QTest::newRow("about") << "about" << dialog
+                           << QStringList{QStringLiteral("Shape1"), QStringLiteral("Shape2"), QStringLiteral("Shape3")}
+                           << QStringList{};
+    QTest::newRow("statistics") << "statistics" << dialog << QStringList{QStringLiteral("ShpProgFrame")}
+                                << QStringList{QStringLiteral("ShpProgBar=CSV export progress")};
     QTest::newRow("editor") << "editor" << window << QStringList{}
-                            << QStringList{"CmdSetUp=Move set up", "CmdCharacterUp=Move character up", "TxtName=Name",
-                                           "PicCharacter=No character chosen"};
+                            << QStringList{QStringLiteral("CmdSetUp=Move set up"),
+                                           QStringLiteral("CmdCharacterUp=Move character up"),
+                                           QStringLiteral("TxtName=Name"),
+                                           QStringLiteral("PicCharacter=No character chosen")};
 }
 
 void TstAccess::eachThingIsReadOnce()
@@ -483,15 +497,16 @@ void TstAccess::eachThingIsReadOnce()
     QStringList actedOn;
     for (QAccessibleInterface* a : std::as_const(met)) {
         const QString what = a->object() ? a->object()->objectName() : QStringLiteral("?");
-        QVERIFY2(!notRead.contains(what), qPrintable(what + " is read"));
+        QVERIFY2(!notRead.contains(what), qPrintable(what + QStringLiteral(" is read")));
         // A "frame" is an outline to a reader: nothing to read.
-        QVERIFY2(a->role() != QAccessible::Border, qPrintable(what + " reads as a frame"));
+        QVERIFY2(a->role() != QAccessible::Border, qPrintable(what + QStringLiteral(" reads as a frame")));
         if (a->state().invisible || a->role() == QAccessible::Client)
             continue;
         const QString name = a->text(QAccessible::Name).trimmed();
-        QVERIFY2(!name.isEmpty(), qPrintable(what + " has no name"));
+        QVERIFY2(!name.isEmpty(), qPrintable(what + QStringLiteral(" has no name")));
         if (actsOn(a->role())) {
-            QVERIFY2(!actedOn.contains(name), qPrintable(what + " sounds like another control: " + name));
+            QVERIFY2(!actedOn.contains(name),
+                     qPrintable(what + QStringLiteral(" sounds like another control: ") + name));
             actedOn << name;
         }
     }
@@ -503,7 +518,8 @@ void TstAccess::eachThingIsReadOnce()
     }
     // Left out of the reading, not out of the window.
     for (const QString& objectName : notRead)
-        QVERIFY2(w->findChild<QWidget*>(objectName), qPrintable(objectName + " is gone from the window"));
+        QVERIFY2(w->findChild<QWidget*>(objectName),
+                 qPrintable(objectName + QStringLiteral(" is gone from the window")));
 }
 
 void TstAccess::listLinesAreFocusedOnlyWithTheList()
@@ -513,7 +529,7 @@ void TstAccess::listLinesAreFocusedOnlyWithTheList()
     rig.standardCharsets();
     rig.match(draws(1, 2, 3));
     rig.match(draws(4, 5, 6));
-    auto* list = rig.control<QAbstractItemView>("LstHistory");
+    auto* list = rig.control<QAbstractItemView>(QStringLiteral("LstHistory"));
     QTRY_COMPARE(list->model()->rowCount(), 2);
     activate(&w);
     QAccessibleTableInterface* table = accessible(list)->tableInterface();
@@ -532,7 +548,7 @@ void TstAccess::listLinesAreFocusedOnlyWithTheList()
     QCOMPARE(focusedRows(), QList<int>{row});
 
     // The focus moves on: no line of the list is focused any more.
-    rig.control("CmdClear")->setFocus(Qt::TabFocusReason);
+    rig.control(QStringLiteral("CmdClear"))->setFocus(Qt::TabFocusReason);
     QCOMPARE(focusedRows(), QList<int>{});
     // Back in the list, the keyboard is on the same line, and so is the reader.
     list->setFocus(Qt::BacktabFocusReason);
@@ -571,7 +587,7 @@ void TstAccess::picturesReadAsWhatTheyShow()
     rig.standardCharsets();
     writePicture(rig.images.filePath(QStringLiteral("noimage.jpg")));
     writePicture(rig.images.filePath(QStringLiteral("CRUELLA.jpg")));
-    QWidget* number = rig.control("digits");
+    QWidget* number = rig.control(QStringLiteral("digits"));
     QCOMPARE(spoken(number), QStringLiteral("no match yet"));
     QCOMPARE(accessible(number)->role(), QAccessible::StaticText);
     // One number, not three pictures.
@@ -583,12 +599,12 @@ void TstAccess::picturesReadAsWhatTheyShow()
     rig.match(ScriptedRandomSource::matchDraws(digits[0], digits[1], digits[2], 1, 2, 0, 2));
     QCOMPARE(spoken(number), percent);
     // Bob has no picture of his own: the stand-in does not pass for him.
-    QCOMPARE(spoken(rig.control("imgChar10")), QStringLiteral("No picture of Bob"));
-    QCOMPARE(spoken(rig.control("imgChar11")), QStringLiteral("Picture of Cruella"));
-    QCOMPARE(accessible(rig.control("imgChar10"))->role(), QAccessible::Graphic);
-    QCOMPARE(spoken(rig.control("LblStatus")), rig.window->status());
+    QCOMPARE(spoken(rig.control(QStringLiteral("imgChar10"))), QStringLiteral("No picture of Bob"));
+    QCOMPARE(spoken(rig.control(QStringLiteral("imgChar11"))), QStringLiteral("Picture of Cruella"));
+    QCOMPARE(accessible(rig.control(QStringLiteral("imgChar10")))->role(), QAccessible::Graphic);
+    QCOMPARE(spoken(rig.control(QStringLiteral("LblStatus"))), rig.window->status());
     // The whole match is said at once, wherever the focus is, then the status message.
-    QCOMPARE(spoken(rig.control("announcer")), said + u' ' + rig.window->status());
+    QCOMPARE(spoken(rig.control(QStringLiteral("announcer"))), said + u' ' + rig.window->status());
 }
 
 void TstAccess::historyReadsItsLines()
@@ -597,7 +613,7 @@ void TstAccess::historyReadsItsLines()
     rig.standardCharsets();
     rig.match(draws(1, 2, 3));
     rig.match(ScriptedRandomSource::matchDraws(4, 5, 6, 1, 2, 1, 2));
-    QAccessibleInterface* history = accessible(rig.control("LstHistory"));
+    QAccessibleInterface* history = accessible(rig.control(QStringLiteral("LstHistory")));
     QCOMPARE(history->text(QAccessible::Name), QStringLiteral("History"));
     QAccessibleTableInterface* table = history->tableInterface();
     QVERIFY(table);
@@ -610,7 +626,7 @@ void TstAccess::statusMessagesAreSaid()
 {
     MainWindowRig rig(MainWindowRig::Show::Yes);
     FrmTX5& w = *rig.window;
-    QWidget* announcer = rig.control("announcer");
+    QWidget* announcer = rig.control(QStringLiteral("announcer"));
     QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
     // Nothing to say yet; and it never takes the focus or draws a thing.
     QVERIFY(!announcer->isVisible());
@@ -662,13 +678,13 @@ void TstAccess::changesAreAnnounced()
     MainWindowRig rig;
     rig.standardCharsets();
     writePicture(rig.images.filePath(QStringLiteral("noimage.jpg")));
-    QWidget* number = rig.control("digits");
-    QWidget* status = rig.control("LblStatus");
+    QWidget* number = rig.control(QStringLiteral("digits"));
+    QWidget* status = rig.control(QStringLiteral("LblStatus"));
     g_announced.clear();
     rig.match(draws(3, 6, 10));
     // Each change told once: a second telling is read twice.
     QCOMPARE(timesAnnounced(number, QAccessible::NameChanged), 1);
-    QCOMPARE(timesAnnounced(rig.control("imgChar10"), QAccessible::NameChanged), 1);
+    QCOMPARE(timesAnnounced(rig.control(QStringLiteral("imgChar10")), QAccessible::NameChanged), 1);
     QVERIFY(announced(status, QAccessible::NameChanged));
     // The shadows repeat the names and the status, and are not read.
     for (const char* shadow : {"LblChar1a", "LblChar2a", "LblStatus2"})

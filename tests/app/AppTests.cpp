@@ -5,12 +5,14 @@
 #include "app/CommandLine.h"
 #include "app/FrmAbout.h"
 #include "app/FrmTX5.h"
+#include "app/Program.h"
 #include "app/frmSplash.h"
 #include "batch/FrmBatch.h"
 #include "browser/frmTX5Databank.h"
 #include "databank/FrmBioBank.h"
 #include "databank/frmSelektor.h"
 #include "platform/AppInfo.h"
+#include "platform/PictureStore.h"
 #include "platform/QtPrompter.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
@@ -77,7 +79,8 @@ private slots:
     void clickOrKeySkips();
     void clickWithoutSkip_data();
     void clickWithoutSkip();
-    void mainWindowUnloadClosesSplash();
+    void unloadClosesSplashWithoutHandOver();
+    void programHandsOverToMainWindow();
     void iconLoadsWithoutSvgSupport();
     void databankDroppedOnMainWindowOpens();
     void desktopFileIsTheInstalledEntry();
@@ -318,19 +321,41 @@ void TstApp::clickWithoutSkip()
     delete splash;
 }
 
-void TstApp::mainWindowUnloadClosesSplash()
+void TstApp::unloadClosesSplashWithoutHandOver()
 {
-    frmSplash::unloadIfLoaded(); // none open: nothing happens
-
     QPointer<frmSplash> splash = new frmSplash;
     QSignalSpy finished(splash.data(), &frmSplash::finished);
     splash->show();
-    frmSplash::unloadIfLoaded();
+    splash->unloadIfLoaded();
     QVERIFY(!splash->isVisible());
+    splash->unloadIfLoaded(); // already closed: nothing happens
     // Closed from outside: no hand-over, and the timer is dead.
     tick(splash);
     QCOMPARE(finished.count(), 0);
     QTRY_VERIFY(splash.isNull());
+}
+
+void TstApp::programHandsOverToMainWindow()
+{
+    ScriptedPrompter prompter;
+    ScriptedRandomSource random;
+    PictureStore pictures;
+    QTemporaryDir images;
+    pictures.setImageFolders({images.path()});
+    Program program(Services{&prompter, &random, &pictures}, {QStringLiteral(TANDEMIX_FIXTURES "/match/small.db")});
+    program.start();
+    QPointer<frmSplash> splash = program.splash();
+    QVERIFY(splash && splash->isVisible());
+    QVERIFY(!program.mainWindow());
+
+    splash->skip();
+    FrmTX5* main = program.mainWindow();
+    QVERIFY(main && main->isVisible());
+    QTRY_VERIFY(splash.isNull());
+    // The command line's databank is loaded in the selector, and the browser can open it.
+    QVERIFY(main->existingSelector() && main->existingSelector()->isVisible());
+    QVERIFY(main->findChild<QWidget*>(QStringLiteral("CmdDatabank"))->isEnabled());
+    main->close();
 }
 
 void TstApp::aboutStartsWithText()
@@ -345,7 +370,8 @@ void TstApp::aboutStartsWithText()
     QStringList entries;
     for (int i = 0; i < combo->count(); ++i)
         entries << combo->itemText(i);
-    QCOMPARE(entries, QStringList({"Brackenmoor", "Quillfeather", "QZ7R", "Tidewhistle", "Others"}));
+    QCOMPARE(entries, QStringList({QStringLiteral("Brackenmoor"), QStringLiteral("Quillfeather"),
+                                   QStringLiteral("QZ7R"), QStringLiteral("Tidewhistle"), QStringLiteral("Others")}));
     QVERIFY(combo->currentText().isEmpty());
 
     auto* text = about.findChild<QPlainTextEdit*>(QStringLiteral("TxtCredit"));
@@ -496,33 +522,49 @@ void TstApp::commandLine_data()
     QTest::addColumn<QStringList>("files");
     using A = CommandLine::Action;
     QTest::newRow("nothing") << QStringList{} << int(A::Windows) << QStringList{};
-    QTest::newRow("check") << QStringList{"--check", "a.db", "b.db"} << int(A::Check) << QStringList{"a.db", "b.db"};
-    QTest::newRow("files first") << QStringList{"a.db", "--check"} << int(A::Check) << QStringList{"a.db"};
-    QTest::newRow("check without files") << QStringList{"--check"} << int(A::Error) << QStringList{};
-    QTest::newRow("help wins") << QStringList{"--check", "a.db", "--help"} << int(A::Help) << QStringList{};
-    QTest::newRow("short help") << QStringList{"-h"} << int(A::Help) << QStringList{};
-    QTest::newRow("version") << QStringList{"--version"} << int(A::Version) << QStringList{};
-    QTest::newRow("unknown") << QStringList{"--frobnicate"} << int(A::Error) << QStringList{};
-    QTest::newRow("unknown, one dash") << QStringList{"-shove"} << int(A::Error) << QStringList{};
-    QTest::newRow("ours, one dash") << QStringList{"-check", "a.db"} << int(A::Check) << QStringList{"a.db"};
-    QTest::newRow("unknown with check") << QStringList{"--check", "--frobnicate", "a.db"} << int(A::Error)
-                                        << QStringList{};
-    QTest::newRow("file opens") << QStringList{"a.db"} << int(A::Windows) << QStringList{"a.db"};
-    QTest::newRow("two files without check") << QStringList{"a.db", "b.db"} << int(A::Error) << QStringList{};
-    QTest::newRow("after --, files") << QStringList{"--check", "--", "-style"} << int(A::Check)
-                                     << QStringList{"-style"};
+    QTest::newRow("check") << QStringList{QStringLiteral("--check"), QStringLiteral("a.db"), QStringLiteral("b.db")}
+                           << int(A::Check) << QStringList{QStringLiteral("a.db"), QStringLiteral("b.db")};
+    QTest::newRow("files first") << QStringList{QStringLiteral("a.db"), QStringLiteral("--check")} << int(A::Check)
+                                 << QStringList{QStringLiteral("a.db")};
+    QTest::newRow("check without files") << QStringList{QStringLiteral("--check")} << int(A::Error) << QStringList{};
+    QTest::newRow("help wins") << QStringList{QStringLiteral("--check"), QStringLiteral("a.db"),
+                                              QStringLiteral("--help")}
+                               << int(A::Help) << QStringList{};
+    QTest::newRow("short help") << QStringList{QStringLiteral("-h")} << int(A::Help) << QStringList{};
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << int(A::Version) << QStringList{};
+    QTest::newRow("unknown") << QStringList{QStringLiteral("--frobnicate")} << int(A::Error) << QStringList{};
+    QTest::newRow("unknown, one dash") << QStringList{QStringLiteral("-shove")} << int(A::Error) << QStringList{};
+    QTest::newRow("ours, one dash") << QStringList{QStringLiteral("-check"), QStringLiteral("a.db")} << int(A::Check)
+                                    << QStringList{QStringLiteral("a.db")};
+    QTest::newRow("unknown with check") << QStringList{QStringLiteral("--check"), QStringLiteral("--frobnicate"),
+                                                       QStringLiteral("a.db")}
+                                        << int(A::Error) << QStringList{};
+    QTest::newRow("file opens") << QStringList{QStringLiteral("a.db")} << int(A::Windows)
+                                << QStringList{QStringLiteral("a.db")};
+    QTest::newRow("two files without check")
+        << QStringList{QStringLiteral("a.db"), QStringLiteral("b.db")} << int(A::Error) << QStringList{};
+    QTest::newRow("after --, files") << QStringList{QStringLiteral("--check"), QStringLiteral("--"),
+                                                    QStringLiteral("-style")}
+                                     << int(A::Check) << QStringList{QStringLiteral("-style")};
     // Qt's own options are known with their values and left to QApplication.
-    QTest::newRow("qt option") << QStringList{"-platform", "offscreen"} << int(A::Windows) << QStringList{};
+    QTest::newRow("qt option") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
+                               << int(A::Windows) << QStringList{};
     QTest::newRow("qt option, two dashes")
-        << QStringList{"--platform", "offscreen"} << int(A::Windows) << QStringList{};
-    QTest::newRow("qt value is no file") << QStringList{"-qwindowtitle", "a.db", "-style=Fusion"} << int(A::Windows)
-                                         << QStringList{};
+        << QStringList{QStringLiteral("--platform"), QStringLiteral("offscreen")} << int(A::Windows) << QStringList{};
+    QTest::newRow("qt value is no file") << QStringList{QStringLiteral("-qwindowtitle"), QStringLiteral("a.db"),
+                                                        QStringLiteral("-style=Fusion")}
+                                         << int(A::Windows) << QStringList{};
     QTest::newRow("qt options beside ours")
-        << QStringList{"-reverse", "-style", "Fusion", "--check", "a.db", "-display", ":1"} << int(A::Check)
-        << QStringList{"a.db"};
-    QTest::newRow("qt option without value") << QStringList{"-platform"} << int(A::Error) << QStringList{};
-    QTest::newRow("qt option in a form qt lacks") << QStringList{"-platform=xcb"} << int(A::Error) << QStringList{};
-    QTest::newRow("qt flag with a value") << QStringList{"-reverse=1"} << int(A::Error) << QStringList{};
+        << QStringList{QStringLiteral("-reverse"), QStringLiteral("-style"), QStringLiteral("Fusion"),
+                       QStringLiteral("--check"),  QStringLiteral("a.db"),   QStringLiteral("-display"),
+                       QStringLiteral(":1")}
+        << int(A::Check) << QStringList{QStringLiteral("a.db")};
+    QTest::newRow("qt option without value")
+        << QStringList{QStringLiteral("-platform")} << int(A::Error) << QStringList{};
+    QTest::newRow("qt option in a form qt lacks")
+        << QStringList{QStringLiteral("-platform=xcb")} << int(A::Error) << QStringList{};
+    QTest::newRow("qt flag with a value")
+        << QStringList{QStringLiteral("-reverse=1")} << int(A::Error) << QStringList{};
 }
 
 void TstApp::commandLine()
@@ -547,21 +589,21 @@ void TstApp::withoutDisplay_data()
     QTest::addColumn<QString>("err"); // a pattern standard error matches, whole
     const QString sample = QStringLiteral(TANDEMIX_SAMPLES "/classics.db");
     const QString findings = QStringLiteral(TANDEMIX_FIXTURES "/check/findings.db");
-    QTest::newRow("clean sample") << QStringList{"--check", sample} << 0
+    QTest::newRow("clean sample") << QStringList{QStringLiteral("--check"), sample} << 0
                                   << QStringLiteral(".*/classics\\.db: \\d+ sets, \\d+ characters, 0 findings")
                                   << QString();
-    QTest::newRow("findings") << QStringList{"--check", findings} << 1
+    QTest::newRow("findings") << QStringList{QStringLiteral("--check"), findings} << 1
                               << QStringLiteral(".*/findings\\.db(:(2|[4-9]|1[0-4]): warning: .+|: 3 sets, 10 "
                                                 "characters, 12 findings)")
                               << QString();
-    QTest::newRow("missing file") << QStringList{"--check", sample, "/no/such/bank.db"} << 2
-                                  << QStringLiteral(".*classics\\.db: .*")
+    QTest::newRow("missing file") << QStringList{QStringLiteral("--check"), sample, QStringLiteral("/no/such/bank.db")}
+                                  << 2 << QStringLiteral(".*classics\\.db: .*")
                                   << QStringLiteral("/no/such/bank\\.db: cannot be read: .+\n");
-    QTest::newRow("folder") << QStringList{"--check", "/"} << 2 << QString()
+    QTest::newRow("folder") << QStringList{QStringLiteral("--check"), QStringLiteral("/")} << 2 << QString()
                             << QStringLiteral("/: cannot be read: .+\n");
-    QTest::newRow("fifo") << QStringList{"--check", "FIFO"} << 2 << QString()
+    QTest::newRow("fifo") << QStringList{QStringLiteral("--check"), QStringLiteral("FIFO")} << 2 << QString()
                           << QStringLiteral(".*fifo\\.db: cannot be read: .+\n");
-    QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral(".*") << QString();
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral(".*") << QString();
     // The version, then the copyright and licence notice GNU programs print.
     const QString version = QRegularExpression::escape(
         QStringLiteral("tandemix ") + AppInfo::versionText() +
@@ -570,30 +612,34 @@ void TstApp::withoutDisplay_data()
                        "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n"
                        "This is free software: you are free to change and redistribute it.\n"
                        "There is NO WARRANTY, to the extent permitted by law.\n"));
-    QTest::newRow("version") << QStringList{"--version"} << 0 << version << QString();
-    QTest::newRow("short version") << QStringList{"-v"} << 0 << version << QString();
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << version << QString();
+    QTest::newRow("short version") << QStringList{QStringLiteral("-v")} << 0 << version << QString();
     // Every mistake gets the usage message and status 2, without a display to hand.
     const QString tryHelp = QStringLiteral("\nTry 'tandemix --help' for more\\.\n");
-    QTest::newRow("no files") << QStringList{"--check"} << 2 << QString()
+    QTest::newRow("no files") << QStringList{QStringLiteral("--check")} << 2 << QString()
                               << QStringLiteral("tandemix: --check needs at least one databank file\\.") + tryHelp;
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString()
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")} << 2 << QString()
                                     << QStringLiteral("tandemix: Unknown option 'bogus'\\.") + tryHelp;
     QTest::newRow("seed not a number")
-        << QStringList{"--seed", "abc"} << 2 << QString()
+        << QStringList{QStringLiteral("--seed"), QStringLiteral("abc")} << 2 << QString()
         << QStringLiteral("tandemix: --seed takes a whole number from 0 to 18446744073709551615, not \"abc\"") +
                tryHelp;
-    QTest::newRow("seed without value") << QStringList{"--seed"} << 2 << QString()
+    QTest::newRow("seed without value") << QStringList{QStringLiteral("--seed")} << 2 << QString()
                                         << QStringLiteral("tandemix: Missing value after '--seed'\\.") + tryHelp;
     QTest::newRow("two files without check")
-        << QStringList{"a.db", "b.db"} << 2 << QString()
+        << QStringList{QStringLiteral("a.db"), QStringLiteral("b.db")} << 2 << QString()
         << QStringLiteral("tandemix: One databank opens at a time \\(or check several with --check\\): a\\.db b\\.db") +
                tryHelp;
-    QTest::newRow("qt option without value") << QStringList{"--seed", "1", "-style"} << 2 << QString()
-                                             << QStringLiteral("tandemix: Missing value after '-style'\\.") + tryHelp;
+    QTest::newRow("qt option without value")
+        << QStringList{QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("-style")} << 2 << QString()
+        << QStringLiteral("tandemix: Missing value after '-style'\\.") + tryHelp;
     // Qt's own options are no mistake.
-    QTest::newRow("qt option and version") << QStringList{"-style", "Fusion", "--version"} << 0 << version << QString();
-    QTest::newRow("qt option and check") << QStringList{"-platform", "xcb", "--check", sample} << 0
-                                         << QStringLiteral(".*/classics\\.db: .*") << QString();
+    QTest::newRow("qt option and version")
+        << QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("--version")} << 0 << version
+        << QString();
+    QTest::newRow("qt option and check") << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"),
+                                                        QStringLiteral("--check"), sample}
+                                         << 0 << QStringLiteral(".*/classics\\.db: .*") << QString();
 }
 
 // The built program, with no display and the X11 platform plugin: the check, help, version

@@ -12,7 +12,6 @@
 #include "match/MatchEngine.h"
 #include "match/MatchSession.h"
 #include "platform/DataPaths.h"
-#include "platform/PictureName.h"
 #include "platform/PictureStore.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
@@ -70,15 +69,15 @@ void typeKeys(FrmTX5& w, const QString& text)
 
 void enterCode(Rig& rig, const QString& code)
 {
-    QTest::mouseClick(rig.control("LblStatus"), Qt::LeftButton);
+    QTest::mouseClick(rig.control(QStringLiteral("LblStatus")), Qt::LeftButton);
     typeKeys(*rig.window, code);
-    rig.control<QAbstractButton>("CmdCheatEnable")->click();
+    rig.control<QAbstractButton>(QStringLiteral("CmdCheatEnable"))->click();
 }
 
 // The selector of the rig's window with the four-character databank loaded.
 frmSelektor* selectorWithSmallDatabank(Rig& rig)
 {
-    rig.control<QAbstractButton>("CmdSelectChars")->click();
+    rig.control<QAbstractButton>(QStringLiteral("CmdSelectChars"))->click();
     frmSelektor* sel = rig.window->existingSelector();
     rig.prompter.answer(QStringLiteral(TANDEMIX_FIXTURES "/match/small.db"));
     sel->CmdLoadDb_Click();
@@ -156,11 +155,6 @@ private slots:
     // Settings and saved files go to test folders, never the user's.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void stripAlpha_data();
-    void stripAlpha();
-    void records_data();
-    void records();
-
     void initialState();
     void makeLists_data();
     void makeLists();
@@ -171,7 +165,6 @@ private slots:
 
     void digitsAndPercent_data();
     void digitsAndPercent();
-    void runningPercentage();
     void bestAndWorst();
     void statusChoice_data();
     void statusChoice();
@@ -218,82 +211,28 @@ private slots:
     void historyLineMessage();
 };
 
-void TstMainWindow::stripAlpha_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("stem");
-    QTest::newRow("punctuation") << "Ann-Marie O'Neil"
-                                 << "ANNMARIEONEIL";
-    QTest::newRow("14 letters") << "Bartholomew Fitzgerald"
-                                << "BARTHOLOMEWFIT";
-    QTest::newRow("digits") << "R2-D2"
-                            << "RD";
-    QTest::newRow("no letters") << "007"
-                                << "";
-    QTest::newRow("accents dropped") << QString::fromUtf8("Zoë Émile") << "ZOMILE";
-}
-
-void TstMainWindow::stripAlpha()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, stem);
-    QCOMPARE(StripAlpha(name), stem);
-}
-
-void TstMainWindow::records_data()
-{
-    // Percentages in order, then the expected best and worst texts.
-    QTest::addColumn<QList<double>>("percents");
-    QTest::addColumn<QString>("best");
-    QTest::addColumn<QString>("worst");
-    const QString none = MatchSession::notEnoughMatchesText();
-    QTest::newRow("first at 0 is worst only") << QList<double>{0.0} << none << "Worst Match So Far: A × B = 0%";
-    QTest::newRow("one match is both") << QList<double>{7.3} << "Best Match So Far: A × B = 7.3%"
-                                       << "Worst Match So Far: A × B = 7.3%";
-    QTest::newRow("ties keep the earlier") << QList<double>{50, 10, 50, 10} << "Best Match So Far: A × B = 50%"
-                                           << "Worst Match So Far: A × B = 10%";
-}
-
-void TstMainWindow::records()
-{
-    QFETCH(QList<double>, percents);
-    QFETCH(QString, best);
-    QFETCH(QString, worst);
-    MatchSession s;
-    // Each match names its own position, so a replaced record shows which one won.
-    for (qsizetype k = 0; k < percents.size(); ++k)
-        s.record(k < 2 ? QStringLiteral("A") : QStringLiteral("C"), k < 2 ? QStringLiteral("B") : QStringLiteral("D"),
-                 percents[k]);
-    QCOMPARE(s.bestMatchText(), best);
-    QCOMPARE(s.worstMatchText(), worst);
-    QCOMPARE(s.matchCount(), percents.size());
-    s.clear();
-    QCOMPARE(s.statusText(StatusChoice::BestMatch), QString());
-    QCOMPARE(s.worstPercent(), 100.0f);
-}
-
 void TstMainWindow::initialState()
 {
     Rig rig;
     FrmTX5& w = *rig.window;
     QCOMPARE(w.windowTitle(), QStringLiteral("Tandemix5.2 - The Next Iteration"));
     QCOMPARE(w.size(), QSize(820, 385));
-    QCOMPARE(rig.text("LblChar1"), QStringLiteral("Tandemix5.2: The Next  Iteration!"));
-    QCOMPARE(rig.text("LblChar2a"), QStringLiteral("Press the Select Charsets button!"));
+    QCOMPARE(rig.text(QStringLiteral("LblChar1")), QStringLiteral("Tandemix5.2: The Next  Iteration!"));
+    QCOMPARE(rig.text(QStringLiteral("LblChar2a")), QStringLiteral("Press the Select Charsets button!"));
     QCOMPARE(w.status(), QStringLiteral("Welcome to Tandemix 5.   All systems go!"));
-    QCOMPARE(rig.text("LblStatus2"), w.status());
-    QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Currently empty"));
-    QCOMPARE(rig.text("LblPercent"), QStringLiteral("   %"));
+    QCOMPARE(rig.text(QStringLiteral("LblStatus2")), w.status());
+    QCOMPARE(rig.text(QStringLiteral("LblHistoryStat")), QStringLiteral("History!! -- Currently empty"));
+    QCOMPARE(rig.text(QStringLiteral("LblPercent")), QStringLiteral("   %"));
     for (const char* name : {"Generate", "CmdBatch", "CmdShowStat", "CmdDatabank", "ChkWrite"})
         QVERIFY2(!rig.enabled(QLatin1String(name)), name);
-    QVERIFY(rig.enabled("CmdSelectChars"));
-    QVERIFY(rig.control("CmdCheatEnable")->isHidden());
-    QVERIFY(rig.control("CmdDump")->isHidden());
-    QCOMPARE(rig.control("Generate")->geometry(), QRect(224, 256, 233, 49));
-    QCOMPARE(rig.control("LstHistory")->geometry(), QRect(456, 328, 361, 56));
+    QVERIFY(rig.enabled(QStringLiteral("CmdSelectChars")));
+    QVERIFY(rig.control(QStringLiteral("CmdCheatEnable"))->isHidden());
+    QVERIFY(rig.control(QStringLiteral("CmdDump"))->isHidden());
+    QCOMPARE(rig.control(QStringLiteral("Generate"))->geometry(), QRect(224, 256, 233, 49));
+    QCOMPARE(rig.control(QStringLiteral("LstHistory"))->geometry(), QRect(456, 328, 361, 56));
     // Picture buttons carry their words for screen readers and tooltips.
-    QCOMPARE(rig.control("Generate")->accessibleName(), QStringLiteral("Generate!!"));
-    QVERIFY(!rig.control<QAbstractButton>("Generate")->icon().isNull());
+    QCOMPARE(rig.control(QStringLiteral("Generate"))->accessibleName(), QStringLiteral("Generate!!"));
+    QVERIFY(!rig.control<QAbstractButton>(QStringLiteral("Generate"))->icon().isNull());
     QCOMPARE(w.engine().session().bestMatchText(), MatchSession::notEnoughMatchesText());
     QCOMPARE(w.engine().session().worstPercent(), 100.0f);
     for (int k = 0; k < 3; ++k)
@@ -308,18 +247,23 @@ void TstMainWindow::makeLists_data()
     QTest::addColumn<QString>("status");
     const QString tooFew = QStringLiteral("ERROR>> Too few characters!!  Try again!");
     QTest::newRow("both empty") << QStringList{} << QStringList{} << false << tooFew;
-    QTest::newRow("one and one") << QStringList{"A"} << QStringList{"B"} << false << tooFew;
-    QTest::newRow("two and none") << QStringList{"A", "B"} << QStringList{} << false << tooFew;
-    QTest::newRow("set 1 empty") << QStringList{} << QStringList{"A", "B", "C"} << false
+    QTest::newRow("one and one") << QStringList{QStringLiteral("A")} << QStringList{QStringLiteral("B")} << false
+                                 << tooFew;
+    QTest::newRow("two and none") << QStringList{QStringLiteral("A"), QStringLiteral("B")} << QStringList{} << false
+                                  << tooFew;
+    QTest::newRow("set 1 empty") << QStringList{}
+                                 << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")} << false
                                  << "ERROR>> Charset1 is empty!  Try again.";
-    QTest::newRow("set 2 empty") << QStringList{"A", "B", "C"} << QStringList{} << false
-                                 << "ERROR>> Charset2 is empty!  Try again!";
-    QTest::newRow("two and one") << QStringList{"A", "B"} << QStringList{"C"} << true
-                                 << "Ready to go!  Press 'GENERATE' now!";
-    QTest::newRow("one name everywhere") << QStringList{"A", "A"} << QStringList{"A"} << false
+    QTest::newRow("set 2 empty") << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}
+                                 << QStringList{} << false << "ERROR>> Charset2 is empty!  Try again!";
+    QTest::newRow("two and one") << QStringList{QStringLiteral("A"), QStringLiteral("B")}
+                                 << QStringList{QStringLiteral("C")} << true << "Ready to go!  Press 'GENERATE' now!";
+    QTest::newRow("one name everywhere") << QStringList{QStringLiteral("A"), QStringLiteral("A")}
+                                         << QStringList{QStringLiteral("A")} << false
                                          << CharsetCheck::statusText(CharsetCheck::Outcome::NoTwoNames);
     QTest::newRow("same name set 1, other set 2")
-        << QStringList{"A", "A"} << QStringList{"B"} << true << "Ready to go!  Press 'GENERATE' now!";
+        << QStringList{QStringLiteral("A"), QStringLiteral("A")} << QStringList{QStringLiteral("B")} << true
+        << "Ready to go!  Press 'GENERATE' now!";
 }
 
 void TstMainWindow::makeLists()
@@ -332,10 +276,11 @@ void TstMainWindow::makeLists()
     const Charset c1 = Charset::fromLines(names1), c2 = Charset::fromLines(names2);
     rig.window->MakeLists(c1, c2);
     QCOMPARE(rig.window->status(), status);
-    QCOMPARE(rig.text("LblStatus2"), status);
+    QCOMPARE(rig.text(QStringLiteral("LblStatus2")), status);
     QVERIFY(status.startsWith(QLatin1String("ERROR>> ")) != ready);
-    QCOMPARE(rig.text("LblChar1"), QStringLiteral("Number of Set 1 characters: %1").arg(names1.size()));
-    QCOMPARE(rig.text("LblChar2a"), QStringLiteral("Number of Set 2 characters: %1").arg(names2.size()));
+    QCOMPARE(rig.text(QStringLiteral("LblChar1")), QStringLiteral("Number of Set 1 characters: %1").arg(names1.size()));
+    QCOMPARE(rig.text(QStringLiteral("LblChar2a")),
+             QStringLiteral("Number of Set 2 characters: %1").arg(names2.size()));
     QCOMPARE(rig.window->engine().set1Count(), names1.size());
     for (const char* name : {"Generate", "CmdBatch", "CmdShowStat"})
         QVERIFY2(rig.enabled(QLatin1String(name)) == ready, name);
@@ -377,13 +322,13 @@ void TstMainWindow::throughSelector()
 {
     Rig rig;
     FrmTX5& w = *rig.window;
-    rig.control<QAbstractButton>("CmdSelectChars")->click();
+    rig.control<QAbstractButton>(QStringLiteral("CmdSelectChars"))->click();
     QCOMPARE(w.status(), QStringLiteral("Select Charsets..."));
     frmSelektor* sel = w.existingSelector();
     QVERIFY(sel && sel->isVisible());
     rig.prompter.answer(QStringLiteral(TANDEMIX_FIXTURES "/match/small.db"));
     sel->CmdLoadDb_Click();
-    QVERIFY(rig.enabled("CmdDatabank"));
+    QVERIFY(rig.enabled(QStringLiteral("CmdDatabank")));
     auto* set1 = sel->findChild<QListView*>(QStringLiteral("LstSet1"));
     auto* set2 = sel->findChild<QListView*>(QStringLiteral("LstSet2"));
     QVERIFY(set1 && set2);
@@ -392,8 +337,8 @@ void TstMainWindow::throughSelector()
     sel->CmdClose_Click();
     QVERIFY(!sel->isVisible());
     QCOMPARE(w.status(), QStringLiteral("Ready to go!  Press 'GENERATE' now!"));
-    QCOMPARE(w.engine().charset(0).names(), (QStringList{"Ann-Marie O'Neil", "Bob"}));
-    QCOMPARE(w.engine().charset(1).names(), (QStringList{"Cruella", "Dracula"}));
+    QCOMPARE(w.engine().charset(0).names(), (QStringList{QStringLiteral("Ann-Marie O'Neil"), QStringLiteral("Bob")}));
+    QCOMPARE(w.engine().charset(1).names(), (QStringList{QStringLiteral("Cruella"), QStringLiteral("Dracula")}));
 
     // Decided: the window keeps its own copy. Changing the sets in the selector without OK
     // leaves the drawn name with its own details.
@@ -401,10 +346,10 @@ void TstMainWindow::throughSelector()
     set1->selectionModel()->select(set1->model()->index(1, 0), QItemSelectionModel::Select);
     QCOMPARE(sel->charset(0).names().first(), QStringLiteral("Cruella"));
     rig.match(matchDraws(1, 2, 3, 1, 2, 0, 2));
-    QCOMPARE(rig.text("LblChar1"), QStringLiteral("Bob"));
-    QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Source Bob"));
-    QCOMPARE(rig.text("LblGender1"), QStringLiteral("MALE"));
-    QCOMPARE(rig.text("LblSrc2"), QStringLiteral("Source Cruella"));
+    QCOMPARE(rig.text(QStringLiteral("LblChar1")), QStringLiteral("Bob"));
+    QCOMPARE(rig.text(QStringLiteral("LblSrc1")), QStringLiteral("Source Bob"));
+    QCOMPARE(rig.text(QStringLiteral("LblGender1")), QStringLiteral("MALE"));
+    QCOMPARE(rig.text(QStringLiteral("LblSrc2")), QStringLiteral("Source Cruella"));
 }
 
 void TstMainWindow::selectAllBeforeQueuedOk()
@@ -426,7 +371,7 @@ void TstMainWindow::selectAllBeforeQueuedOk()
     // The main window took the charset the selector shows: all four names.
     QCOMPARE(sel->charset(0).size(), 4);
     QCOMPARE(rig.window->engine().charset(0).names(), sel->charset(0).names());
-    QCOMPARE(rig.text("LblChar1"), QStringLiteral("Number of Set 1 characters: 4"));
+    QCOMPARE(rig.text(QStringLiteral("LblChar1")), QStringLiteral("Number of Set 1 characters: 4"));
 }
 
 void TstMainWindow::digitsAndPercent_data()
@@ -453,35 +398,21 @@ void TstMainWindow::digitsAndPercent()
     for (int k = 0; k < 3; ++k)
         QCOMPARE(w.shownDigit(k), pictures[k]);
     QCOMPARE(w.engine().history().lines(), QStringList{QStringLiteral("Bob × Cruella") + tail});
-    QCOMPARE(rig.text("LblChar1"), QStringLiteral("Bob"));
-    QCOMPARE(rig.text("LblChar1a"), QStringLiteral("Bob"));
-    QCOMPARE(rig.text("LblChar2a"), QStringLiteral("Cruella"));
-    QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Item Count: 1"));
-    QVERIFY(rig.enabled("ChkWrite"));
-    QCOMPARE(rig.text("LblGender1"), QStringLiteral("MALE"));
-    QCOMPARE(rig.text("LblGender2"), QStringLiteral("FEMALE"));
-    QCOMPARE(rig.text("LblSrc2"), QStringLiteral("Source Cruella"));
+    QCOMPARE(rig.text(QStringLiteral("LblChar1")), QStringLiteral("Bob"));
+    QCOMPARE(rig.text(QStringLiteral("LblChar1a")), QStringLiteral("Bob"));
+    QCOMPARE(rig.text(QStringLiteral("LblChar2a")), QStringLiteral("Cruella"));
+    QCOMPARE(rig.text(QStringLiteral("LblHistoryStat")), QStringLiteral("History!! -- Item Count: 1"));
+    QVERIFY(rig.enabled(QStringLiteral("ChkWrite")));
+    QCOMPARE(rig.text(QStringLiteral("LblGender1")), QStringLiteral("MALE"));
+    QCOMPARE(rig.text(QStringLiteral("LblGender2")), QStringLiteral("FEMALE"));
+    QCOMPARE(rig.text(QStringLiteral("LblSrc2")), QStringLiteral("Source Cruella"));
     QCOMPARE(w.engine().pick(0), 1);
     QCOMPARE(w.engine().pick(1), 0);
     QCOMPARE(rig.random.drawn(), 6);
-    auto* view = rig.control<QTableView>("LstHistory");
+    auto* view = rig.control<QTableView>(QStringLiteral("LstHistory"));
     // The list shows new lines a moment later, together.
     QTRY_COMPARE(view->model()->rowCount(), 1);
     QCOMPARE(view->model()->index(0, 0).data().toString(), w.engine().history().lines().first());
-}
-
-void TstMainWindow::runningPercentage()
-{
-    Rig rig;
-    rig.standardCharsets();
-    rig.match(matchDraws(1, 10, 10, 0, 2, 1, 2)); // 10
-    rig.match(matchDraws(2, 10, 10, 0, 2, 1, 2)); // 20
-    QCOMPARE(rig.window->engine().statTable().pair(1, 2)->percent, 15.0);
-    rig.match(matchDraws(6, 10, 10, 0, 2, 1, 2)); // 60
-    const StatTable t = rig.window->engine().statTable();
-    QCOMPARE(t.pair(1, 2)->count, 3);
-    QCOMPARE(t.cellText(1, 2, StatTable::Layer::Percent), QStringLiteral("37.5"));
-    QCOMPARE(t.matchedPairs(), 1);
 }
 
 void TstMainWindow::bestAndWorst()
@@ -515,7 +446,7 @@ void TstMainWindow::statusChoice()
     rig.standardCharsets();
     rig.match(matchDraws(1, 2, 3, 0, 2, 1, 2, choice));
     QCOMPARE(rig.window->status(), status);
-    QCOMPARE(rig.text("LblStatus2"), status);
+    QCOMPARE(rig.text(QStringLiteral("LblStatus2")), status);
 }
 
 void TstMainWindow::equalNamesRedraw()
@@ -569,10 +500,10 @@ void TstMainWindow::cheatNames()
     rig.window->setCheatFlag(CheatFlag::NameQuillfeather);
     rig.window->setCheatFlag(CheatFlag::NameTidewhistle);
     rig.match(matchDraws(1, 1, 1, 1, 2, 1, 2));
-    QCOMPARE(rig.text("LblChar1"), QStringLiteral(" Tidewhistle!"));
-    QCOMPARE(rig.text("LblChar1a"), QStringLiteral(" Tidewhistle!"));
+    QCOMPARE(rig.text(QStringLiteral("LblChar1")), QStringLiteral(" Tidewhistle!"));
+    QCOMPARE(rig.text(QStringLiteral("LblChar1a")), QStringLiteral(" Tidewhistle!"));
     QCOMPARE(rig.window->engine().history().lines().constLast(), QStringLiteral("Bob × Dracula = 11.1%"));
-    QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Source Bob"));
+    QCOMPARE(rig.text(QStringLiteral("LblSrc1")), QStringLiteral("Source Bob"));
 }
 
 void TstMainWindow::cheatTextEqualToEveryName()
@@ -585,7 +516,7 @@ void TstMainWindow::cheatTextEqualToEveryName()
     rig.match(matchDraws(1, 2, 3, 0, 2, 0, 1));
     QCOMPARE(rig.window->engine().session().matchCount(), 1);
     QCOMPARE(rig.random.drawn(), 6);
-    QCOMPARE(rig.text("LblChar1"), rig.text("LblChar2"));
+    QCOMPARE(rig.text(QStringLiteral("LblChar1")), rig.text(QStringLiteral("LblChar2")));
     QCOMPARE(rig.window->engine().history().lines().constLast(), QStringLiteral("Ann ×  Lanternfox! = 12.3%"));
 }
 
@@ -598,9 +529,9 @@ void TstMainWindow::detailsFromOwnCopy()
     rig.window->MakeLists(c1, c2);
     c1 = charsetOf({QStringLiteral("Zed|bio|Source Zed|M")});
     rig.match(matchDraws(1, 2, 3, 0, 2, 1, 2));
-    QCOMPARE(rig.text("LblChar1"), QStringLiteral("Ann"));
-    QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Source Ann"));
-    QCOMPARE(rig.text("LblGender1"), QStringLiteral("FEMALE"));
+    QCOMPARE(rig.text(QStringLiteral("LblChar1")), QStringLiteral("Ann"));
+    QCOMPARE(rig.text(QStringLiteral("LblSrc1")), QStringLiteral("Source Ann"));
+    QCOMPARE(rig.text(QStringLiteral("LblGender1")), QStringLiteral("FEMALE"));
 }
 
 void TstMainWindow::countsPast16Bits()
@@ -615,8 +546,8 @@ void TstMainWindow::countsPast16Bits()
         rig.window->Generate_Click();
     QCOMPARE(rig.window->engine().session().matchCount(), n);
     QCOMPARE(rig.window->engine().statTable().pair(1, 1)->count, n);
-    QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Item Count: 32769"));
-    QTRY_COMPARE(rig.control<QTableView>("LstHistory")->model()->rowCount(), n);
+    QCOMPARE(rig.text(QStringLiteral("LblHistoryStat")), QStringLiteral("History!! -- Item Count: 32769"));
+    QTRY_COMPARE(rig.control<QTableView>(QStringLiteral("LstHistory"))->model()->rowCount(), n);
 }
 
 void TstMainWindow::pictures()
@@ -635,14 +566,14 @@ void TstMainWindow::pictures()
     rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
     QCOMPARE(rig.window->characterPicture(0), dir + QStringLiteral("/ann.JPG"));
     QCOMPARE(rig.window->characterPicture(1), dir + QStringLiteral("/CRUELLA.jpg"));
-    const QImage before = rig.control<QLabel>("imgChar11")->pixmap().toImage();
+    const QImage before = rig.control<QLabel>(QStringLiteral("imgChar11"))->pixmap().toImage();
     QVERIFY(!before.isNull());
 
     // Bob has no picture: the fallback. Dracula's is corrupt: Cruella's stays.
     rig.match(matchDraws(1, 2, 3, 1, 2, 1, 2));
     QCOMPARE(rig.window->characterPicture(0), dir + QStringLiteral("/noimage.jpg"));
     QCOMPARE(rig.window->characterPicture(1), dir + QStringLiteral("/CRUELLA.jpg"));
-    QCOMPARE(rig.control<QLabel>("imgChar11")->pixmap().toImage(), before);
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("imgChar11"))->pixmap().toImage(), before);
     QCOMPARE(rig.window->engine().session().matchCount(), 2);
 }
 
@@ -668,11 +599,12 @@ void TstMainWindow::sourceLayout()
     QFETCH(int, lines);
     QFETCH(bool, cut);
     Rig rig;
-    auto* src1 = rig.control<QLabel>("LblSrc1");
-    auto* src2 = rig.control<QLabel>("LblSrc2");
+    auto* src1 = rig.control<QLabel>(QStringLiteral("LblSrc1"));
+    auto* src2 = rig.control<QLabel>(QStringLiteral("LblSrc2"));
     // A first match with a one-line text, then the text under test.
-    rig.window->MakeLists(charsetOf({QStringLiteral("Ann|bio|x|F"), QStringLiteral("Bob|bio|") + source + "|M"}),
-                          charsetOf({QStringLiteral("Cy|bio|x|M"), QStringLiteral("Di|bio|") + source + "|F"}));
+    rig.window->MakeLists(
+        charsetOf({QStringLiteral("Ann|bio|x|F"), QStringLiteral("Bob|bio|") + source + QStringLiteral("|M")}),
+        charsetOf({QStringLiteral("Cy|bio|x|M"), QStringLiteral("Di|bio|") + source + QStringLiteral("|F")}));
     rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
     const int lineHeight = src1->height();
     rig.match(matchDraws(1, 2, 3, 1, 2, 1, 2));
@@ -700,8 +632,8 @@ void TstMainWindow::bioOnDoubleClick()
 {
     Rig rig;
     FrmTX5& w = *rig.window;
-    auto* name1 = rig.control<QLabel>("LblChar1");
-    auto* name2 = rig.control<QLabel>("LblChar2");
+    auto* name1 = rig.control<QLabel>(QStringLiteral("LblChar1"));
+    auto* name2 = rig.control<QLabel>(QStringLiteral("LblChar2"));
     // Before any charsets: nothing, and no selector is made for it.
     QTest::mouseDClick(name1, Qt::LeftButton);
     QVERIFY(!w.existingSelector());
@@ -737,7 +669,7 @@ void TstMainWindow::bioOnDoubleClickSelectsInSelector()
     rig.match(matchDraws(1, 2, 3, 1, 2, 0, 2));
     QListView* names1 = sel->nameList(0);
 
-    QTest::mouseDClick(rig.control("LblChar1"), Qt::LeftButton);
+    QTest::mouseDClick(rig.control(QStringLiteral("LblChar1")), Qt::LeftButton);
     // The selector's list now shows the drawn character, as its own double-click would.
     QCOMPARE(names1->currentIndex().row(), 1);
     QVERIFY(names1->selectionModel()->isSelected(names1->currentIndex()));
@@ -747,7 +679,7 @@ void TstMainWindow::bioOnDoubleClickSelectsInSelector()
     QCOMPARE(sel->bioWindow()->windowTitle(), QStringLiteral("All about Bob"));
     delete sel->bioWindow();
 
-    QTest::mouseDClick(rig.control("LblChar2"), Qt::LeftButton);
+    QTest::mouseDClick(rig.control(QStringLiteral("LblChar2")), Qt::LeftButton);
     QCOMPARE(sel->nameList(1)->currentIndex().row(), 0);
     QCOMPARE(sel->UseSet2, 1);
     QCOMPARE(sel->bioWindow()->windowTitle(), QStringLiteral("All about Cruella"));
@@ -756,7 +688,7 @@ void TstMainWindow::bioOnDoubleClickSelectsInSelector()
     // The selector's list emptied since the match: it holds no row 1, and the bio is still
     // the drawn character's, from the window's own copy.
     sel->findChild<QPushButton*>(QStringLiteral("CmdNone1"))->click();
-    QTest::mouseDClick(rig.control("LblChar1"), Qt::LeftButton);
+    QTest::mouseDClick(rig.control(QStringLiteral("LblChar1")), Qt::LeftButton);
     QVERIFY(!names1->selectionModel()->hasSelection());
     QCOMPARE(sel->CharNum, -1);
     QCOMPARE(sel->bioWindow()->windowTitle(), QStringLiteral("All about Bob"));
@@ -768,12 +700,12 @@ void TstMainWindow::closingClosesSelector()
 {
     Rig rig;
     rig.window->show();
-    rig.control<QAbstractButton>("CmdSelectChars")->click();
+    rig.control<QAbstractButton>(QStringLiteral("CmdSelectChars"))->click();
     QPointer<frmSelektor> sel = rig.window->existingSelector();
     sel->CmdClose_Click(); // hidden but loaded
     rig.standardCharsets();
     rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
-    QTest::mouseDClick(rig.control("LblChar1"), Qt::LeftButton);
+    QTest::mouseDClick(rig.control(QStringLiteral("LblChar1")), Qt::LeftButton);
     QPointer<QWidget> bio = sel->bioWindow();
     QVERIFY(bio);
     rig.random.push(0.5); // no closing hint
@@ -790,36 +722,36 @@ void TstMainWindow::cheatConsoleThroughWindow()
     typeKeys(w, QStringLiteral("quietLotus")); // no click first: ignored
     QCOMPARE(w.status(), QStringLiteral("Ready to go!  Press 'GENERATE' now!"));
 
-    QTest::mouseClick(rig.control("LblStatus"), Qt::LeftButton);
-    QVERIFY(!rig.control("CmdCheatEnable")->isHidden());
+    QTest::mouseClick(rig.control(QStringLiteral("LblStatus")), Qt::LeftButton);
+    QVERIFY(!rig.control(QStringLiteral("CmdCheatEnable"))->isHidden());
     typeKeys(w, QStringLiteral("quietLotuz"));
     QTest::keyClick(&w, Qt::Key_Backspace);
     typeKeys(w, QStringLiteral("s"));
-    QCOMPARE(rig.text("LblStatus2"),
+    QCOMPARE(rig.text(QStringLiteral("LblStatus2")),
              QStringLiteral("Preparing to enter Cheat mode.  Enter Cheat Passcode \n>>**********"));
-    rig.control<QAbstractButton>("CmdCheatEnable")->click();
+    rig.control<QAbstractButton>(QStringLiteral("CmdCheatEnable"))->click();
     QCOMPARE(w.status(), QStringLiteral("\n  ACCESS GRANTED.\n .......CHEATER!"));
-    QCOMPARE(rig.text("LblStatus3"), QStringLiteral("Status/CheatCenter"));
+    QCOMPARE(rig.text(QStringLiteral("LblStatus3")), QStringLiteral("Status/CheatCenter"));
 
     enterCode(rig, QStringLiteral("LowTides"));
     enterCode(rig, QStringLiteral("GoldenThread"));
     QCOMPARE(w.status(), QStringLiteral("GOLDENTHREAD! All matches at 99.9%"));
-    QCOMPARE(rig.text("LblStatus2"), w.status());
+    QCOMPARE(rig.text(QStringLiteral("LblStatus2")), w.status());
     rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
     QCOMPARE(QList<int>({w.shownDigit(0), w.shownDigit(1), w.shownDigit(2)}), QList<int>({9, 9, 9}));
     QCOMPARE(w.engine().history().lines().constLast(), QStringLiteral("Ann × Cruella = 12.3%"));
 
     enterCode(rig, QStringLiteral("FlyAwayz"));
-    QVERIFY(!rig.control("CmdDump")->isHidden());
+    QVERIFY(!rig.control(QStringLiteral("CmdDump"))->isHidden());
     // The dump button lies below the designed area; the window makes room for it.
-    QVERIFY(w.height() >= rig.control("CmdDump")->geometry().bottom());
+    QVERIFY(w.height() >= rig.control(QStringLiteral("CmdDump"))->geometry().bottom());
 
     enterCode(rig, QStringLiteral("StopTrick"));
     QCOMPARE(w.status(), QStringLiteral("   STOPTRICK!       Cheat mode       disabled !"));
-    QVERIFY(rig.control("CmdCheatEnable")->isHidden());
-    QVERIFY(rig.control("CmdDump")->isHidden());
+    QVERIFY(rig.control(QStringLiteral("CmdCheatEnable"))->isHidden());
+    QVERIFY(rig.control(QStringLiteral("CmdDump"))->isHidden());
     QCOMPARE(w.height(), 385);
-    QCOMPARE(rig.text("LblStatus3"), QStringLiteral("Status"));
+    QCOMPARE(rig.text(QStringLiteral("LblStatus3")), QStringLiteral("Status"));
     QVERIFY(!w.engine().cheatFlags().test(CheatFlag::DigitsHigh));
     typeKeys(w, QStringLiteral("abc"));
     QCOMPARE(w.status(), QStringLiteral("   STOPTRICK!       Cheat mode       disabled !"));
@@ -835,11 +767,11 @@ void TstMainWindow::keysReachFocusedControl()
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto* list = rig.control<QAbstractItemView>("LstHistory");
+    auto* list = rig.control<QAbstractItemView>(QStringLiteral("LstHistory"));
     QTRY_COMPARE(list->model()->rowCount(), 2);
     list->setFocus(Qt::TabFocusReason);
     QCOMPARE(list->currentIndex().row(), 0);
-    QTest::mouseClick(rig.control("LblStatus"), Qt::LeftButton);
+    QTest::mouseClick(rig.control(QStringLiteral("LblStatus")), Qt::LeftButton);
     // While the console waits, typed characters are its own: "b" does not take the list to
     // the line that starts with B.
     QTest::keyClicks(list, QStringLiteral("b c"));
@@ -874,14 +806,14 @@ void TstMainWindow::keysThatTypeNothing()
     QFETCH(QString, text);
     Rig rig;
     FrmTX5& w = *rig.window;
-    QTest::mouseClick(rig.control("LblStatus"), Qt::LeftButton);
+    QTest::mouseClick(rig.control(QStringLiteral("LblStatus")), Qt::LeftButton);
     typeKeys(w, QStringLiteral("quietLo"));
     const QString before = w.status();
     QTest::sendKeyEvent(QTest::Click, &w, Qt::Key(key), text, Qt::NoModifier);
     QCOMPARE(w.status(), before);
     QCOMPARE(w.cheatConsole().cheatInput(), QStringLiteral("quietLo"));
     typeKeys(w, QStringLiteral("tus"));
-    rig.control<QAbstractButton>("CmdCheatEnable")->click();
+    rig.control<QAbstractButton>(QStringLiteral("CmdCheatEnable"))->click();
     QCOMPARE(w.status(), QStringLiteral("\n  ACCESS GRANTED.\n .......CHEATER!"));
 }
 
@@ -890,11 +822,11 @@ void TstMainWindow::dumpCaptionIsDrawn()
     Rig rig;
     rig.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
-    QTest::mouseClick(rig.control("LblStatus"), Qt::LeftButton);
+    QTest::mouseClick(rig.control(QStringLiteral("LblStatus")), Qt::LeftButton);
     typeKeys(*rig.window, QStringLiteral("quietLotus"));
-    rig.control<QAbstractButton>("CmdCheatEnable")->click();
+    rig.control<QAbstractButton>(QStringLiteral("CmdCheatEnable"))->click();
     enterCode(rig, QStringLiteral("FlyAwayz"));
-    auto* dump = rig.control<QAbstractButton>("CmdDump");
+    auto* dump = rig.control<QAbstractButton>(QStringLiteral("CmdDump"));
     QVERIFY(dump->isVisible());
     // The caption shows in its colour on the black window, not black on black.
     const QColor caption = dump->palette().color(QPalette::ButtonText);
@@ -959,7 +891,7 @@ void TstMainWindow::historyFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("history"));
     rig.prompter.answer(path);
-    auto* chk = rig.control<QAbstractButton>("ChkWrite");
+    auto* chk = rig.control<QAbstractButton>(QStringLiteral("ChkWrite"));
     chk->click();
     const auto asked = rig.prompter.asked();
     QCOMPARE(asked.size(), 1);
@@ -970,9 +902,9 @@ void TstMainWindow::historyFile()
     QCOMPARE(readAll(path + QStringLiteral(".out")),
              QByteArray("Ann \xd7 Cruella = 12.3%\r\nBob \xd7 Dracula = 40%\r\nAnn \xd7 Dracula = 0.5%\r\n\r\n"));
     QVERIFY(!chk->isChecked());
-    QCOMPARE(rig.text("LblPercent"), QStringLiteral("Done"));
-    checkPercentFits(rig.control<QLabel>("LblPercent"));
-    QCOMPARE(rig.control("ShpProgBar")->width(), 10);
+    QCOMPARE(rig.text(QStringLiteral("LblPercent")), QStringLiteral("Done"));
+    checkPercentFits(rig.control<QLabel>(QStringLiteral("LblPercent")));
+    QCOMPARE(rig.control(QStringLiteral("ShpProgBar"))->width(), 10);
     QVERIFY(rig.prompter.messages().isEmpty());
 }
 
@@ -982,11 +914,11 @@ void TstMainWindow::historyFileCancelled()
     rig.standardCharsets();
     rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
     rig.prompter.cancel();
-    auto* chk = rig.control<QAbstractButton>("ChkWrite");
+    auto* chk = rig.control<QAbstractButton>(QStringLiteral("ChkWrite"));
     chk->click();
     QVERIFY(!chk->isChecked());
-    QCOMPARE(rig.text("LblPercent"), QStringLiteral("Done"));
-    QCOMPARE(rig.control("ShpProgBar")->width(), 10);
+    QCOMPARE(rig.text(QStringLiteral("LblPercent")), QStringLiteral("Done"));
+    QCOMPARE(rig.control(QStringLiteral("ShpProgBar"))->width(), 10);
     QCOMPARE(rig.prompter.asked().size(), 1);
 }
 
@@ -1020,11 +952,11 @@ void TstMainWindow::historyFileFailures()
         std::optional<TestFiles::FileSizeLimit> limit;
         if (sizeLimit)
             limit.emplace(4096);
-        rig.control<QAbstractButton>("ChkWrite")->click();
+        rig.control<QAbstractButton>(QStringLiteral("ChkWrite"))->click();
     }
-    QCOMPARE(rig.text("LblPercent"), QStringLiteral("Failed"));
-    checkPercentFits(rig.control<QLabel>("LblPercent"));
-    QVERIFY(!rig.control<QAbstractButton>("ChkWrite")->isChecked());
+    QCOMPARE(rig.text(QStringLiteral("LblPercent")), QStringLiteral("Failed"));
+    checkPercentFits(rig.control<QLabel>(QStringLiteral("LblPercent")));
+    QVERIFY(!rig.control<QAbstractButton>(QStringLiteral("ChkWrite"))->isChecked());
     const auto messages = rig.prompter.messages();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.first().title, QStringLiteral("Tandemix"));
@@ -1045,23 +977,23 @@ void TstMainWindow::dumpAndSharedDialog()
     QTemporaryDir dir;
     const QString history = dir.filePath(QStringLiteral("first.txt"));
     rig.prompter.answer(history);
-    rig.control<QAbstractButton>("ChkWrite")->click();
+    rig.control<QAbstractButton>(QStringLiteral("ChkWrite"))->click();
 
-    QTest::mouseClick(rig.control("LblStatus"), Qt::LeftButton);
+    QTest::mouseClick(rig.control(QStringLiteral("LblStatus")), Qt::LeftButton);
     typeKeys(*rig.window, QStringLiteral("quietLotus"));
-    rig.control<QAbstractButton>("CmdCheatEnable")->click();
+    rig.control<QAbstractButton>(QStringLiteral("CmdCheatEnable"))->click();
     enterCode(rig, QStringLiteral("FlyAwayz"));
     QCOMPARE(rig.window->status(), QStringLiteral("DEBUG.             Nothin' Special"));
     rig.prompter.clearAsked();
     const QString dump = dir.filePath(QStringLiteral("table"));
     rig.prompter.answer(dump);
-    rig.control<QAbstractButton>("CmdDump")->click();
+    rig.control<QAbstractButton>(QStringLiteral("CmdDump"))->click();
     QCOMPARE(rig.prompter.asked().first().request.initialName, history);
     QCOMPARE(readAll(dump + QStringLiteral(".out")),
              QByteArray("\r\nLayer 0\r\n,A,B,\r\nX,2,,\r\n\r\nLayer 1\r\n,A,B,\r\nX,60,,\r\n\r\n"));
     // Cancelling writes nothing and asks nothing more.
     rig.prompter.cancel();
-    rig.control<QAbstractButton>("CmdDump")->click();
+    rig.control<QAbstractButton>(QStringLiteral("CmdDump"))->click();
     QVERIFY(rig.prompter.messages().isEmpty());
 }
 
@@ -1070,19 +1002,19 @@ void TstMainWindow::clearKeepsTable()
     Rig rig;
     rig.standardCharsets();
     rig.match(matchDraws(4, 2, 10, 0, 2, 0, 2));
-    rig.control<QAbstractButton>("CmdClear")->click();
+    rig.control<QAbstractButton>(QStringLiteral("CmdClear"))->click();
     FrmTX5& w = *rig.window;
     QVERIFY(w.engine().history().lines().isEmpty());
-    QCOMPARE(rig.control<QTableView>("LstHistory")->model()->rowCount(), 0);
-    QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Currently Empty"));
+    QCOMPARE(rig.control<QTableView>(QStringLiteral("LstHistory"))->model()->rowCount(), 0);
+    QCOMPARE(rig.text(QStringLiteral("LblHistoryStat")), QStringLiteral("History!! -- Currently Empty"));
     QCOMPARE(w.engine().session().matchCount(), 0);
-    QVERIFY(!rig.enabled("ChkWrite"));
+    QVERIFY(!rig.enabled(QStringLiteral("ChkWrite")));
     QCOMPARE(w.engine().statTable().pair(1, 1)->count, 1);
     // After a clear a match at 0 is the new worst, and the best text stays empty.
     rig.match(matchDraws(10, 10, 10, 1, 2, 1, 2, 1));
     QCOMPARE(w.status(), QString());
     QCOMPARE(w.engine().session().worstMatchText(), QStringLiteral("Worst Match So Far: Bob × Dracula = 0%"));
-    QCOMPARE(rig.text("LblHistoryStat"), QStringLiteral("History!! -- Item Count: 1"));
+    QCOMPARE(rig.text(QStringLiteral("LblHistoryStat")), QStringLiteral("History!! -- Item Count: 1"));
 }
 
 void TstMainWindow::historyLineMessage()
@@ -1091,7 +1023,7 @@ void TstMainWindow::historyLineMessage()
     rig.standardCharsets();
     rig.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
-    auto* view = rig.control<QTableView>("LstHistory");
+    auto* view = rig.control<QTableView>(QStringLiteral("LstHistory"));
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
     rig.match(matchDraws(4, 5, 6, 1, 2, 1, 2));
@@ -1109,8 +1041,8 @@ void TstMainWindow::historyLineMessage()
 void TstMainWindow::cardLayout()
 {
     Rig rig;
-    writeJpeg(rig.images.filePath("GRETEL.jpg"), Qt::yellow);
-    writeJpeg(rig.images.filePath("alice.JPG"), Qt::blue);
+    writeJpeg(rig.images.filePath(QStringLiteral("GRETEL.jpg")), Qt::yellow);
+    writeJpeg(rig.images.filePath(QStringLiteral("alice.JPG")), Qt::blue);
     MatchCard card(&rig.pictures);
     const QImage image = card.render(cardMatch(QStringLiteral("Gretel"), QStringLiteral("Alice"), {3, 6, 10}));
     QCOMPARE(image.size(), QSize(1200, 630));
@@ -1145,9 +1077,9 @@ void TstMainWindow::cardLayout()
 void TstMainWindow::cardFallbackPicture()
 {
     Rig rig;
-    writeJpeg(rig.images.filePath("noimage.jpg"), Qt::magenta);
-    writeJpeg(rig.images.filePath("ALICE.jpg"), Qt::blue);
-    QFile corrupt(rig.images.filePath("GRETEL.jpg"));
+    writeJpeg(rig.images.filePath(QStringLiteral("noimage.jpg")), Qt::magenta);
+    writeJpeg(rig.images.filePath(QStringLiteral("ALICE.jpg")), Qt::blue);
+    QFile corrupt(rig.images.filePath(QStringLiteral("GRETEL.jpg")));
     QVERIFY(corrupt.open(QIODevice::WriteOnly));
     corrupt.write("not a jpeg");
     corrupt.close();
@@ -1159,7 +1091,7 @@ void TstMainWindow::cardFallbackPicture()
         QVERIFY(closeTo(image.pixel(MatchCard::portraitRect(1).center()), Qt::blue));
     }
     // Without even the fallback the card is still drawn, the box left dark.
-    QFile::remove(rig.images.filePath("noimage.jpg"));
+    QFile::remove(rig.images.filePath(QStringLiteral("noimage.jpg")));
     rig.pictures.setImageFolders({rig.images.path()});
     const QImage image = card.render(cardMatch(QStringLiteral("Nobody Pictured"), QStringLiteral("Alice")));
     QCOMPARE(image.size(), QSize(1200, 630));
@@ -1233,7 +1165,7 @@ void TstMainWindow::cardFileName_data()
     QTest::newRow("empty") << ""
                            << "Ann"
                            << "Unnamed x Ann.png";
-    QTest::newRow("long") << QString(500, u'a') << "Ann" << QString(60, u'a') + " x Ann.png";
+    QTest::newRow("long") << QString(500, u'a') << "Ann" << QString(60, u'a') + QStringLiteral(" x Ann.png");
     // What the name shows is what the file is called: invisible format characters and
     // controls go.
     QTest::newRow("right-to-left override") << QStringLiteral("\u202EBob evil.exe\u202C") << "Ann"
@@ -1306,14 +1238,14 @@ void TstMainWindow::cardMenuBeforeAndAfterMatch()
         menu->hide();
     }
     // The Menu key: the window system sends the focused control a keyboard context menu event.
-    auto* focused = rig.control("Generate");
+    auto* focused = rig.control(QStringLiteral("Generate"));
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1), focused->mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(focused, &key);
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(rig.window->frameGeometry().contains(menu->pos()));
     menu->hide();
     // Clearing the history keeps the match on screen, and so its card.
-    rig.control<QAbstractButton>("CmdClear")->click();
+    rig.control<QAbstractButton>(QStringLiteral("CmdClear"))->click();
     QVERIFY(actions[0]->isEnabled());
 }
 
@@ -1344,7 +1276,7 @@ void TstMainWindow::saveDialogsStartWhereUserCanWrite()
     rig.match(matchDraws(3, 6, 10, 0, n1, 1, n2));
     rig.prompter.clearAsked();
     rig.prompter.cancel();
-    rig.control<QAbstractButton>("ChkWrite")->click();
+    rig.control<QAbstractButton>(QStringLiteral("ChkWrite"))->click();
     rig.prompter.cancel();
     rig.window->findChild<QAction*>(QStringLiteral("MnuSaveMatchCard"))->trigger();
     const auto& asked = rig.prompter.asked();

@@ -46,9 +46,14 @@ namespace
 {
 
 // As tests/fixtures/hostile/markup.db holds them, line by line.
-const QStringList kNames{"<b>x</b>", "&lt;", "<img src=z>", "<h1>BIG</h1>", "Tom & [*] Jerry"};
-const QStringList kSources{"<u>Source</u> &amp;", "Source &lt;", "<img src=z>", "<h1>Source</h1>", "Source [*] & Co"};
-const QStringList kBios{"<b>bold</b> bio", "&lt; bio", "<img src=z> bio", "<h1>BIG</h1> bio", "[*] bio &nbsp;"};
+const QStringList kNames{QStringLiteral("<b>x</b>"), QStringLiteral("&lt;"), QStringLiteral("<img src=z>"),
+                         QStringLiteral("<h1>BIG</h1>"), QStringLiteral("Tom & [*] Jerry")};
+const QStringList kSources{QStringLiteral("<u>Source</u> &amp;"), QStringLiteral("Source &lt;"),
+                           QStringLiteral("<img src=z>"), QStringLiteral("<h1>Source</h1>"),
+                           QStringLiteral("Source [*] & Co")};
+const QStringList kBios{QStringLiteral("<b>bold</b> bio"), QStringLiteral("&lt; bio"),
+                        QStringLiteral("<img src=z> bio"), QStringLiteral("<h1>BIG</h1> bio"),
+                        QStringLiteral("[*] bio &nbsp;")};
 const QString kSetName = QStringLiteral("[<i>Set</i> & Co]");
 const QString kEmptySetName = QStringLiteral("[<s>Empty</s> &amp;]");
 // The databank's folder: paths are shown too.
@@ -253,14 +258,17 @@ void TstMarkup::markupShowsAsWritten_data()
     QTest::newRow("main window") << "main window" << kNames + kSources;
     QTest::newRow("history list") << "history list" << kNames;
     QTest::newRow("selector") << "selector" << kNames + QStringList{kSetName, kEmptySetName};
-    QTest::newRow("bio") << "bio" << kNames + kSources + kBios + QStringList{"title: All about Tom & [*] Jerry"};
+    QTest::newRow("bio") << "bio"
+                         << kNames + kSources + kBios + QStringList{QStringLiteral("title: All about Tom & [*] Jerry")};
     QTest::newRow("browser") << "browser" << kNames + kSources + kBios;
     QTest::newRow("search results") << "search results"
-                                    << kNames + QStringList{"3 results for ''<''", "2 results for ''&''"};
+                                    << kNames + QStringList{QStringLiteral("3 results for ''<''"),
+                                                            QStringLiteral("2 results for ''&''")};
     QTest::newRow("statistics") << "statistics" << kNames;
     QTest::newRow("session charts") << "session charts" << cutForCharts(kNames);
     // Its findings name the empty set; the missing pictures it names by their file names.
-    QTest::newRow("checker window") << "checker window" << QStringList{kFolder + "/markup.db", kEmptySetName};
+    QTest::newRow("checker window") << "checker window"
+                                    << QStringList{kFolder + QStringLiteral("/markup.db"), kEmptySetName};
     QTest::newRow("match card") << "match card" << kNames + kSources;
     QTest::newRow("editor") << "editor" << kNames + kSources + kBios + QStringList{kSetName, kEmptySetName};
 }

@@ -161,20 +161,36 @@ void TstReplay::seedOption_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<qint64>("seed"); // -1: none
-    QTest::newRow("none") << QStringList{"tandemix"} << true << qint64(-1);
-    QTest::newRow("--seed N") << QStringList{"tandemix", "--seed", "42"} << true << qint64(42);
-    QTest::newRow("--seed=N") << QStringList{"tandemix", "--seed=0"} << true << qint64(0);
-    QTest::newRow("twice: the last") << QStringList{"tandemix", "--seed=1", "--seed", "7"} << true << qint64(7);
-    QTest::newRow("twice: each a number") << QStringList{"tandemix", "--seed=x", "--seed", "7"} << false << qint64(-1);
+    QTest::newRow("none") << QStringList{QStringLiteral("tandemix")} << true << qint64(-1);
+    QTest::newRow("--seed N") << QStringList{QStringLiteral("tandemix"), QStringLiteral("--seed"), QStringLiteral("42")}
+                              << true << qint64(42);
+    QTest::newRow("--seed=N") << QStringList{QStringLiteral("tandemix"), QStringLiteral("--seed=0")} << true
+                              << qint64(0);
+    QTest::newRow("twice: the last") << QStringList{QStringLiteral("tandemix"), QStringLiteral("--seed=1"),
+                                                    QStringLiteral("--seed"), QStringLiteral("7")}
+                                     << true << qint64(7);
+    QTest::newRow("twice: each a number") << QStringList{QStringLiteral("tandemix"), QStringLiteral("--seed=x"),
+                                                         QStringLiteral("--seed"), QStringLiteral("7")}
+                                          << false << qint64(-1);
     QTest::newRow("beside other options")
-        << QStringList{"tandemix", "--check", "--seed", "9", "x", "-style", "Fusion"} << true << qint64(9);
-    QTest::newRow("no number") << QStringList{"tandemix", "--seed"} << false << qint64(-1);
-    QTest::newRow("empty") << QStringList{"tandemix", "--seed="} << false << qint64(-1);
-    QTest::newRow("negative") << QStringList{"tandemix", "--seed", "-1"} << false << qint64(-1);
-    QTest::newRow("sign") << QStringList{"tandemix", "--seed", "+5"} << false << qint64(-1);
-    QTest::newRow("space") << QStringList{"tandemix", "--seed", " 5"} << false << qint64(-1);
-    QTest::newRow("hex") << QStringList{"tandemix", "--seed", "0x10"} << false << qint64(-1);
-    QTest::newRow("2^64") << QStringList{"tandemix", "--seed", "18446744073709551616"} << false << qint64(-1);
+        << QStringList{QStringLiteral("tandemix"), QStringLiteral("--check"), QStringLiteral("--seed"),
+                       QStringLiteral("9"),        QStringLiteral("x"),       QStringLiteral("-style"),
+                       QStringLiteral("Fusion")}
+        << true << qint64(9);
+    QTest::newRow("no number") << QStringList{QStringLiteral("tandemix"), QStringLiteral("--seed")} << false
+                               << qint64(-1);
+    QTest::newRow("empty") << QStringList{QStringLiteral("tandemix"), QStringLiteral("--seed=")} << false << qint64(-1);
+    QTest::newRow("negative") << QStringList{QStringLiteral("tandemix"), QStringLiteral("--seed"), QStringLiteral("-1")}
+                              << false << qint64(-1);
+    QTest::newRow("sign") << QStringList{QStringLiteral("tandemix"), QStringLiteral("--seed"), QStringLiteral("+5")}
+                          << false << qint64(-1);
+    QTest::newRow("space") << QStringList{QStringLiteral("tandemix"), QStringLiteral("--seed"), QStringLiteral(" 5")}
+                           << false << qint64(-1);
+    QTest::newRow("hex") << QStringList{QStringLiteral("tandemix"), QStringLiteral("--seed"), QStringLiteral("0x10")}
+                         << false << qint64(-1);
+    QTest::newRow("2^64") << QStringList{QStringLiteral("tandemix"), QStringLiteral("--seed"),
+                                         QStringLiteral("18446744073709551616")}
+                          << false << qint64(-1);
 }
 
 void TstReplay::seedOption()
@@ -187,7 +203,8 @@ void TstReplay::seedOption()
     if (ok)
         QCOMPARE(read.seed, seed < 0 ? std::nullopt : std::optional<quint64>(quint64(seed)));
 
-    const CommandLine largest = CommandLine::parse({"tandemix", "--seed", "18446744073709551615"});
+    const CommandLine largest = CommandLine::parse(
+        {QStringLiteral("tandemix"), QStringLiteral("--seed"), QStringLiteral("18446744073709551615")});
     QCOMPARE(largest.seed, std::optional<quint64>(~quint64(0)));
 }
 
@@ -196,12 +213,12 @@ void TstReplay::programTakesOrRefusesASeed_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("error");
-    QTest::newRow("a seed") << QStringList{"--seed", "12345"} << 0 << QByteArray();
+    QTest::newRow("a seed") << QStringList{QStringLiteral("--seed"), QStringLiteral("12345")} << 0 << QByteArray();
     QTest::newRow("not a number")
-        << QStringList{"--seed", "soon"} << 2
+        << QStringList{QStringLiteral("--seed"), QStringLiteral("soon")} << 2
         << QByteArray("tandemix: --seed takes a whole number from 0 to 18446744073709551615, not \"soon\"\nTry "
                       "'tandemix --help' for more.\n");
-    QTest::newRow("no number") << QStringList{"--seed"} << 2
+    QTest::newRow("no number") << QStringList{QStringLiteral("--seed")} << 2
                                << QByteArray(
                                       "tandemix: Missing value after '--seed'.\nTry 'tandemix --help' for more.\n");
 }
@@ -255,8 +272,13 @@ void TstReplay::sameSeedSameMatchesInEveryLocale()
     // The lists are sorted by the locale: Danish reads "Aa" as Å, after Z. Checked first, so
     // a locale that is missing or not taken up cannot let the test pass.
     const bool danish = qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("da"));
-    const QStringList sorted = danish ? QStringList{"Bo", "Erik", "Ulla", "Zed", "Aage", "Aaron", "Aase"}
-                                      : QStringList{"Aage", "Aaron", "Aase", "Bo", "Erik", "Ulla", "Zed"};
+    const QStringList sorted =
+        danish
+            ? QStringList{QStringLiteral("Bo"),  QStringLiteral("Erik"), QStringLiteral("Ulla"),
+                          QStringLiteral("Zed"), QStringLiteral("Aage"), QStringLiteral("Aaron"),
+                          QStringLiteral("Aase")}
+            : QStringList{QStringLiteral("Aage"), QStringLiteral("Aaron"), QStringLiteral("Aase"), QStringLiteral("Bo"),
+                          QStringLiteral("Erik"), QStringLiteral("Ulla"),  QStringLiteral("Zed")};
     QCOMPARE(r.shown1, sorted);
 
     // The draw is not: seed 42 makes the same 48 matches in every locale.

@@ -73,15 +73,16 @@ void TstScaledWindows::picturesFitTheirPlaces()
         const QString what = label->objectName();
         const QPixmap pix = label->pixmap();
         // Drawn with at least the screen's pixels: sharp, not blown up.
-        QVERIFY2(pix.devicePixelRatio() >= qApp->devicePixelRatio(), qPrintable(what + " is drawn blurred"));
+        QVERIFY2(pix.devicePixelRatio() >= qApp->devicePixelRatio(),
+                 qPrintable(what + QStringLiteral(" is drawn blurred")));
         // The picture's size on screen fits the label, unless the label stretches it.
         if (!label->hasScaledContents()) {
             const QSize shown = pix.deviceIndependentSize().toSize();
             QVERIFY2(label->contentsRect().size().expandedTo(shown) == label->contentsRect().size(),
-                     qPrintable(what + " is larger than its label"));
+                     qPrintable(what + QStringLiteral(" is larger than its label")));
         }
         // And the label stays in the window.
-        QVERIFY2(inside.contains(placeOf(label)), qPrintable(what + " leaves the window"));
+        QVERIFY2(inside.contains(placeOf(label)), qPrintable(what + QStringLiteral(" leaves the window")));
     }
 }
 
@@ -147,7 +148,7 @@ void TstScaledWindows::longSourceStaysInItsFrame()
     // The frames around the details as drawn: 16, 88, 273 × 57 and 504, 88, 297 × 57. Below
     // them, down to the buttons, nothing of the source's colour is drawn.
     const QRect frame = side == 0 ? QRect(16, 88, 273, 57) : QRect(504, 88, 297, 57);
-    auto* source = rig.control<QLabel>(side == 0 ? "LblSrc1" : "LblSrc2");
+    auto* source = rig.control<QLabel>(side == 0 ? QStringLiteral("LblSrc1") : QStringLiteral("LblSrc2"));
     QVERIFY(frame.contains(source->geometry()));
     const QImage shot = rig.window->grab().toImage();
     // Red or green text, its antialiased edges included.

@@ -1,4 +1,5 @@
 #include "InkRuns.h"
+#include "MainWindowRig.h"
 #include "ScriptedPrompter.h"
 #include "app/FrmTX5.h"
 #include "batch/FrmBatch.h"
@@ -81,39 +82,39 @@ private:
     // Calls `action` once, while the match that makes history line `line` (from 1) is drawn.
     void duringMatch(qsizetype line, std::function<void()> action);
 
-    ScriptedPrompter m_prompter;
     HookedRandom m_random;
-    PictureStore m_pictures;
-    QTemporaryDir m_images;
-    std::unique_ptr<FrmTX5> m_main;
+    std::unique_ptr<MainWindowRig> m_rig;
+    FrmTX5* m_main = nullptr;
     QPointer<FrmBatch> m_batch;
 };
 
 void TstBatch::init()
 {
-    m_pictures.setImageFolders({m_images.path()});
     m_random.onDraw = {};
-    m_main = std::make_unique<FrmTX5>(Services{&m_prompter, &m_random, &m_pictures});
-    m_main->show();
+    m_rig = std::make_unique<MainWindowRig>(MainWindowRig::Show::Yes, &m_random);
+    m_main = m_rig->window.get();
 
     frmSelektor* selector = m_main->selector();
-    m_prompter.answer(QStringLiteral(TANDEMIX_FIXTURES "/batch-small.db"));
+    m_rig->prompter.answer(QStringLiteral(TANDEMIX_FIXTURES "/batch-small.db"));
     selector->CmdLoadDb_Click();
     QListView* sets1 = selector->setList(0);
     QListView* sets2 = selector->setList(1);
     sets1->selectionModel()->select(sets1->model()->index(0, 0), QItemSelectionModel::Select);
     sets2->selectionModel()->select(sets2->model()->index(1, 0), QItemSelectionModel::Select);
     selector->CmdClose_Click();
-    QCOMPARE(m_main->engine().charset(0).names(), QStringList({"Ann Archer", "Bob Baker"}));
-    QCOMPARE(m_main->engine().charset(1).names(), QStringList({"Cid Crane", "Dee Dunn"}));
+    QCOMPARE(m_main->engine().charset(0).names(),
+             QStringList({QStringLiteral("Ann Archer"), QStringLiteral("Bob Baker")}));
+    QCOMPARE(m_main->engine().charset(1).names(),
+             QStringList({QStringLiteral("Cid Crane"), QStringLiteral("Dee Dunn")}));
 
-    m_batch = new FrmBatch(*m_main, m_main.get());
+    m_batch = new FrmBatch(*m_main, m_main);
 }
 
 void TstBatch::cleanup()
 {
     delete m_batch.data();
-    m_main.reset();
+    m_main = nullptr;
+    m_rig.reset();
 }
 
 void TstBatch::duringMatch(qsizetype line, std::function<void()> action)

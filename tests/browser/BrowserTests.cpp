@@ -1,6 +1,7 @@
 // The databank browser and its search, driven through the real window with scripted
 // dialogs, a scripted random source and a picture folder of the test's own.
 #include "InkRuns.h"
+#include "MainWindowRig.h"
 #include "ScriptedPrompter.h"
 #include "ScriptedRandomSource.h"
 #include "app/FrmTX5.h"
@@ -211,19 +212,29 @@ void TstBrowser::sortOrderMatchesCaseInsensitiveCompare_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("a name before the longer names it starts")
-        << QStringList{"Alan|b", "Al Bundy|b", "Al|b", "Ann|b", "Anna|b"}
-        << QStringList{"Al", "Al Bundy", "Alan", "Ann", "Anna"};
+        << QStringList{QStringLiteral("Alan|b"), QStringLiteral("Al Bundy|b"), QStringLiteral("Al|b"),
+                       QStringLiteral("Ann|b"), QStringLiteral("Anna|b")}
+        << QStringList{QStringLiteral("Al"), QStringLiteral("Al Bundy"), QStringLiteral("Alan"), QStringLiteral("Ann"),
+                       QStringLiteral("Anna")};
     QTest::newRow("case ignored, equal names in file order")
-        << QStringList{"Bobby|1", "bob|1", "Bob|1", "BOB|1", "Zoe|1"}
-        << QStringList{"bob", "Bob", "BOB", "Bobby", "Zoe"};
+        << QStringList{QStringLiteral("Bobby|1"), QStringLiteral("bob|1"), QStringLiteral("Bob|1"),
+                       QStringLiteral("BOB|1"), QStringLiteral("Zoe|1")}
+        << QStringList{QStringLiteral("bob"), QStringLiteral("Bob"), QStringLiteral("BOB"), QStringLiteral("Bobby"),
+                       QStringLiteral("Zoe")};
     QTest::newRow("the rest of the line only on a tie")
-        << QStringList{"Bob|zebra", "bob|apple", "Bob Z|a", "BOB|Apple"} << QStringList{"bob", "BOB", "Bob", "Bob Z"};
+        << QStringList{QStringLiteral("Bob|zebra"), QStringLiteral("bob|apple"), QStringLiteral("Bob Z|a"),
+                       QStringLiteral("BOB|Apple")}
+        << QStringList{QStringLiteral("bob"), QStringLiteral("BOB"), QStringLiteral("Bob"), QStringLiteral("Bob Z")};
     QTest::newRow("accents beside their base letters")
-        << QStringList{"\u00e9clair|x", "Zoe|x", "Emile|x", "\u00c9mile|x", "Eclair|x", "Ezra|x"}
-        << QStringList{"Eclair", "\u00e9clair", "Emile", "\u00c9mile", "Ezra", "Zoe"};
+        << QStringList{QStringLiteral("\u00e9clair|x"), QStringLiteral("Zoe|x"),    QStringLiteral("Emile|x"),
+                       QStringLiteral("\u00c9mile|x"),  QStringLiteral("Eclair|x"), QStringLiteral("Ezra|x")}
+        << QStringList{QStringLiteral("Eclair"),     QStringLiteral("\u00e9clair"), QStringLiteral("Emile"),
+                       QStringLiteral("\u00c9mile"), QStringLiteral("Ezra"),        QStringLiteral("Zoe")};
     QTest::newRow("spaces and punctuation before digits before letters")
-        << QStringList{"R2-D2|x", "007|x", "R2 D2|x", "Rex|x", "R2D2|x", ".Dot|x"}
-        << QStringList{".Dot", "007", "R2 D2", "R2-D2", "R2D2", "Rex"};
+        << QStringList{QStringLiteral("R2-D2|x"), QStringLiteral("007|x"),  QStringLiteral("R2 D2|x"),
+                       QStringLiteral("Rex|x"),   QStringLiteral("R2D2|x"), QStringLiteral(".Dot|x")}
+        << QStringList{QStringLiteral(".Dot"),  QStringLiteral("007"),  QStringLiteral("R2 D2"),
+                       QStringLiteral("R2-D2"), QStringLiteral("R2D2"), QStringLiteral("Rex")};
 }
 
 void TstBrowser::sortOrderMatchesCaseInsensitiveCompare()
@@ -262,19 +273,27 @@ void TstBrowser::loadsMergeInOrder_data()
     QTest::addColumn<QStringList>("second");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("long shared starts; equal lines: the earlier load first")
-        << QStringList{"[A]", "Cora Copperfield 12|x|M", "Cora Copperfield 1|y|F", "cora copperfield 2|z|M"}
-        << QStringList{"[B]", "Cora Copperfield 1|a|F", "CORA COPPERFIELD 12|x|M", "Cora Copperfield|q|M"}
+        << QStringList{QStringLiteral("[A]"), QStringLiteral("Cora Copperfield 12|x|M"),
+                       QStringLiteral("Cora Copperfield 1|y|F"), QStringLiteral("cora copperfield 2|z|M")}
+        << QStringList{QStringLiteral("[B]"), QStringLiteral("Cora Copperfield 1|a|F"),
+                       QStringLiteral("CORA COPPERFIELD 12|x|M"), QStringLiteral("Cora Copperfield|q|M")}
         << QStringList{QString(),
-                       "Cora Copperfield|q|M",
-                       "Cora Copperfield 1|a|F",
-                       "Cora Copperfield 1|y|F",
-                       "Cora Copperfield 12|x|M",
-                       "CORA COPPERFIELD 12|x|M",
-                       "cora copperfield 2|z|M"};
+                       QStringLiteral("Cora Copperfield|q|M"),
+                       QStringLiteral("Cora Copperfield 1|a|F"),
+                       QStringLiteral("Cora Copperfield 1|y|F"),
+                       QStringLiteral("Cora Copperfield 12|x|M"),
+                       QStringLiteral("CORA COPPERFIELD 12|x|M"),
+                       QStringLiteral("cora copperfield 2|z|M")};
     QTest::newRow("a load with accents beside a plain one")
-        << QStringList{"[A]", "Emile Zola|1", "Ezra|1"}
-        << QStringList{"[B]", "\u00c9mile Zola|2", "Eclair|2", "Emile Zola|0"}
-        << QStringList{QString(), "Eclair|2", "Emile Zola|0", "Emile Zola|1", "\u00c9mile Zola|2", "Ezra|1"};
+        << QStringList{QStringLiteral("[A]"), QStringLiteral("Emile Zola|1"), QStringLiteral("Ezra|1")}
+        << QStringList{QStringLiteral("[B]"), QStringLiteral("\u00c9mile Zola|2"), QStringLiteral("Eclair|2"),
+                       QStringLiteral("Emile Zola|0")}
+        << QStringList{QString(),
+                       QStringLiteral("Eclair|2"),
+                       QStringLiteral("Emile Zola|0"),
+                       QStringLiteral("Emile Zola|1"),
+                       QStringLiteral("\u00c9mile Zola|2"),
+                       QStringLiteral("Ezra|1")};
 }
 
 void TstBrowser::loadsMergeInOrder()
@@ -580,14 +599,16 @@ void TstBrowser::search_data()
     const QStringList mar{QStringLiteral("ANNA MARIA"), QStringLiteral("Mary Jane"), QStringLiteral("Omar")};
     QTest::newRow("lower case") << "mar" << mar << "3 results for ''mar''";
     QTest::newRow("upper case") << "MAR" << mar << "3 results for ''mar''";
-    QTest::newRow("exact length") << "anna maria" << QStringList{"ANNA MARIA"} << "1 results for ''anna maria''";
+    QTest::newRow("exact length") << "anna maria" << QStringList{QStringLiteral("ANNA MARIA")}
+                                  << "1 results for ''anna maria''";
     QTest::newRow("one longer") << "anna marias" << QStringList{} << "0 results for ''anna marias''";
     QTest::newRow("bar") << "|" << QStringList{} << "0 results for ''|''";
     QTest::newRow("trailing blank") << "mar " << QStringList{} << "0 results for ''mar ''";
-    QTest::newRow("inner blank") << "a m" << QStringList{"ANNA MARIA"} << "1 results for ''a m''";
+    QTest::newRow("inner blank") << "a m" << QStringList{QStringLiteral("ANNA MARIA")} << "1 results for ''a m''";
     QTest::newRow("bio and source not searched") << "marvel" << QStringList{} << "0 results for ''marvel''";
-    QTest::newRow("equal names") << "tim" << QStringList{"Tim", "Tim"} << "2 results for ''tim''";
-    QTest::newRow("accented") << "ÉLOÏ" << QStringList{"Éloïse"} << "1 results for ''éloï''";
+    QTest::newRow("equal names") << "tim" << QStringList{QStringLiteral("Tim"), QStringLiteral("Tim")}
+                                 << "2 results for ''tim''";
+    QTest::newRow("accented") << "ÉLOÏ" << QStringList{QStringLiteral("Éloïse")} << "1 results for ''éloï''";
 }
 
 void TstBrowser::search()
@@ -688,11 +709,9 @@ void TstBrowser::openingSequence()
     f.write("[Set]\r\nbob|b|B|M\r\nAlice|a|A|F\r\n");
     f.close();
 
-    ScriptedPrompter prompter;
-    ScriptedRandomSource random;
-    PictureStore pictures;
-    pictures.setImageFolders({dir.path()});
-    FrmTX5 main(Services{&prompter, &random, &pictures});
+    MainWindowRig rig;
+    FrmTX5& main = *rig.window;
+    ScriptedPrompter& prompter = rig.prompter;
     prompter.answer(file);
     main.selector()->CmdLoadDb_Click();
     if (main.selector()->databank().LstStor().size() != 3)

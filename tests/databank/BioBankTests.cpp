@@ -28,8 +28,8 @@ using Twips::px;
 // window h + 1045 high, outside.
 void checkLayout(FrmBioBank& w)
 {
-    auto* frame = w.findChild<QGroupBox*>("FraFrame");
-    auto* bio = w.findChild<QLabel*>("LblBio");
+    auto* frame = w.findChild<QGroupBox*>(QStringLiteral("FraFrame"));
+    auto* bio = w.findChild<QLabel*>(QStringLiteral("LblBio"));
     QVERIFY(frame && bio);
     QCOMPARE(bio->parentWidget(), frame);
     const int outer = w.frameGeometry().width() * 15;
@@ -68,9 +68,9 @@ void TstBioBank::captionAndText()
     QFETCH(QString, line);
     FrmBioBank w(name, line);
     QCOMPARE(w.windowTitle(), QStringLiteral("All about ") + name);
-    auto* frame = w.findChild<QGroupBox*>("FraFrame");
+    auto* frame = w.findChild<QGroupBox*>(QStringLiteral("FraFrame"));
     QCOMPARE(frame->title().replace(QStringLiteral("&&"), QStringLiteral("&")), w.windowTitle());
-    auto* bio = w.findChild<QLabel*>("LblBio");
+    auto* bio = w.findChild<QLabel*>(QStringLiteral("LblBio"));
     QTEST(bio->text(), "text");
     QCOMPARE(bio->textFormat(), Qt::PlainText);
     QVERIFY(bio->wordWrap());
@@ -92,7 +92,7 @@ void TstBioBank::resizeRule_data()
 void TstBioBank::resizeRule()
 {
     QFETCH(int, width);
-    FrmBioBank w("A", "A|B|C|f");
+    FrmBioBank w(QStringLiteral("A"), QStringLiteral("A|B|C|f"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     if (width > 0) {
@@ -101,15 +101,15 @@ void TstBioBank::resizeRule()
     }
     checkLayout(w);
     // At 96 dpi the rule leaves the text about 44 px narrower than the frame.
-    const int textWidth = w.findChild<QLabel*>("LblBio")->width();
-    QVERIFY(w.findChild<QGroupBox*>("FraFrame")->width() - textWidth >= 43);
+    const int textWidth = w.findChild<QLabel*>(QStringLiteral("LblBio"))->width();
+    QVERIFY(w.findChild<QGroupBox*>(QStringLiteral("FraFrame"))->width() - textWidth >= 43);
 }
 
 void TstBioBank::heightFollowsTextAndWidth()
 {
     const QString longBio = QStringLiteral("word ").repeated(400);
-    FrmBioBank shortOne("A", "A|Short.|C|M");
-    FrmBioBank longOne("B", "B|" + longBio + "|C|F");
+    FrmBioBank shortOne(QStringLiteral("A"), QStringLiteral("A|Short.|C|M"));
+    FrmBioBank longOne(QStringLiteral("B"), QStringLiteral("B|") + longBio + QStringLiteral("|C|F"));
     shortOne.show();
     longOne.show();
     QVERIFY(QTest::qWaitForWindowExposed(&longOne));
@@ -127,7 +127,7 @@ void TstBioBank::heightFollowsTextAndWidth()
     longOne.resize(20, longOne.height());
     QTRY_VERIFY(longOne.width() < 1200);
     QVERIFY(longOne.width() >= 150);
-    QVERIFY(longOne.findChild<QLabel*>("LblBio")->width() > 100);
+    QVERIFY(longOne.findChild<QLabel*>(QStringLiteral("LblBio"))->width() > 100);
     checkLayout(longOne);
 }
 

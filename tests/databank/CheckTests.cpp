@@ -1,7 +1,7 @@
 // The databank checker without windows: every finding on the line it belongs to, a clean
 // sample, the small cases around each rule, and files that cannot be read.
 #include "databank/DatabankCheck.h"
-#include "platform/PictureName.h"
+#include "databank/PictureName.h"
 #include "platform/TextReader.h"
 
 #include "TestFiles.h"

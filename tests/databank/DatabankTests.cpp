@@ -6,6 +6,7 @@
 #include "databank/Databank.h"
 #include "databank/DatabankFile.h"
 #include "databank/DatabankLine.h"
+#include "databank/PictureName.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,9 @@ private slots:
     void filters();
     void sortsAcrossSetsKeepingDuplicates();
     void refusedPastTheLimits();
+    // The stem of a character's picture file.
+    void stripAlpha_data();
+    void stripAlpha();
 };
 
 namespace
@@ -47,19 +51,36 @@ void TstDatabank::loadBuildsTable_data()
     QTest::addColumn<int>("maxSetSize");
 
     QTest::newRow("two sets, comments skipped")
-        << QStringList{"[A]", "x|1|s|M", "; note", "y", "[B]", "'also a note", "z"} << QStringList{"[A]", "[B]"}
-        << QStringList{"x|1|s|M", "y", "z", ""} << QList<QStringList>{{"x|1|s|M", "y"}, {"z", ""}, {}} << 2;
+        << QStringList{QStringLiteral("[A]"), QStringLiteral("x|1|s|M"), QStringLiteral("; note"),
+                       QStringLiteral("y"),   QStringLiteral("[B]"),     QStringLiteral("'also a note"),
+                       QStringLiteral("z")}
+        << QStringList{QStringLiteral("[A]"), QStringLiteral("[B]")}
+        << QStringList{QStringLiteral("x|1|s|M"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("")}
+        << QList<QStringList>{{QStringLiteral("x|1|s|M"), QStringLiteral("y")},
+                              {QStringLiteral("z"), QStringLiteral("")},
+                              {}}
+        << 2;
     // Only "[" in the first position opens a set; a leading space or tab makes a character.
     QTest::newRow("indented header is a character")
-        << QStringList{"[A]", " [B]", "\t[C]", "\t\t"} << QStringList{"[A]"} << QStringList{" [B]", "\t[C]", "\t\t", ""}
-        << QList<QStringList>{{" [B]", "\t[C]", "\t\t", ""}, {}} << 4;
+        << QStringList{QStringLiteral("[A]"), QStringLiteral(" [B]"), QStringLiteral("\t[C]"), QStringLiteral("\t\t")}
+        << QStringList{QStringLiteral("[A]")}
+        << QStringList{QStringLiteral(" [B]"), QStringLiteral("\t[C]"), QStringLiteral("\t\t"), QStringLiteral("")}
+        << QList<QStringList>{{QStringLiteral(" [B]"), QStringLiteral("\t[C]"), QStringLiteral("\t\t"),
+                               QStringLiteral("")},
+                              {}}
+        << 4;
     // Lines before the first header belong to no set: kept in LstStor, outside the table.
     QTest::newRow("lines before any header")
-        << QStringList{"stray", "lost", "[A]", "found"} << QStringList{"[A]"}
-        << QStringList{"stray", "lost", "found", ""} << QList<QStringList>{{"found", ""}, {}} << 2;
-    QTest::newRow("headers only") << QStringList{"[A]", "[B]", "[A]"} << QStringList{"[A]", "[B]", "[A]"}
-                                  << QStringList{""} << QList<QStringList>{{}, {}, {""}, {}} << 1;
-    QTest::newRow("empty file") << QStringList{} << QStringList{} << QStringList{""} << QList<QStringList>{{}} << 1;
+        << QStringList{QStringLiteral("stray"), QStringLiteral("lost"), QStringLiteral("[A]"), QStringLiteral("found")}
+        << QStringList{QStringLiteral("[A]")}
+        << QStringList{QStringLiteral("stray"), QStringLiteral("lost"), QStringLiteral("found"), QStringLiteral("")}
+        << QList<QStringList>{{QStringLiteral("found"), QStringLiteral("")}, {}} << 2;
+    QTest::newRow("headers only") << QStringList{QStringLiteral("[A]"), QStringLiteral("[B]"), QStringLiteral("[A]")}
+                                  << QStringList{QStringLiteral("[A]"), QStringLiteral("[B]"), QStringLiteral("[A]")}
+                                  << QStringList{QStringLiteral("")}
+                                  << QList<QStringList>{{}, {}, {QStringLiteral("")}, {}} << 1;
+    QTest::newRow("empty file") << QStringList{} << QStringList{} << QStringList{QStringLiteral("")}
+                                << QList<QStringList>{{}} << 1;
 }
 
 void TstDatabank::loadBuildsTable()
@@ -91,21 +112,23 @@ void TstDatabank::loadBuildsTable()
 void TstDatabank::secondLoadAppendsAndKeepsWidth()
 {
     Databank d;
-    QStringList big{"[Big]"};
+    QStringList big{QStringLiteral("[Big]")};
     for (int i = 0; i < 40; ++i)
         big << QStringLiteral("c%1").arg(i);
     d.load(big);
     QCOMPARE(d.maxSetSize(), 41); // 40 characters and the closing empty read
 
-    d.load({"[Small]", "a", "b"});
-    QCOMPARE(d.setNames(), QStringList{"[Small]"});
+    d.load({QStringLiteral("[Small]"), QStringLiteral("a"), QStringLiteral("b")});
+    QCOMPARE(d.setNames(), QStringList{QStringLiteral("[Small]")});
     QCOMPARE(d.maxSetSize(), 41);
     QCOMPARE(d.LstStor().size(), 41 + 3);
     QCOMPARE(d.LstStor().at(40), QString()); // the first load's closing entry stays at the front
-    QCOMPARE(d.LstStor().toStringList().mid(41), (QStringList{"a", "b", ""}));
+    QCOMPARE(d.LstStor().toStringList().mid(41),
+             (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("")}));
     QCOMPARE(d.rowCount(), 2);
     // The table is the new file's only.
-    QCOMPARE(buildCharset(d, allSets(d), GenderFilter::Both).names(), (QStringList{"a", "b"}));
+    QCOMPARE(buildCharset(d, allSets(d), GenderFilter::Both).names(),
+             (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 void TstDatabank::splitter_data()
@@ -190,8 +213,11 @@ void TstDatabank::sortedByCollatorGiven_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("root") << QString() << QStringList{"\u00d6rjan", "Oskar", "Zed"};
-    QTest::newRow("Swedish, \u00d6 after Z") << QStringLiteral("sv_SE") << QStringList{"Oskar", "Zed", "\u00d6rjan"};
+    QTest::newRow("root") << QString()
+                          << QStringList{QStringLiteral("\u00d6rjan"), QStringLiteral("Oskar"), QStringLiteral("Zed")};
+    QTest::newRow("Swedish, \u00d6 after Z")
+        << QStringLiteral("sv_SE")
+        << QStringList{QStringLiteral("Oskar"), QStringLiteral("Zed"), QStringLiteral("\u00d6rjan")};
 }
 
 // The databank sorts by the collator it is handed, whatever the process's locale.
@@ -236,21 +262,32 @@ void TstDatabank::filters_data()
     QTest::addColumn<QStringList>("inFileOrder");
 
     // Gender comes from the last character of the whole line, upper-cased.
-    QTest::newRow("males") << int(GenderFilter::Males) << QStringList{"Ann", "Bob", "bud", "Eve ", "Max", "Sam"}
-                           << QStringList{"Bob", "bud", "Ann", "Max", "Eve ", "Sam"};
-    QTest::newRow("females") << int(GenderFilter::Females) << QStringList{"Ann", "Eve ", "fay", "Max", "Sue"}
-                             << QStringList{"Sue", "fay", "Ann", "Max", "Eve "};
+    QTest::newRow("males") << int(GenderFilter::Males)
+                           << QStringList{QStringLiteral("Ann"),  QStringLiteral("Bob"), QStringLiteral("bud"),
+                                          QStringLiteral("Eve "), QStringLiteral("Max"), QStringLiteral("Sam")}
+                           << QStringList{QStringLiteral("Bob"), QStringLiteral("bud"),  QStringLiteral("Ann"),
+                                          QStringLiteral("Max"), QStringLiteral("Eve "), QStringLiteral("Sam")};
+    QTest::newRow("females") << int(GenderFilter::Females)
+                             << QStringList{QStringLiteral("Ann"), QStringLiteral("Eve "), QStringLiteral("fay"),
+                                            QStringLiteral("Max"), QStringLiteral("Sue")}
+                             << QStringList{QStringLiteral("Sue"), QStringLiteral("fay"), QStringLiteral("Ann"),
+                                            QStringLiteral("Max"), QStringLiteral("Eve ")};
     QTest::newRow("both") << int(GenderFilter::Both)
-                          << QStringList{"Ann", "Bob", "bud", "Eve ", "fay", "Max", "Sam", "Sue"}
-                          << QStringList{"Bob", "Sue", "bud", "fay", "Ann", "Max", "Eve ", "Sam"};
+                          << QStringList{QStringLiteral("Ann"),  QStringLiteral("Bob"), QStringLiteral("bud"),
+                                         QStringLiteral("Eve "), QStringLiteral("fay"), QStringLiteral("Max"),
+                                         QStringLiteral("Sam"),  QStringLiteral("Sue")}
+                          << QStringList{QStringLiteral("Bob"),  QStringLiteral("Sue"), QStringLiteral("bud"),
+                                         QStringLiteral("fay"),  QStringLiteral("Ann"), QStringLiteral("Max"),
+                                         QStringLiteral("Eve "), QStringLiteral("Sam")};
 }
 
 void TstDatabank::filters()
 {
     QFETCH(int, filter);
     Databank d;
-    d.load({"[S]", "Bob|b|s|M", "Sue|b|s|F", "bud|b|s|m", "fay|b|s|f", "Ann", "Max|b|s|Male", "Eve |b|s|M ",
-            "Sam|b|s|F|M"});
+    d.load({QStringLiteral("[S]"), QStringLiteral("Bob|b|s|M"), QStringLiteral("Sue|b|s|F"),
+            QStringLiteral("bud|b|s|m"), QStringLiteral("fay|b|s|f"), QStringLiteral("Ann"),
+            QStringLiteral("Max|b|s|Male"), QStringLiteral("Eve |b|s|M "), QStringLiteral("Sam|b|s|F|M")});
     const Charset c = buildCharset(d, allSets(d), GenderFilter(filter));
     QTEST(c.names(), "names");
     for (qsizetype i = 0; i < c.size(); ++i)
@@ -265,16 +302,20 @@ void TstDatabank::filters()
 void TstDatabank::sortsAcrossSetsKeepingDuplicates()
 {
     Databank d;
-    d.load({"[One]", "delta|1", "Bravo|1", "alpha|1", "[Two]", "charlie|2", "ALPHA|1", "Echo|2", "[One again]",
-            "alpha|1", "|nameless"});
+    d.load({QStringLiteral("[One]"), QStringLiteral("delta|1"), QStringLiteral("Bravo|1"), QStringLiteral("alpha|1"),
+            QStringLiteral("[Two]"), QStringLiteral("charlie|2"), QStringLiteral("ALPHA|1"), QStringLiteral("Echo|2"),
+            QStringLiteral("[One again]"), QStringLiteral("alpha|1"), QStringLiteral("|nameless")});
     // Case-blind order by Name, an empty Name first; lines that compare equal stay in file order.
     QCOMPARE(buildCharset(d, {true, true, true}, GenderFilter::Both).wholeLines(),
-             (QStringList{"|nameless", "alpha|1", "ALPHA|1", "alpha|1", "Bravo|1", "charlie|2", "delta|1", "Echo|2"}));
+             (QStringList{QStringLiteral("|nameless"), QStringLiteral("alpha|1"), QStringLiteral("ALPHA|1"),
+                          QStringLiteral("alpha|1"), QStringLiteral("Bravo|1"), QStringLiteral("charlie|2"),
+                          QStringLiteral("delta|1"), QStringLiteral("Echo|2")}));
     QCOMPARE(buildCharset(d, {false, true, false}, GenderFilter::Both).names(),
-             (QStringList{"ALPHA", "charlie", "Echo"}));
+             (QStringList{QStringLiteral("ALPHA"), QStringLiteral("charlie"), QStringLiteral("Echo")}));
     QCOMPARE(buildCharset(d, {false, false, false}, GenderFilter::Both).size(), 0);
     // A selection wider than the table selects nothing more.
-    QCOMPARE(buildCharset(d, {false, false, true, true, true}, GenderFilter::Both).names(), (QStringList{"", "alpha"}));
+    QCOMPARE(buildCharset(d, {false, false, true, true, true}, GenderFilter::Both).names(),
+             (QStringList{QStringLiteral(""), QStringLiteral("alpha")}));
 }
 
 // A file with more lines than the positions count, or together with the loads before
@@ -300,19 +341,42 @@ void TstDatabank::refusedPastTheLimits()
     // LstStor keeps "[Old]"'s one character and its closing entry: two, and this file's four
     // lines and closing entry make seven.
     Databank databank;
-    databank.load(QStringList{"[Old]", "w|a|b|F"});
+    databank.load(QStringList{QStringLiteral("[Old]"), QStringLiteral("w|a|b|F")});
     QString problem;
     watch.maxLines = 6;
     QVERIFY(!DatabankFile::loadLines(databank, read.lines, path, problem, watch));
     QCOMPARE(problem, QStringLiteral("An Error occurred loading File:\n") + path +
                           QStringLiteral("\nWith the databanks loaded before, it has more than 6 lines, the most the "
                                          "program can hold."));
-    QCOMPARE(databank.setNames(), QStringList{"[Old]"});
+    QCOMPARE(databank.setNames(), QStringList{QStringLiteral("[Old]")});
     QCOMPARE(databank.LstStor().size(), 2);
     watch.maxLines = 7;
     QVERIFY(DatabankFile::loadLines(databank, read.lines, path, problem, watch));
-    QCOMPARE(databank.setNames(), QStringList{"[A]"});
+    QCOMPARE(databank.setNames(), QStringList{QStringLiteral("[A]")});
     QCOMPARE(databank.LstStor().size(), 6);
+}
+
+void TstDatabank::stripAlpha_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("punctuation") << "Ann-Marie O'Neil"
+                                 << "ANNMARIEONEIL";
+    QTest::newRow("14 letters at most") << "Bartholomew Fitzgerald"
+                                        << "BARTHOLOMEWFIT";
+    QTest::newRow("digits dropped") << "R2-D2"
+                                    << "RD";
+    QTest::newRow("no letters") << "007" << QString();
+    QTest::newRow("letters outside A-Z dropped") << QStringLiteral("Zoë Ødegård") << "ZODEGRD";
+    QTest::newRow("capital accent dropped") << QStringLiteral("Zoë Émile") << "ZOMILE";
+}
+
+void TstDatabank::stripAlpha()
+{
+    QFETCH(QString, name);
+    QTEST(StripAlpha(name), "stem");
+    QFETCH(QString, stem);
+    QCOMPARE(pictureFileName(name), stem + QStringLiteral(".jpg"));
 }
 
 QObject* makeTstDatabank()

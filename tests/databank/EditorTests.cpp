@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "databank/DatabankCheck.h"
 #include "databank/FrmDatabankEditor.h"
+#include "databank/PictureName.h"
 #include "databank/frmSelektor.h"
 #include "platform/PictureFolders.h"
 #include "platform/PictureStore.h"
@@ -395,7 +396,7 @@ void TstEditor::droppedPictureBecomesThePortrait()
     PictureStore store;
     store.setDatabankFolder(m_dir.path());
     store.setDevicePixelRatio(1);
-    const PictureStore::Result found = store.pictureFor(name);
+    const PictureStore::Result found = store.loadFile(pictureFileName(name));
     QCOMPARE(found.outcome, PictureStore::Outcome::Loaded);
     QCOMPARE(QFileInfo(found.path).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
     QCOMPARE(picture->accessibleName(), QStringLiteral("Picture of ") + name);

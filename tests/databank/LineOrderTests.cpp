@@ -1,5 +1,6 @@
 #include "LocaleCases.h"
 #include "databank/LineOrder.h"
+#include "platform/CollationDetail.h"
 #include "platform/TextLines.h"
 
 #include <QRandomGenerator>
@@ -109,7 +110,10 @@ void TstLineOrder::sortedOrderAgreesWithIcu()
     QFETCH(QByteArray, icuLocale);
     std::unique_ptr<Collator> own;
     const Collator* const found = collatorFor(locale, own);
-    QVERIFY2(found, qPrintable(QStringLiteral("LC_COLLATE is %1 here").arg(std::setlocale(LC_COLLATE, nullptr))));
+    QVERIFY2(
+        found,
+        qPrintable(
+            QStringLiteral("LC_COLLATE is %1 here").arg(QString::fromLocal8Bit(std::setlocale(LC_COLLATE, nullptr)))));
     const Collator& collator = *found;
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UCollator, void (*)(UCollator*)> icu(ucol_open(icuLocale.constData(), &status), ucol_close);
@@ -118,7 +122,7 @@ void TstLineOrder::sortedOrderAgreesWithIcu()
     ucol_setAttribute(icu.get(), UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
     const auto byIcu = [&](QByteArrayView a, QByteArrayView b) {
         if (locale == kEnvironment)
-            return collator.compareByIcu(a, b);
+            return CollatorProbe::compareByIcu(collator, a, b);
         UErrorCode s = U_ZERO_ERROR;
         return int(ucol_strcollUTF8(icu.get(), a.data(), int32_t(a.size()), b.data(), int32_t(b.size()), &s));
     };

@@ -110,7 +110,10 @@ private:
         m_prompter.answer(path);
         click("CmdLoadDb");
     }
-    void click(const char* button) { QTest::mouseClick(w().findChild<QPushButton*>(button), Qt::LeftButton); }
+    void click(const char* button)
+    {
+        QTest::mouseClick(w().findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
     void clickRow(QListView* list, int row)
     {
         const QModelIndex index = list->model()->index(row, 0);
@@ -182,8 +185,8 @@ void TstSelector::startsEmptyWithDesignedLayout()
         QCOMPARE(w().setList(n)->model()->rowCount(), 0);
         QCOMPARE(w().nameList(n)->model()->rowCount(), 0);
     }
-    QCOMPARE(w().findChild<QPushButton*>("CmdLoadDb")->text(), QStringLiteral("Load CharDB..."));
-    QCOMPARE(w().findChild<QPushButton*>("CmdClose")->text(), QStringLiteral("OK!"));
+    QCOMPARE(w().findChild<QPushButton*>(QStringLiteral("CmdLoadDb"))->text(), QStringLiteral("Load CharDB..."));
+    QCOMPARE(w().findChild<QPushButton*>(QStringLiteral("CmdClose"))->text(), QStringLiteral("OK!"));
 }
 
 void TstSelector::pairedControlsSayWhoseTheyAre_data()
@@ -234,7 +237,7 @@ void TstSelector::pairedControlsSayWhoseTheyAre()
     QFETCH(QString, shown);
     QFETCH(QString, spoken);
     if (shown.endsWith(u'7')) {
-        load(fixture("twosets.db"));
+        load(fixture(QStringLiteral("twosets.db")));
         click("CmdAll2");
     }
     QWidget* w = this->w().findChild<QWidget*>(control);
@@ -252,7 +255,7 @@ void TstSelector::pairedControlsSayWhoseTheyAre()
 void TstSelector::openDialogStartsInSamplesThenLastFolder()
 {
     QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
-    load(fixture("twosets.db"));
+    load(fixture(QStringLiteral("twosets.db")));
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(m_prompter.asked().size(), 1);
     const auto& first = m_prompter.asked().at(0);
@@ -264,30 +267,35 @@ void TstSelector::openDialogStartsInSamplesThenLastFolder()
     // Pictures are also looked for beside the databank.
     QVERIFY(m_pictures.imageFolders().contains(QStringLiteral(TANDEMIX_FIXTURES "/databank/images")));
 
-    load(fixture("another.db"));
+    load(fixture(QStringLiteral("another.db")));
     QCOMPARE(m_prompter.asked().at(1).request.directory, QStringLiteral(TANDEMIX_FIXTURES "/databank"));
     QCOMPARE(loaded.count(), 2);
 }
 
 void TstSelector::clickingSetsTogglesAndRebuilds()
 {
-    load(fixture("twosets.db"));
-    QCOMPARE(rowsOf(w().setList(0)), (QStringList{"[Sea Tales]", "[Forest Tales]"}));
+    load(fixture(QStringLiteral("twosets.db")));
+    QCOMPARE(rowsOf(w().setList(0)), (QStringList{QStringLiteral("[Sea Tales]"), QStringLiteral("[Forest Tales]")}));
     QCOMPARE(rowsOf(w().setList(1)), rowsOf(w().setList(0)));
 
     clickRow(w().setList(0), 0);
-    QCOMPARE(rowsOf(w().nameList(0)), (QStringList{"ariel", "Moby Dick", "Nemo"}));
+    QCOMPARE(rowsOf(w().nameList(0)),
+             (QStringList{QStringLiteral("ariel"), QStringLiteral("Moby Dick"), QStringLiteral("Nemo")}));
     QCOMPARE(countText(0), QStringLiteral("Total Characters: 3"));
 
     // Both sets: one alphabetical list, lower case among upper, duplicates kept.
     clickRow(w().setList(0), 1);
-    QCOMPARE(rowsOf(w().nameList(0)), (QStringList{"Alice", "ariel", "Bambi", "Moby Dick", "Nemo", "Nemo", "Zorro"}));
+    QCOMPARE(rowsOf(w().nameList(0)),
+             (QStringList{QStringLiteral("Alice"), QStringLiteral("ariel"), QStringLiteral("Bambi"),
+                          QStringLiteral("Moby Dick"), QStringLiteral("Nemo"), QStringLiteral("Nemo"),
+                          QStringLiteral("Zorro")}));
     QCOMPARE(w().charset(0).names(), rowsOf(w().nameList(0)));
     QCOMPARE(w().charset(0).wholeLines().at(4), QStringLiteral("Nemo|Another Nemo, same name.|Forest Edition|F "));
     QCOMPARE(countText(0), QStringLiteral("Total Characters: 7"));
 
     clickRow(w().setList(0), 0); // a second click deselects
-    QCOMPARE(rowsOf(w().nameList(0)), (QStringList{"Alice", "Bambi", "Nemo", "Zorro"}));
+    QCOMPARE(rowsOf(w().nameList(0)), (QStringList{QStringLiteral("Alice"), QStringLiteral("Bambi"),
+                                                   QStringLiteral("Nemo"), QStringLiteral("Zorro")}));
     QCOMPARE(countText(1), QStringLiteral("Total Characters:")); // charset 2 untouched
 
     // The same set may serve both charsets.
@@ -301,15 +309,22 @@ void TstSelector::genderFilters_data()
     QTest::addColumn<QStringList>("names");
 
     // The letter at the very end of the line decides; anything but M or F passes both filters.
-    QTest::newRow("Males only") << "OptMale" << QStringList{"Bambi", "Moby Dick", "Nemo", "Nemo", "Zorro"};
-    QTest::newRow("Females only") << "OptFemale" << QStringList{"Alice", "ariel", "Moby Dick", "Nemo"};
-    QTest::newRow("Both!") << "OptBoth" << QStringList{"Alice", "ariel", "Bambi", "Moby Dick", "Nemo", "Nemo", "Zorro"};
+    QTest::newRow("Males only") << "OptMale"
+                                << QStringList{QStringLiteral("Bambi"), QStringLiteral("Moby Dick"),
+                                               QStringLiteral("Nemo"), QStringLiteral("Nemo"), QStringLiteral("Zorro")};
+    QTest::newRow("Females only") << "OptFemale"
+                                  << QStringList{QStringLiteral("Alice"), QStringLiteral("ariel"),
+                                                 QStringLiteral("Moby Dick"), QStringLiteral("Nemo")};
+    QTest::newRow("Both!") << "OptBoth"
+                           << QStringList{QStringLiteral("Alice"),     QStringLiteral("ariel"), QStringLiteral("Bambi"),
+                                          QStringLiteral("Moby Dick"), QStringLiteral("Nemo"),  QStringLiteral("Nemo"),
+                                          QStringLiteral("Zorro")};
 }
 
 void TstSelector::genderFilters()
 {
     QFETCH(QString, option);
-    load(fixture("twosets.db"));
+    load(fixture(QStringLiteral("twosets.db")));
     for (int n = 0; n < 2; ++n) {
         click(n == 0 ? "CmdAll1" : "CmdAll2");
         QTest::mouseClick(w().findChild<QRadioButton*>(option + QString::number(n)), Qt::LeftButton);
@@ -322,30 +337,31 @@ void TstSelector::genderFilters()
 
 void TstSelector::optionInEitherFrameRebuildsBoth()
 {
-    load(fixture("twosets.db"));
+    load(fixture(QStringLiteral("twosets.db")));
     clickRow(w().setList(0), 0);
     QCOMPARE(w().charset(0).size(), 3);
 
     // A new load replaces the set lists but leaves the charsets as they were built.
-    load(fixture("another.db"));
-    QCOMPARE(rowsOf(w().setList(0)), QStringList{"[Myths]"});
+    load(fixture(QStringLiteral("another.db")));
+    QCOMPARE(rowsOf(w().setList(0)), QStringList{QStringLiteral("[Myths]")});
     QVERIFY(w().setList(0)->selectionModel()->selection().isEmpty());
-    QCOMPARE(rowsOf(w().nameList(0)), (QStringList{"ariel", "Moby Dick", "Nemo"}));
+    QCOMPARE(rowsOf(w().nameList(0)),
+             (QStringList{QStringLiteral("ariel"), QStringLiteral("Moby Dick"), QStringLiteral("Nemo")}));
     QCOMPARE(countText(0), QStringLiteral("Total Characters: 3"));
 
     // Charset 2's frame rebuilds charset 1 too, from the new table and no selection.
-    QTest::mouseClick(w().findChild<QRadioButton*>("OptFemale1"), Qt::LeftButton);
+    QTest::mouseClick(w().findChild<QRadioButton*>(QStringLiteral("OptFemale1")), Qt::LeftButton);
     QCOMPARE(w().nameList(0)->model()->rowCount(), 0);
     QCOMPARE(countText(0), QStringLiteral("Total Characters: 0"));
     QCOMPARE(countText(1), QStringLiteral("Total Characters: 0"));
-    QVERIFY(w().findChild<QRadioButton*>("OptBoth0")->isChecked());
+    QVERIFY(w().findChild<QRadioButton*>(QStringLiteral("OptBoth0"))->isChecked());
 }
 
 void TstSelector::selectAllEqualsClickingEverySet()
 {
     // Sets in no particular order, so their characters interleave.
     QTemporaryDir dir;
-    const QString path = dir.filePath("many.db");
+    const QString path = dir.filePath(QStringLiteral("many.db"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     for (int s = 0; s < 120; ++s) {
@@ -362,8 +378,8 @@ void TstSelector::selectAllEqualsClickingEverySet()
     f.close();
     load(path);
 
-    QTest::mouseClick(w().findChild<QRadioButton*>("OptMale0"), Qt::LeftButton);
-    QTest::mouseClick(w().findChild<QRadioButton*>("OptMale1"), Qt::LeftButton);
+    QTest::mouseClick(w().findChild<QRadioButton*>(QStringLiteral("OptMale0")), Qt::LeftButton);
+    QTest::mouseClick(w().findChild<QRadioButton*>(QStringLiteral("OptMale1")), Qt::LeftButton);
     click("CmdAll1");
     QVERIFY(w().setList(0)->isVisible());
     QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 120);
@@ -387,7 +403,7 @@ void TstSelector::selectAllEqualsClickingEverySet()
 
 void TstSelector::selectAllRebuildsBeforeWaitingEvents()
 {
-    load(fixture("twosets.db"));
+    load(fixture(QStringLiteral("twosets.db")));
     qsizetype seen = -1;
     QTimer::singleShot(0, &w(), [&] { seen = w().charset(1).size(); });
     click("CmdAll2");
@@ -399,7 +415,7 @@ void TstSelector::selectAllRebuildsBeforeWaitingEvents()
 
 void TstSelector::doubleClickOpensOneBio()
 {
-    load(fixture("twosets.db"));
+    load(fixture(QStringLiteral("twosets.db")));
     click("CmdAll1");
     clickRow(w().setList(1), 0);
 
@@ -411,7 +427,9 @@ void TstSelector::doubleClickOpensOneBio()
     QVERIFY(bio);
     QVERIFY(bio->isVisible());
     QCOMPARE(bio->windowTitle(), QStringLiteral("All about ariel"));
-    QVERIFY(bio->findChild<QLabel*>("LblBio")->text().startsWith(QStringLiteral("Name: ariel\nAppearances: The")));
+    QVERIFY(bio->findChild<QLabel*>(QStringLiteral("LblBio"))
+                ->text()
+                .startsWith(QStringLiteral("Name: ariel\nAppearances: The")));
 
     // A second name while it is open: the state follows, the window keeps its character.
     doubleClickRow(w().nameList(1), 2);
@@ -429,13 +447,13 @@ void TstSelector::doubleClickOpensOneBio()
     QVERIFY(w().bioWindow());
     QCOMPARE(w().bioWindow()->windowTitle(), QStringLiteral("All about Nemo"));
     QCOMPARE(
-        w().bioWindow()->findChild<QLabel*>("LblBio")->text(),
+        w().bioWindow()->findChild<QLabel*>(QStringLiteral("LblBio"))->text(),
         QStringLiteral("Name: Nemo\nAppearances: Twenty Thousand Leagues\nGender: Male\nCaptain of the Nautilus."));
 }
 
 void TstSelector::cancelChangesNothing()
 {
-    load(fixture("twosets.db"));
+    load(fixture(QStringLiteral("twosets.db")));
     clickRow(w().setList(0), 1);
     const QStringList stor = w().databank().LstStor().toStringList();
     const Charset before = w().charset(0);
@@ -454,7 +472,7 @@ void TstSelector::cancelChangesNothing()
 void TstSelector::unopenableFileKeepsDatabank_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("missing") << fixture("no-such-file.db");
+    QTest::newRow("missing") << fixture(QStringLiteral("no-such-file.db"));
     QTest::newRow("folder") << QStringLiteral(TANDEMIX_FIXTURES "/databank");
     QTest::newRow("empty name") << QString();
 }
@@ -462,7 +480,7 @@ void TstSelector::unopenableFileKeepsDatabank_data()
 void TstSelector::unopenableFileKeepsDatabank()
 {
     QFETCH(QString, path);
-    load(fixture("twosets.db"));
+    load(fixture(QStringLiteral("twosets.db")));
     clickRow(w().setList(0), 0);
     const QStringList stor = w().databank().LstStor().toStringList();
     QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
@@ -475,7 +493,7 @@ void TstSelector::unopenableFileKeepsDatabank()
     QCOMPARE(messages.at(0).icon, Prompter::Icon::Warning);
     QCOMPARE(loaded.count(), 0);
     QCOMPARE(w().databank().LstStor().toStringList(), stor);
-    QCOMPARE(rowsOf(w().setList(0)), (QStringList{"[Sea Tales]", "[Forest Tales]"}));
+    QCOMPARE(rowsOf(w().setList(0)), (QStringList{QStringLiteral("[Sea Tales]"), QStringLiteral("[Forest Tales]")}));
     QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 1);
 }
 
@@ -483,7 +501,7 @@ void TstSelector::readErrorPartWayGoesOnWithLinesRead()
 {
     // Opens as a regular file, then every read fails.
     const QString path = QStringLiteral("/proc/self/mem");
-    load(fixture("twosets.db"));
+    load(fixture(QStringLiteral("twosets.db")));
     const qsizetype before = w().databank().LstStor().size();
     QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
 
@@ -504,18 +522,24 @@ void TstSelector::badInput_data()
 
     QTest::newRow("empty") << "empty.db" << QStringList{} << QStringList{};
     QTest::newRow("comments only") << "comments_only.db" << QStringList{} << QStringList{};
-    QTest::newRow("headers only") << "headers_only.db" << QStringList{"[First]", "[Second]", "[Third]"}
+    QTest::newRow("headers only") << "headers_only.db"
+                                  << QStringList{QStringLiteral("[First]"), QStringLiteral("[Second]"),
+                                                 QStringLiteral("[Third]")}
                                   << QStringList{};
     QTest::newRow("lines before the first header")
-        << "before_header.db" << QStringList{"[Late Set]"}
-        << QStringList{"Stray|Before any set.|Nowhere|M", "Lost|Also stray.|Nowhere|F", "Found|In a set.|Somewhere|M"};
+        << "before_header.db" << QStringList{QStringLiteral("[Late Set]")}
+        << QStringList{QStringLiteral("Stray|Before any set.|Nowhere|M"), QStringLiteral("Lost|Also stray.|Nowhere|F"),
+                       QStringLiteral("Found|In a set.|Somewhere|M")};
     // A lone LF ends a line like CR LF and a lone CR.
     // Two files saved by Notepad and joined with cat: the second mark opens a line, not a name.
     QTest::newRow("byte-order mark on a later line")
-        << "joined_by_cat.db" << QStringList{"[Set A]", "[Set B]"} << QStringList{"One|x|y|M", "Two|x|y|F"};
-    QTest::newRow("LF line ends") << "lf_only.db" << QStringList{"[Set A]"} << QStringList{"One|x|y|M", "Two|x|y|F"};
-    QTest::newRow("mixed line ends") << "mixed_ends.db" << QStringList{"[Set A]"}
-                                     << QStringList{"One|x|y|M", "Two|x|y|F", "Three|x|y|M"};
+        << "joined_by_cat.db" << QStringList{QStringLiteral("[Set A]"), QStringLiteral("[Set B]")}
+        << QStringList{QStringLiteral("One|x|y|M"), QStringLiteral("Two|x|y|F")};
+    QTest::newRow("LF line ends") << "lf_only.db" << QStringList{QStringLiteral("[Set A]")}
+                                  << QStringList{QStringLiteral("One|x|y|M"), QStringLiteral("Two|x|y|F")};
+    QTest::newRow("mixed line ends") << "mixed_ends.db" << QStringList{QStringLiteral("[Set A]")}
+                                     << QStringList{QStringLiteral("One|x|y|M"), QStringLiteral("Two|x|y|F"),
+                                                    QStringLiteral("Three|x|y|M")};
     QTest::newRow("Windows-1252") << "cp1252.db" << QStringList{QStringLiteral("[Café Society]")}
                                   << QStringList{QStringLiteral("Renée|Costs € 5 × 2.|Paris|F")};
 }
@@ -546,7 +570,7 @@ void TstSelector::hugeLineAndManyLines()
 {
     QTemporaryDir dir;
     // A 10 MB line without a bar: one character whose name is the whole line.
-    const QString huge = dir.filePath("huge.db");
+    const QString huge = dir.filePath(QStringLiteral("huge.db"));
     {
         QFile f(huge);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -563,7 +587,7 @@ void TstSelector::hugeLineAndManyLines()
     w().closeBio();
 
     // Past every 16-bit limit: more lines than 32,766 and a set larger than 32,767.
-    const QString many = dir.filePath("many.db");
+    const QString many = dir.filePath(QStringLiteral("many.db"));
     {
         QFile f(many);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -588,7 +612,7 @@ void TstSelector::hugeLineAndManyLines()
         return list->indexAt(list->visualRect(last).center()) == last;
     }());
     QCOMPARE(last.data().toString(), QStringLiteral("Name 9999"));
-    QTest::mouseClick(w().findChild<QRadioButton*>("OptFemale1"), Qt::LeftButton);
+    QTest::mouseClick(w().findChild<QRadioButton*>(QStringLiteral("OptFemale1")), Qt::LeftButton);
     QCOMPARE(w().charset(1).size(), 20000);
 }
 
@@ -630,10 +654,12 @@ void TstSelector::droppedFileLoads_data()
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<bool>("taken");    // the drag is accepted
     QTest::addColumn<QString>("error"); // the message the load gives, if any
-    const QUrl other = QUrl::fromLocalFile(fixture("another.db"));
+    const QUrl other = QUrl::fromLocalFile(fixture(QStringLiteral("another.db")));
     QTest::newRow("one databank") << QList<QUrl>{other} << true << QString();
-    QTest::newRow("missing file") << QList<QUrl>{QUrl::fromLocalFile(fixture("no-such-file.db"))} << true
-                                  << QStringLiteral("An Error occurred loading File:\n") + fixture("no-such-file.db");
+    QTest::newRow("missing file") << QList<QUrl>{QUrl::fromLocalFile(fixture(QStringLiteral("no-such-file.db")))}
+                                  << true
+                                  << QStringLiteral("An Error occurred loading File:\n") +
+                                         fixture(QStringLiteral("no-such-file.db"));
     QTest::newRow("two files") << QList<QUrl>{other, other} << false << QString();
     QTest::newRow("web address") << QList<QUrl>{QUrl(QStringLiteral("https://example.org/a.db"))} << false << QString();
 }
@@ -645,7 +671,7 @@ void TstSelector::droppedFileLoads()
     QFETCH(QList<QUrl>, urls);
     QFETCH(bool, taken);
     QFETCH(QString, error);
-    load(fixture("twosets.db"));
+    load(fixture(QStringLiteral("twosets.db")));
     const QStringList before = w().databank().LstStor().toStringList();
 
     QMimeData data;
@@ -674,7 +700,7 @@ void TstSelector::droppedFileLoads()
 
 void TstSelector::closeBoxHidesAndKeepsEverything()
 {
-    load(fixture("twosets.db"));
+    load(fixture(QStringLiteral("twosets.db")));
     clickRow(w().setList(0), 0);
     QSignalSpy chosen(&w(), &frmSelektor::charsetsChosen);
     QSignalSpy closed(&w(), &frmSelektor::closedByCloseBox);
@@ -689,7 +715,8 @@ void TstSelector::closeBoxHidesAndKeepsEverything()
 
     w().show();
     QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 1);
-    QCOMPARE(rowsOf(w().nameList(0)), (QStringList{"ariel", "Moby Dick", "Nemo"}));
+    QCOMPARE(rowsOf(w().nameList(0)),
+             (QStringList{QStringLiteral("ariel"), QStringLiteral("Moby Dick"), QStringLiteral("Nemo")}));
     QCOMPARE(w().databank().setCount(), 2);
 
     // OK hides first, then hands the charsets over.
@@ -712,7 +739,8 @@ void TstSelector::checkDatabankFromMenu()
     QStringList texts;
     for (const QAction* a : menu->actions())
         texts << a->text();
-    QCOMPARE(texts, (QStringList{"Check Databank...", "Edit Databank...", "New Databank..."}));
+    QCOMPARE(texts, (QStringList{QStringLiteral("Check Databank..."), QStringLiteral("Edit Databank..."),
+                                 QStringLiteral("New Databank...")}));
     QAction* check = menu->actions().first();
     QCOMPARE(check->text(), QStringLiteral("Check Databank..."));
     QVERIFY(!check->isEnabled());
@@ -773,7 +801,7 @@ void TstSelector::longCheckShowsProgressAndCancels()
 // selections and the charsets are exactly as they were.
 void TstSelector::longLoadShowsProgressAndCancelKeepsEverything()
 {
-    load(fixture("twosets.db"));
+    load(fixture(QStringLiteral("twosets.db")));
     clickRow(w().setList(0), 1);
     const QStringList stor = w().databank().LstStor().toStringList();
     const QStringList sets = rowsOf(w().setList(0));
@@ -816,7 +844,7 @@ void TstSelector::longLoadShowsProgressAndCancelKeepsEverything()
     QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(w().charset(0).names(), names);
     // The next load goes as ever.
-    load(fixture("twosets.db"));
+    load(fixture(QStringLiteral("twosets.db")));
     QCOMPARE(loaded.count(), 1);
 }
 

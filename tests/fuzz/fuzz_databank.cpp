@@ -12,6 +12,7 @@
 #include "databank/DatabankCheck.h"
 #include "databank/DatabankDocument.h"
 #include "platform/Collation.h"
+#include "platform/CollationDetail.h"
 #include "platform/TextReader.h"
 
 #include <QBuffer>
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (qsizetype j : {(i + 1) % count, (i * 7 + 3) % count}) {
             const QByteArrayView other = read.lines.utf8(j);
             for (const auto& [a, b] : {std::pair{line, other}, std::pair{nameOf(line), nameOf(other)}}) {
-                const int fast = collator.compare(a, b), icu = collator.compareByIcu(a, b);
+                const int fast = collator.compare(a, b), icu = CollatorProbe::compareByIcu(collator, a, b);
                 if ((fast < 0) != (icu < 0) || (fast > 0) != (icu > 0))
                     __builtin_trap();
             }
@@ -57,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Whether line a may stand before line b in the sorted order, by ICU alone.
     const auto inIcuOrder = [&](QByteArrayView a, QByteArrayView b) {
         const QByteArrayView na = nameOf(a), nb = nameOf(b);
-        const int byName = collator.compareByIcu(na, nb);
-        return byName < 0 || (byName == 0 && collator.compareByIcu(a.sliced(na.size()), b.sliced(nb.size())) <= 0);
+        const int byName = CollatorProbe::compareByIcu(collator, na, nb);
+        return byName < 0 ||
+               (byName == 0 && CollatorProbe::compareByIcu(collator, a.sliced(na.size()), b.sliced(nb.size())) <= 0);
     };
 
     Databank databank;

@@ -202,10 +202,10 @@ void TstHardening::hostilePictures()
     QFETCH(bool, fallback);
     Rig rig;
     const QDir images(rig.images.path());
-    writeJpeg(images.filePath("noimage.jpg"), Qt::gray);
-    writeJpeg(images.filePath("ANN.jpg"), Qt::red);
-    writeJpeg(images.filePath("BOB.jpg"), Qt::green);
-    const QString fifo = rig.work.filePath("pipe");
+    writeJpeg(images.filePath(QStringLiteral("noimage.jpg")), Qt::gray);
+    writeJpeg(images.filePath(QStringLiteral("ANN.jpg")), Qt::red);
+    writeJpeg(images.filePath(QStringLiteral("BOB.jpg")), Qt::green);
+    const QString fifo = rig.work.filePath(QStringLiteral("pipe"));
     QVERIFY(TestFiles::makeFifo(fifo));
     const QStringList hostile{QStringLiteral("ZARA.jpg"), QStringLiteral("ZED.jpg")};
     for (const QString& name : hostile) {
@@ -221,7 +221,7 @@ void TstHardening::hostilePictures()
         } else
             QVERIFY(QFile::copy(fixture(kind), images.filePath(name)));
     }
-    const QString db = rig.work.filePath("cast.db");
+    const QString db = rig.work.filePath(QStringLiteral("cast.db"));
     writeBytes(db, "[Cast]\r\nAnn|a|Here|F\r\nBob|b|There|M\r\nZara|z|Far|F\r\nZed|z|Away|M\r\n");
     rig.loadAndSelectAll(db);
     QCOMPARE(rig.window->status(), kReady);
@@ -246,20 +246,20 @@ void TstHardening::hostilePictures()
         }
     }
     const QString before[2] = {rig.window->characterPicture(0), rig.window->characterPicture(1)};
-    QCOMPARE(before[0], images.filePath("ANN.jpg"));
-    QCOMPARE(before[1], images.filePath("BOB.jpg"));
-    const QImage shownBefore[2] = {rig.control<QLabel>("imgChar10")->pixmap().toImage(),
-                                   rig.control<QLabel>("imgChar11")->pixmap().toImage()};
+    QCOMPARE(before[0], images.filePath(QStringLiteral("ANN.jpg")));
+    QCOMPARE(before[1], images.filePath(QStringLiteral("BOB.jpg")));
+    const QImage shownBefore[2] = {rig.control<QLabel>(QStringLiteral("imgChar10"))->pixmap().toImage(),
+                                   rig.control<QLabel>(QStringLiteral("imgChar11"))->pixmap().toImage()};
 
     rig.match(matchDraws(4, 5, 6, 2, 4, 3, 4));
     QCOMPARE(rig.window->engine().session().matchCount(), 2);
     QCOMPARE(rig.window->engine().history().lines().constLast(), QStringLiteral("Zara × Zed = 45.6%"));
-    QCOMPARE(rig.text("LblChar1"), QStringLiteral("Zara"));
-    QCOMPARE(rig.text("LblSrc2"), QStringLiteral("Away"));
+    QCOMPARE(rig.text(QStringLiteral("LblChar1")), QStringLiteral("Zara"));
+    QCOMPARE(rig.text(QStringLiteral("LblSrc2")), QStringLiteral("Away"));
     for (int e = 0; e < 2; ++e) {
         const QImage shown = rig.control<QLabel>(QStringLiteral("imgChar1%1").arg(e))->pixmap().toImage();
         if (fallback) {
-            QCOMPARE(rig.window->characterPicture(e), images.filePath("noimage.jpg"));
+            QCOMPARE(rig.window->characterPicture(e), images.filePath(QStringLiteral("noimage.jpg")));
             QVERIFY(shown != shownBefore[e]);
         } else {
             QCOMPARE(rig.window->characterPicture(e), before[e]);
@@ -274,19 +274,20 @@ void TstHardening::hostilePictures()
     };
     QList<Seen> seen;
     whenModalOpens<frmTX5Databank>(*rig.window, [&seen](frmTX5Databank& browser) {
-        auto* next = browser.findChild<QAbstractButton*>("CmdMoveR1");
-        auto* name = browser.findChild<QLabel*>("LblCharName");
-        auto* picture = browser.findChild<QLabel*>("imgChar");
+        auto* next = browser.findChild<QAbstractButton*>(QStringLiteral("CmdMoveR1"));
+        auto* name = browser.findChild<QLabel*>(QStringLiteral("LblCharName"));
+        auto* picture = browser.findChild<QLabel*>(QStringLiteral("imgChar"));
         for (int step = 0; step < 3; ++step) {
             QTest::mouseClick(next, Qt::LeftButton);
             seen.append({name->text(), picture->pixmap().toImage()});
         }
     });
-    rig.click("CmdDatabank");
+    rig.click(QStringLiteral("CmdDatabank"));
     QCOMPARE(seen.size(), 3);
     QCOMPARE(seen[1].name, QStringLiteral("Entry #3: Zara"));
     QCOMPARE(seen[2].name, QStringLiteral("Entry #4: Zed"));
-    const QImage noimage = QImage(images.filePath("noimage.jpg")).convertToFormat(seen[0].picture.format());
+    const QImage noimage =
+        QImage(images.filePath(QStringLiteral("noimage.jpg"))).convertToFormat(seen[0].picture.format());
     for (int k = 1; k < 3; ++k)
         QCOMPARE(seen[k].picture, fallback ? noimage : seen[0].picture);
     QCOMPARE(rig.window->status(), QStringLiteral("Ready."));
@@ -342,13 +343,13 @@ void TstHardening::hostileDatabanks()
     rig.match(matchDraws(1, 2, 3, 0, 3, 1, 3));
     const QString name1 = names.at(0);
     const QString name2 = names.at(1);
-    QCOMPARE(rig.text("LblChar1"), name1);
+    QCOMPARE(rig.text(QStringLiteral("LblChar1")), name1);
     QCOMPARE(rig.window->engine().history().lines(),
              QStringList{name1 + QStringLiteral(" × ") + name2 + QStringLiteral(" = 12.3%")});
-    const QString history = rig.work.filePath("history.txt");
+    const QString history = rig.work.filePath(QStringLiteral("history.txt"));
     rig.prompter.answer(history);
-    rig.click("ChkWrite");
-    QCOMPARE(rig.text("LblPercent"), QStringLiteral("Done"));
+    rig.click(QStringLiteral("ChkWrite"));
+    QCOMPARE(rig.text(QStringLiteral("LblPercent")), QStringLiteral("Done"));
     QCOMPARE(readAll(history),
              rawNames.at(names.indexOf(name1)) + " \xD7 " + rawNames.at(names.indexOf(name2)) + " = 12.3%\r\n\r\n");
 }
@@ -374,7 +375,7 @@ void TstHardening::refusedDatabanks()
     QFETCH(QString, file);
     QFETCH(QString, message);
     Rig rig;
-    const QString good = rig.work.filePath("cast.db");
+    const QString good = rig.work.filePath(QStringLiteral("cast.db"));
     writeBytes(good, "[Cast]\r\nAnn|a|Here|F\r\nBob|b|There|M\r\n");
     rig.loadAndSelectAll(good);
     QCOMPARE(rig.window->status(), kReady);
@@ -382,7 +383,7 @@ void TstHardening::refusedDatabanks()
 
     QString path = fixture(file);
     if (file == u"terabyte") {
-        path = rig.work.filePath("huge.db");
+        path = rig.work.filePath(QStringLiteral("huge.db"));
         QFile huge(path);
         QVERIFY(huge.open(QIODevice::WriteOnly));
         if (!huge.resize(qint64(1) << 40))
@@ -402,7 +403,7 @@ void TstHardening::refusedDatabanks()
     // The databank that was there stays, the junk never reaches the browser, and the
     // session goes on.
     const frmSelektor& selector = *rig.window->selector();
-    QCOMPARE(selector.databank().setNames(), QStringList{"[Cast]"});
+    QCOMPARE(selector.databank().setNames(), QStringList{QStringLiteral("[Cast]")});
     QCOMPARE(selector.databank().LstStor().toStringList(), storedBefore);
     rig.click(QStringLiteral("CmdClose"));
     QCOMPARE(rig.window->status(), kReady);
@@ -413,7 +414,7 @@ void TstHardening::refusedDatabanks()
 void TstHardening::fiftyMegabyteLine()
 {
     Rig rig;
-    const QString db = rig.work.filePath("huge.db");
+    const QString db = rig.work.filePath(QStringLiteral("huge.db"));
     constexpr qsizetype kBio = 50 * 1024 * 1024;
     {
         // The giant's line is the file's last and has no line end: the file ends inside it.
@@ -428,15 +429,15 @@ void TstHardening::fiftyMegabyteLine()
     }
     rig.loadAndSelectAll(db);
     QVERIFY(rig.prompter.messages().isEmpty());
-    QCOMPARE(rig.window->engine().charset(0).names(), (QStringList{"Giant", "Small"}));
+    QCOMPARE(rig.window->engine().charset(0).names(), (QStringList{QStringLiteral("Giant"), QStringLiteral("Small")}));
     QCOMPARE(rig.window->status(), kReady);
     QVERIFY(rig.window->engine().line(0, 0).size() > kBio);
 
     // The giant is the file's second character.
     rig.match(matchDraws(1, 2, 3, 1, 2, 0, 2));
     QCOMPARE(rig.window->engine().history().lines(), QStringList{QStringLiteral("Giant × Small = 12.3%")});
-    QCOMPARE(rig.text("LblSrc1"), QStringLiteral("Everywhere"));
-    QCOMPARE(rig.text("LblGender1"), QStringLiteral("FEMALE"));
+    QCOMPARE(rig.text(QStringLiteral("LblSrc1")), QStringLiteral("Everywhere"));
+    QCOMPARE(rig.text(QStringLiteral("LblGender1")), QStringLiteral("FEMALE"));
 
     // Windows that lay the bio out show its start: the whole of it would take minutes.
     const auto isCutBio = [](const QString& text) {
@@ -444,22 +445,23 @@ void TstHardening::fiftyMegabyteLine()
     };
     QString browsed;
     whenModalOpens<frmTX5Databank>(*rig.window, [&browsed](frmTX5Databank& browser) {
-        browsed = browser.findChild<QPlainTextEdit*>("TxtBio")->toPlainText();
+        browsed = browser.findChild<QPlainTextEdit*>(QStringLiteral("TxtBio"))->toPlainText();
     });
-    rig.click("CmdDatabank");
+    rig.click(QStringLiteral("CmdDatabank"));
     QVERIFY(isCutBio(browsed));
-    QTest::mouseDClick(rig.control("LblChar1"), Qt::LeftButton);
+    QTest::mouseDClick(rig.control(QStringLiteral("LblChar1")), Qt::LeftButton);
     FrmBioBank* bio = rig.window->selector()->bioWindow();
     QVERIFY(bio);
-    QVERIFY(isCutBio(bio->findChild<QLabel*>("LblBio")->text()));
-    QVERIFY(
-        bio->findChild<QLabel*>("LblBio")->text().startsWith(QStringLiteral("Name: Giant\nAppearances: Everywhere\n")));
+    QVERIFY(isCutBio(bio->findChild<QLabel*>(QStringLiteral("LblBio"))->text()));
+    QVERIFY(bio->findChild<QLabel*>(QStringLiteral("LblBio"))
+                ->text()
+                .startsWith(QStringLiteral("Name: Giant\nAppearances: Everywhere\n")));
 }
 
 void TstHardening::fiftyMegabyteName()
 {
     Rig rig;
-    const QString db = rig.work.filePath("name.db");
+    const QString db = rig.work.filePath(QStringLiteral("name.db"));
     constexpr qsizetype kName = 50'000'000;
     {
         // No "|": the whole line is the name.
@@ -478,37 +480,37 @@ void TstHardening::fiftyMegabyteName()
     rig.match(matchDraws(1, 2, 3, 1, 2, 0, 2));
     // Every place that shows the name shows its start.
     const auto isCut = [](const QString& text) { return text.contains(u'\u2026') && text.size() < 70000; };
-    QVERIFY(isCut(rig.text("LblChar1")));
+    QVERIFY(isCut(rig.text(QStringLiteral("LblChar1"))));
     QVERIFY(isCut(rig.window->engine().session().bestMatchText()));
     QVERIFY(isCut(rig.window->engine().session().worstMatchText()));
-    auto* history = rig.control<QTableView>("LstHistory");
+    auto* history = rig.control<QTableView>(QStringLiteral("LstHistory"));
     QTRY_COMPARE(history->model()->rowCount(), 1);
     QVERIFY(isCut(history->model()->index(0, 0).data().toString()));
     rig.doubleClickLine(QStringLiteral("LstHistory"), 0);
     QCOMPARE(rig.prompter.messages().size(), 1);
     QVERIFY(isCut(rig.prompter.messages().first().text));
-    QTest::mouseDClick(rig.control("LblChar1"), Qt::LeftButton);
+    QTest::mouseDClick(rig.control(QStringLiteral("LblChar1")), Qt::LeftButton);
     FrmBioBank* bio = rig.window->selector()->bioWindow();
     QVERIFY(bio);
     QVERIFY(isCut(bio->windowTitle()));
-    QVERIFY(isCut(bio->findChild<QGroupBox*>("FraFrame")->title()));
+    QVERIFY(isCut(bio->findChild<QGroupBox*>(QStringLiteral("FraFrame"))->title()));
 
     QString listed, reported;
     whenModalOpens<FrmStatistics>(*rig.window, [&](FrmStatistics& stats) {
-        auto* names = stats.findChild<QComboBox*>("CmbTesting");
+        auto* names = stats.findChild<QComboBox*>(QStringLiteral("CmbTesting"));
         listed = names->itemText(0);
         names->setCurrentIndex(0);
-        reported = stats.findChild<QPlainTextEdit*>("TxtStats")->toPlainText();
+        reported = stats.findChild<QPlainTextEdit*>(QStringLiteral("TxtStats"))->toPlainText();
     });
-    rig.click("CmdShowStat");
+    rig.click(QStringLiteral("CmdShowStat"));
     QVERIFY(isCut(listed));
     QVERIFY(isCut(reported));
 
     // The history file still gets the whole name.
-    const QString file = rig.work.filePath("history.txt");
+    const QString file = rig.work.filePath(QStringLiteral("history.txt"));
     rig.prompter.answer(file);
-    rig.click("ChkWrite");
-    QCOMPARE(rig.text("LblPercent"), QStringLiteral("Done"));
+    rig.click(QStringLiteral("ChkWrite"));
+    QCOMPARE(rig.text(QStringLiteral("LblPercent")), QStringLiteral("Done"));
     const QByteArray written = readAll(file);
     QCOMPARE(written.size(), kName + qsizetype(sizeof " \xD7 Small = 12.3%\r\n\r\n") - 1);
     QVERIFY(written.endsWith("n \xD7 Small = 12.3%\r\n\r\n"));
@@ -559,7 +561,7 @@ void TstHardening::boxesShowTextAsWritten()
 void TstHardening::fileSizeLimitInAChildProcess()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("history.txt");
+    const QString path = dir.filePath(QStringLiteral("history.txt"));
     writeBytes(path, "an earlier file\r\n");
     QProcess child;
     child.start(QStringLiteral(FSIZE_CHILD), {path});
@@ -570,13 +572,13 @@ void TstHardening::fileSizeLimitInAChildProcess()
     QCOMPARE(child.exitCode(), 0);
     QVERIFY2(said.contains(path) && said.endsWith(QStringLiteral("File too large")), qPrintable(said));
     QCOMPARE(readAll(path), QByteArray("an earlier file\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.txt"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("history.txt")});
 }
 
 void TstHardening::hundredThousandSets()
 {
     Rig rig;
-    const QString db = rig.work.filePath("sets.db");
+    const QString db = rig.work.filePath(QStringLiteral("sets.db"));
     constexpr int kSets = 100'000;
     {
         DatabankFile f(db);
@@ -588,13 +590,13 @@ void TstHardening::hundredThousandSets()
         f.flush();
     }
     rig.loadAndSelectAll(db);
-    QCOMPARE(rig.control<QListView>("LstSet1")->model()->rowCount(), kSets);
-    QCOMPARE(rig.control<QListView>("LstChars2")->model()->rowCount(), kSets);
-    QCOMPARE(rig.text("LblCount0"), QStringLiteral("Total Characters: 100000"));
+    QCOMPARE(rig.control<QListView>(QStringLiteral("LstSet1"))->model()->rowCount(), kSets);
+    QCOMPARE(rig.control<QListView>(QStringLiteral("LstChars2"))->model()->rowCount(), kSets);
+    QCOMPARE(rig.text(QStringLiteral("LblCount0")), QStringLiteral("Total Characters: 100000"));
     QCOMPARE(rig.window->engine().set1Count(), kSets);
     QCOMPARE(rig.window->engine().set2Count(), kSets);
     QCOMPARE(rig.window->status(), kReady);
-    QVERIFY(rig.control("Generate")->isEnabled());
+    QVERIFY(rig.control(QStringLiteral("Generate"))->isEnabled());
 
     rig.match(matchDraws(9, 9, 9, kSets - 1, kSets, 0, kSets));
     QCOMPARE(rig.window->engine().session().matchCount(), 1);
@@ -605,7 +607,7 @@ void TstHardening::hundredThousandSets()
 void TstHardening::millionLines()
 {
     Rig rig;
-    const QString db = rig.work.filePath("million.db");
+    const QString db = rig.work.filePath(QStringLiteral("million.db"));
     // 1,000 sets of 999 characters: a million lines in all.
     constexpr int kSets = 1000;
     constexpr int kPerSet = 999;
@@ -624,7 +626,7 @@ void TstHardening::millionLines()
     QCOMPARE(rig.window->selector()->databank().lstTemp().size(), kSets * (kPerSet + 1));
     QCOMPARE(rig.window->engine().set1Count(), kSets * kPerSet);
     QCOMPARE(rig.window->engine().set2Count(), kSets * kPerSet);
-    QCOMPARE(rig.text("LblCount1"), QStringLiteral("Total Characters: 999000"));
+    QCOMPARE(rig.text(QStringLiteral("LblCount1")), QStringLiteral("Total Characters: 999000"));
     QCOMPARE(rig.window->status(), kReady);
 
     rig.match(matchDraws(1, 10, 10, 0, kSets * kPerSet, kSets * kPerSet - 1, kSets * kPerSet));
@@ -661,7 +663,7 @@ void TstHardening::failingSaveTargets()
     QFETCH(QString, target);
     Rig rig;
     // 300 characters a side: either table file runs to a few hundred kilobytes.
-    const QString db = rig.work.filePath("cast.db");
+    const QString db = rig.work.filePath(QStringLiteral("cast.db"));
     {
         DatabankFile f(db);
         QVERIFY(f.isOpen());
@@ -675,21 +677,21 @@ void TstHardening::failingSaveTargets()
     rig.match(matchDraws(4, 5, 6, 2, 300, 3, 300));
 
     QTemporaryDir dir;
-    QString path = dir.filePath("saved.out");
+    QString path = dir.filePath(QStringLiteral("saved.out"));
     const QByteArray old = "an earlier file\r\n";
     if (target == u"limit")
         writeBytes(path, old);
     else if (target == u"fifo")
         QVERIFY(TestFiles::makeFifo(path));
     else if (target == u"folder")
-        QVERIFY(QDir(dir.path()).mkdir("saved.out"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("saved.out")));
     else
-        path = dir.filePath("gone/saved.out");
+        path = dir.filePath(QStringLiteral("gone/saved.out"));
 
     if (writer == u"dump") {
         rig.enterCheatCode(QStringLiteral("quietLotus"));
         rig.enterCheatCode(QStringLiteral("FlyAwayz"));
-        QVERIFY(rig.control("CmdDump")->isVisible());
+        QVERIFY(rig.control(QStringLiteral("CmdDump"))->isVisible());
     }
     rig.prompter.clearAsked();
     rig.prompter.answer(path);
@@ -700,16 +702,16 @@ void TstHardening::failingSaveTargets()
         if (target == u"limit")
             limit = std::make_unique<FileSizeLimit>(4096);
         if (writer == u"history") {
-            rig.click("ChkWrite");
+            rig.click(QStringLiteral("ChkWrite"));
         } else if (writer == u"dump") {
-            rig.click("CmdDump");
+            rig.click(QStringLiteral("CmdDump"));
         } else {
             whenModalOpens<FrmStatistics>(*rig.window, [&csvUnchecked](FrmStatistics& stats) {
-                auto* chk = stats.findChild<QAbstractButton*>("ChkWrite");
+                auto* chk = stats.findChild<QAbstractButton*>(QStringLiteral("ChkWrite"));
                 QTest::mouseClick(chk, Qt::LeftButton);
                 csvUnchecked = !chk->isChecked();
             });
-            rig.click("CmdShowStat");
+            rig.click(QStringLiteral("CmdShowStat"));
         }
     }
 
@@ -718,8 +720,8 @@ void TstHardening::failingSaveTargets()
     QCOMPARE(messages.first().title, QStringLiteral("Tandemix"));
     QVERIFY2(messages.first().text.contains(path), qPrintable(messages.first().text));
     if (writer == u"history") {
-        QCOMPARE(rig.text("LblPercent"), QStringLiteral("Failed"));
-        QVERIFY(!rig.control<QAbstractButton>("ChkWrite")->isChecked());
+        QCOMPARE(rig.text(QStringLiteral("LblPercent")), QStringLiteral("Failed"));
+        QVERIFY(!rig.control<QAbstractButton>(QStringLiteral("ChkWrite"))->isChecked());
     } else if (writer == u"csv") {
         QVERIFY(csvUnchecked);
     }
@@ -731,7 +733,7 @@ void TstHardening::failingSaveTargets()
         QVERIFY(left.isEmpty());
         return;
     }
-    QCOMPARE(left, QStringList{"saved.out"});
+    QCOMPARE(left, QStringList{QStringLiteral("saved.out")});
     if (target == u"limit") {
         QCOMPARE(readAll(path), old);
         QVERIFY2(messages.first().text.endsWith(QStringLiteral("File too large")), qPrintable(messages.first().text));

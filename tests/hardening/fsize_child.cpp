@@ -26,9 +26,8 @@ int main(int argc, char* argv[])
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
         return 3;
     const QStringList lines(20000, QStringLiteral("Ann × Bob = 7.3%"));
-    const SaveResult saved =
-        saveText(QString::fromLocal8Bit(argv[1]), TextWriter::encodingFor(lines),
-                 [&](TextWriter& writer) { HistoryWriter::write(writer, HistoryWriter::Lines::of(lines)); });
+    const SaveResult saved = saveText(QString::fromLocal8Bit(argv[1]), TextWriter::encodingFor(lines),
+                                      HistoryWriter::body(HistoryWriter::Lines::of(lines)));
     std::printf("%s\n", saved.message.toUtf8().constData());
     return saved.ok ? 1 : 0;
 }

@@ -1,5 +1,6 @@
-# Fails when a source file includes a header from a folder above its own, or when logic (the
-# tandemix_logic library, QtCore only) includes a header of the windows. The folders of
+# Fails when a source file includes a header from a folder above its own, when logic (the
+# tandemix_logic library, QtCore only) includes a header of the windows, or when the program
+# includes a detail header (NameDetail.h: what only the tests may reach). The folders of
 # src/, lowest first; folders on the same level may not include each other either. Quoted
 # and angle-bracket includes count alike.
 #   cmake -DSRC_DIR=<src> -P LayerCheck.cmake
@@ -36,6 +37,9 @@ foreach(source ${sources})
   file(STRINGS ${SRC_DIR}/${source} includes REGEX "${include_pattern}")
   foreach(line ${includes})
     string(REGEX REPLACE "${include_pattern}.*$" "\\1" header "${line}")
+    if(header MATCHES "Detail\\.h$")
+      list(APPEND violations "${source} includes ${header}, which only tests may include")
+    endif()
     # Logic includes neither Qt's window modules nor the program's window headers.
     if(part_${source} STREQUAL "logic")
       if(header MATCHES "^Qt(Gui|Widgets|Charts|OpenGL)/" OR part_${header} STREQUAL "ui")

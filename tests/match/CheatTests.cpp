@@ -82,23 +82,23 @@ QStringList historyLines(qsizetype n)
 SaveResult saveHistory(const QString& path, const QStringList& lines, const HistoryWriter::ProgressFn& progress = {})
 {
     return saveText(path, TextWriter::encodingFor(lines),
-                    [&](TextWriter& w) { HistoryWriter::write(w, HistoryWriter::Lines::of(lines), progress); });
+                    HistoryWriter::body(HistoryWriter::Lines::of(lines), progress));
 }
 
 SaveResult writeHistory(QIODevice& device, const QStringList& lines, const HistoryWriter::ProgressFn& progress = {})
 {
     return writeText(device, TextWriter::encodingFor(lines),
-                     [&](TextWriter& w) { HistoryWriter::write(w, HistoryWriter::Lines::of(lines), progress); });
+                     HistoryWriter::body(HistoryWriter::Lines::of(lines), progress));
 }
 
 SaveResult saveDump(const QString& path, const StatTable& table)
 {
-    return saveText(path, table.fileEncoding(), [&](TextWriter& w) { StatTableDump::write(w, table); });
+    return saveText(path, table.fileEncoding(), StatTableDump::body(table));
 }
 
 SaveResult writeDump(QIODevice& device, const StatTable& table)
 {
-    return writeText(device, table.fileEncoding(), [&](TextWriter& w) { StatTableDump::write(w, table); });
+    return writeText(device, table.fileEncoding(), StatTableDump::body(table));
 }
 
 } // namespace
@@ -467,7 +467,8 @@ void TstCheat::historyOfThreeLines()
     QVERIFY(saved.ok);
     QVERIFY(saved.message.isEmpty());
     QCOMPARE(readAll(path), QByteArray("Ann \xD7 Bob = 7.3%\r\nZo\xEB \xD7 Bob = 40%\r\nAnn \xD7 Cy = 0%\r\n\r\n"));
-    QCOMPARE(texts, (QStringList{"0%", "33.3%", "66.6%", "100%"}));
+    QCOMPARE(texts, (QStringList{QStringLiteral("0%"), QStringLiteral("33.3%"), QStringLiteral("66.6%"),
+                                 QStringLiteral("100%")}));
     QCOMPARE(widths, (QList<int>{0, 64, 128, 193}));
     QCOMPARE(HistoryWriter::finishedText(true), QStringLiteral("Done"));
     QCOMPARE(HistoryWriter::finishedText(false), QStringLiteral("Failed"));
@@ -547,7 +548,7 @@ void TstCheat::historyFailingPartWayKeepsExistingFile()
     QVERIFY(!saved.ok);
     QVERIFY2(saved.message.contains(path), qPrintable(saved.message));
     QCOMPARE(readAll(path), QByteArray("the previous history\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"history.out"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("history.out")});
     // The pass stopped at the failure instead of running on to 100%.
     QVERIFY(!texts.isEmpty());
     QVERIFY(texts.last() != QStringLiteral("100%"));
@@ -714,7 +715,7 @@ void TstCheat::dumpFailures()
     }
     QVERIFY(!saved.ok);
     QCOMPARE(readAll(path), QByteArray("old dump\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tandemix5.out"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tandemix5.out")});
 }
 
 QObject* makeTstCheat()

@@ -5,6 +5,7 @@
 
 #include "databank/CharsetBuilder.h"
 #include "match/MatchDraw.h"
+#include "match/MatchSession.h"
 
 #include "CharsetOf.h"
 #include "ScriptedRandomSource.h"
@@ -45,6 +46,9 @@ private slots:
     void redrawsUntilTheShownNamesDiffer();
     void cheatTextMayMeetItsOwnCharacter();
     void bookkeeping();
+    // Best and worst as the session keeps them.
+    void records_data();
+    void records();
 };
 
 void TstMatchEngine::takeCharsets_data()
@@ -150,7 +154,7 @@ void TstMatchEngine::drawCountsInFileOrder()
     // characters however the locale sorts the list.
     QFETCH(qsizetype, drawn);
     QFETCH(QString, name);
-    const QStringList file{"Zed", "Aaron", "Bo"};
+    const QStringList file{QStringLiteral("Zed"), QStringLiteral("Aaron"), QStringLiteral("Bo")};
     Charset sorted;
     sorted.text = TextLines::fromStringList(file);
     sorted.lines = {1, 2, 0};
@@ -225,6 +229,38 @@ void TstMatchEngine::bookkeeping()
     QCOMPARE(engine.session().matchCount(), 0);
     QCOMPARE(engine.session().bestMatchText(), QString());
     QCOMPARE(engine.statTable().pair(1, 2)->count, 3);
+}
+
+void TstMatchEngine::records_data()
+{
+    // Percentages in order, then the expected best and worst texts.
+    QTest::addColumn<QList<double>>("percents");
+    QTest::addColumn<QString>("best");
+    QTest::addColumn<QString>("worst");
+    const QString none = MatchSession::notEnoughMatchesText();
+    QTest::newRow("first at 0 is worst only") << QList<double>{0.0} << none << "Worst Match So Far: A × B = 0%";
+    QTest::newRow("one match is both") << QList<double>{7.3} << "Best Match So Far: A × B = 7.3%"
+                                       << "Worst Match So Far: A × B = 7.3%";
+    QTest::newRow("ties keep the earlier") << QList<double>{50, 10, 50, 10} << "Best Match So Far: A × B = 50%"
+                                           << "Worst Match So Far: A × B = 10%";
+}
+
+void TstMatchEngine::records()
+{
+    QFETCH(QList<double>, percents);
+    QFETCH(QString, best);
+    QFETCH(QString, worst);
+    MatchSession s;
+    // Each match names its own position, so a replaced record shows which one won.
+    for (qsizetype k = 0; k < percents.size(); ++k)
+        s.record(k < 2 ? QStringLiteral("A") : QStringLiteral("C"), k < 2 ? QStringLiteral("B") : QStringLiteral("D"),
+                 percents[k]);
+    QCOMPARE(s.bestMatchText(), best);
+    QCOMPARE(s.worstMatchText(), worst);
+    QCOMPARE(s.matchCount(), percents.size());
+    s.clear();
+    QCOMPARE(s.statusText(StatusChoice::BestMatch), QString());
+    QCOMPARE(s.worstPercent(), 100.0f);
 }
 
 QObject* makeTstMatchEngine()

@@ -1,6 +1,7 @@
 // Turning a character's name into a picture: letter case ignored in file names, the
 // fallback for a missing picture, and a failure (keep the old picture) for a broken one.
 #include "TestFiles.h"
+#include "databank/PictureName.h"
 #include "platform/PictureStore.h"
 
 #include <QDir>
@@ -34,18 +35,18 @@ using TestFiles::writeBytes;
 void TstPictureStore::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_images = m_dir.filePath("images");
+    m_images = m_dir.filePath(QStringLiteral("images"));
     QVERIFY(QDir().mkpath(m_images));
     QImage portrait(4, 6, QImage::Format_RGB32);
     portrait.fill(Qt::red);
-    QVERIFY(portrait.save(m_images + "/ZeUs.JpG", "JPG"));
+    QVERIFY(portrait.save(m_images + QStringLiteral("/ZeUs.JpG"), "JPG"));
     QImage none(2, 2, QImage::Format_RGB32);
     none.fill(Qt::gray);
-    QVERIFY(none.save(m_images + "/noimage.jpg", "JPG"));
-    writeBytes(m_images + "/HERA.jpg", {});
+    QVERIFY(none.save(m_images + QStringLiteral("/noimage.jpg"), "JPG"));
+    writeBytes(m_images + QStringLiteral("/HERA.jpg"), {});
     // A JPEG start marker followed by rubbish.
-    writeBytes(m_images + "/ARES.jpg", QByteArray("\xFF\xD8\xFF\xE0") + QByteArray(300, '\x5A'));
-    QVERIFY(QDir(m_images).mkdir("APOLLO.jpg"));
+    writeBytes(m_images + QStringLiteral("/ARES.jpg"), QByteArray("\xFF\xD8\xFF\xE0") + QByteArray(300, '\x5A'));
+    QVERIFY(QDir(m_images).mkdir(QStringLiteral("APOLLO.jpg")));
 }
 
 void TstPictureStore::pictureFor_data()
@@ -70,7 +71,7 @@ void TstPictureStore::pictureFor()
     store.setImageFolders({m_images});
     // Twice: the second answer comes from the cache and must be the same.
     for (int pass = 0; pass < 2; ++pass) {
-        const auto r = store.pictureFor(name);
+        const auto r = store.loadFile(pictureFileName(name));
         QCOMPARE(int(r.outcome), outcome);
         QCOMPARE(r.pixmap.isNull() ? QSize() : r.pixmap.size(), size);
     }
@@ -80,8 +81,8 @@ void TstPictureStore::missingWithoutFallbackFails()
 {
     QTemporaryDir empty;
     PictureStore store;
-    store.setImageFolders({empty.path(), m_dir.filePath("no-such-folder")});
-    QCOMPARE(store.pictureFor("Zeus").outcome, PictureStore::Outcome::Failed);
+    store.setImageFolders({empty.path(), m_dir.filePath(QStringLiteral("no-such-folder"))});
+    QCOMPARE(store.loadFile(pictureFileName(u"Zeus")).outcome, PictureStore::Outcome::Failed);
 }
 
 void TstPictureStore::decodedAtTheSizeShown_data()
@@ -108,14 +109,14 @@ void TstPictureStore::decodedAtTheSizeShown()
     QTemporaryDir dir;
     QImage image(picture, QImage::Format_RGB32);
     image.fill(Qt::blue);
-    QVERIFY(image.save(dir.filePath("PHOTO.jpg"), "JPG"));
+    QVERIFY(image.save(dir.filePath(QStringLiteral("PHOTO.jpg")), "JPG"));
     PictureStore store;
     store.setImageFolders({dir.path()});
-    const auto r = store.pictureFor(QStringLiteral("Photo"), box, PictureStore::Fit(fit));
+    const auto r = store.loadFile(pictureFileName(QStringLiteral("Photo")), box, PictureStore::Fit(fit));
     QCOMPARE(r.outcome, PictureStore::Outcome::Loaded);
     QCOMPARE(r.pixmap.size(), shown);
     // The second look is the cached small picture.
-    QCOMPARE(store.pictureFor(QStringLiteral("Photo"), box, PictureStore::Fit(fit)).pixmap.cacheKey(),
+    QCOMPARE(store.loadFile(pictureFileName(QStringLiteral("Photo")), box, PictureStore::Fit(fit)).pixmap.cacheKey(),
              r.pixmap.cacheKey());
 }
 
@@ -151,12 +152,12 @@ void TstPictureStore::denseScreens()
           std::pair{"noimage.jpg", 60}, std::pair{"noimage@2x.jpg", 120}}) {
         QImage image(size, size, QImage::Format_RGB32);
         image.fill(Qt::green);
-        QVERIFY(image.save(dir.filePath(path), "JPG"));
+        QVERIFY(image.save(dir.filePath(QString::fromLatin1(path)), "JPG"));
     }
     PictureStore store;
     store.setImageFolders({dir.path()});
     store.setDevicePixelRatio(ratio);
-    const auto r = store.pictureFor(name, box);
+    const auto r = store.loadFile(pictureFileName(name), box);
     QVERIFY(r.outcome != PictureStore::Outcome::Failed);
     QCOMPARE(QFileInfo(r.path).fileName(), file);
     QCOMPARE(r.pixmap.size(), pixels);

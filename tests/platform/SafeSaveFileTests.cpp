@@ -32,7 +32,7 @@ private slots:
 void TstSafeSaveFile::replacesOnSuccess()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("out.txt");
+    const QString path = dir.filePath(QStringLiteral("out.txt"));
     TestFiles::writeBytes(path, "old\r\n");
     SafeSaveFile file(path);
     QVERIFY(file.open());
@@ -45,7 +45,7 @@ void TstSafeSaveFile::replacesOnSuccess()
 void TstSafeSaveFile::writeCutOffKeepsOldFile()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("history.txt");
+    const QString path = dir.filePath(QStringLiteral("history.txt"));
     TestFiles::writeBytes(path, "precious\r\n");
 
     bool committed = true;
@@ -69,7 +69,7 @@ void TstSafeSaveFile::writeCutOffKeepsOldFile()
     // The reason is the system's, not a guess.
     QVERIFY2(error.endsWith(QStringLiteral("File too large")), qPrintable(error));
     QCOMPARE(TestFiles::readAll(path), QByteArray("precious\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.txt"}); // no temporary left
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("history.txt")}); // no temporary left
 }
 
 void TstSafeSaveFile::fullDiskSaysSo()
@@ -97,13 +97,13 @@ void TstSafeSaveFile::refusesTargets()
 {
     QFETCH(QString, kind);
     QTemporaryDir dir;
-    QString path = dir.filePath("target");
+    QString path = dir.filePath(QStringLiteral("target"));
     if (kind == u"fifo")
         QVERIFY(TestFiles::makeFifo(path));
     else if (kind == u"folder")
-        QVERIFY(QDir(dir.path()).mkdir("target"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("target")));
     else if (kind == u"missing")
-        path = dir.filePath("no/such/folder/target");
+        path = dir.filePath(QStringLiteral("no/such/folder/target"));
     else
         path.clear();
 
@@ -112,7 +112,7 @@ void TstSafeSaveFile::refusesTargets()
     QVERIFY(!file.errorString().isEmpty());
     // Nothing was written: no temporary file, and a FIFO is still a FIFO.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
-             kind == u"fifo" ? QStringList{"target"} : QStringList{});
+             kind == u"fifo" ? QStringList{QStringLiteral("target")} : QStringList{});
     if (kind == u"fifo") {
         struct stat st {
         };

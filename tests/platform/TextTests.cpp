@@ -4,8 +4,8 @@
 #include "LocaleCases.h"
 #include "TestFiles.h"
 #include "platform/Collation.h"
+#include "platform/CollationDetail.h"
 #include "platform/NumberText.h"
-#include "platform/PictureName.h"
 #include "platform/TextCodec.h"
 #include "platform/TextLines.h"
 #include "platform/TextReader.h"
@@ -62,8 +62,6 @@ private slots:
     void writerBytes();
     void numberText_data();
     void numberText();
-    void stripAlpha_data();
-    void stripAlpha();
     void asciiShortcutAgreesWithIcu_data();
     void asciiShortcutAgreesWithIcu();
     void collationLocaleFromEnvironment_data();
@@ -81,26 +79,34 @@ void TstText::readsLines_data()
     const QByteArray chunkMinusOne(border - 1, 'x');
     const QString xs(border - 1, u'x');
 
-    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << false << QStringList{"a", "b"};
-    QTest::newRow("lone CR") << QByteArray("a\rb") << false << QStringList{"a", "b"};
-    QTest::newRow("lone LF") << QByteArray("a\nb\n") << false << QStringList{"a", "b"};
-    QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << false << QStringList{"a", "", "b"};
-    QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\n  \r\nb") << false << QStringList{"a", "", "  ", "b"};
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << false
+                           << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("lone CR") << QByteArray("a\rb") << false << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("lone LF") << QByteArray("a\nb\n") << false << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << false
+                                       << QStringList{QStringLiteral("a"), QStringLiteral(""), QStringLiteral("b")};
+    QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\n  \r\nb") << false
+                                      << QStringList{QStringLiteral("a"), QStringLiteral(""), QStringLiteral("  "),
+                                                     QStringLiteral("b")};
     // Only spaces make a line blank: a line of tabs stays.
     QTest::newRow("blank lines dropped") << QByteArray("a\r\n\r\n   \r\n\t\r\n b ") << true
-                                         << QStringList{"a", "\t", " b "};
+                                         << QStringList{QStringLiteral("a"), QStringLiteral("\t"),
+                                                        QStringLiteral(" b ")};
     QTest::newRow("empty") << QByteArray() << false << QStringList{};
-    QTest::newRow("CR LF across the chunk border") << chunkMinusOne + "\r\nnext" << false << QStringList{xs, "next"};
-    QTest::newRow("lone CR at the chunk border") << chunkMinusOne + "\rnext" << false << QStringList{xs, "next"};
+    QTest::newRow("CR LF across the chunk border")
+        << chunkMinusOne + "\r\nnext" << false << QStringList{xs, QStringLiteral("next")};
+    QTest::newRow("lone CR at the chunk border")
+        << chunkMinusOne + "\rnext" << false << QStringList{xs, QStringLiteral("next")};
     QTest::newRow("CR at the border, then CR LF")
-        << chunkMinusOne + "\r\r\nnext" << false << QStringList{xs, "", "next"};
+        << chunkMinusOne + "\r\r\nnext" << false << QStringList{xs, QStringLiteral(""), QStringLiteral("next")};
     QTest::newRow("UTF-8 sequence across the border")
         << chunkMinusOne + "\xC3\xA9!" << false << QStringList{xs + QStringLiteral("é!")};
     QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << false << QStringList{QStringLiteral("café €")};
-    QTest::newRow("BOM dropped") << QByteArray("\xEF\xBB\xBF[Set]\r\nx") << false << QStringList{"[Set]", "x"};
+    QTest::newRow("BOM dropped") << QByteArray("\xEF\xBB\xBF[Set]\r\nx") << false
+                                 << QStringList{QStringLiteral("[Set]"), QStringLiteral("x")};
     QTest::newRow("BOM opening a later line dropped")
         << QByteArray("[A]\r\n\xEF\xBB\xBF[B]\r\n\xEF\xBB\xBF  \r\nb\xEF\xBB\xBF") << true
-        << QStringList{"[A]", "[B]", QStringLiteral("b\uFEFF")};
+        << QStringList{QStringLiteral("[A]"), QStringLiteral("[B]"), QStringLiteral("b\uFEFF")};
     // Each line decides for itself, a UTF-8 mark or not: one old editor's line must not
     // turn the rest of the file into mojibake.
     QTest::newRow("BOM, then a line that is not UTF-8") << QByteArray("\xEF\xBB\xBF\xC3\xA9\r\n\xC3\xA9\xFF") << false
@@ -145,7 +151,7 @@ void TstText::readErrorKeepsLinesRead()
     QVERIFY(!result.ok);
     QVERIFY(result.opened);
     QCOMPARE(result.error, QStringLiteral("disk on fire"));
-    QCOMPARE(result.lines.toStringList(), (QStringList{"one", "two"}));
+    QCOMPARE(result.lines.toStringList(), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
 }
 
 // Short lines cost more held than on disk: told what each line will cost, the read stops
@@ -278,9 +284,9 @@ void TstText::unreadableFiles()
 {
     QFETCH(QString, kind);
     QTemporaryDir dir;
-    QString path = dir.filePath("target.db");
+    QString path = dir.filePath(QStringLiteral("target.db"));
     if (kind == u"folder")
-        QVERIFY(QDir(dir.path()).mkdir("target.db"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("target.db")));
     else if (kind == u"fifo")
         QVERIFY(TestFiles::makeFifo(path));
     else if (kind == u"empty")
@@ -361,28 +367,6 @@ void TstText::numberText()
     QTEST(::numberText(value), "text");
 }
 
-void TstText::stripAlpha_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("stem");
-    QTest::newRow("punctuation") << "Ann-Marie O'Neil"
-                                 << "ANNMARIEONEIL";
-    QTest::newRow("14 letters at most") << "Bartholomew Fitzgerald"
-                                        << "BARTHOLOMEWFIT";
-    QTest::newRow("digits dropped") << "R2-D2"
-                                    << "RD";
-    QTest::newRow("no letters") << "007" << QString();
-    QTest::newRow("letters outside A-Z dropped") << QStringLiteral("Zoë Ødegård") << "ZODEGRD";
-}
-
-void TstText::stripAlpha()
-{
-    QFETCH(QString, name);
-    QTEST(StripAlpha(name), "stem");
-    QFETCH(QString, stem);
-    QCOMPARE(pictureFileName(name), stem + QStringLiteral(".jpg"));
-}
-
 QObject* makeTstText()
 {
     return new TstText;
@@ -423,7 +407,10 @@ void TstText::asciiShortcutAgreesWithIcu()
     QFETCH(QString, locale);
     std::unique_ptr<Collator> own;
     const Collator* const found = collatorFor(locale, own);
-    QVERIFY2(found, qPrintable(QStringLiteral("LC_COLLATE is %1 here").arg(std::setlocale(LC_COLLATE, nullptr))));
+    QVERIFY2(
+        found,
+        qPrintable(
+            QStringLiteral("LC_COLLATE is %1 here").arg(QString::fromLocal8Bit(std::setlocale(LC_COLLATE, nullptr)))));
     const Collator& collator = *found;
     QRandomGenerator random(20240601);
     const QByteArray alphabet = "aAbBzZcChHsSdDlLyYoOiIpP   09-_.,'|!~^`@[]{}\\t\x01\x7f";
@@ -444,7 +431,7 @@ void TstText::asciiShortcutAgreesWithIcu()
     for (size_t i = 0; i < lines.size(); ++i) {
         for (size_t j : {(i + 1) % lines.size(), (i * 7 + 3) % lines.size()}) {
             const int fast = collator.compare(lines[i], lines[j]);
-            const int icu = collator.compareByIcu(lines[i], lines[j]);
+            const int icu = CollatorProbe::compareByIcu(collator, lines[i], lines[j]);
             if ((fast < 0) != (icu < 0) || (fast > 0) != (icu > 0)) {
                 if (++disagreements < 5)
                     qWarning() << lines[i] << lines[j] << fast << icu;
@@ -458,7 +445,7 @@ void TstText::asciiShortcutAgreesWithIcu()
         return; // whichever locale the test runs in
     QTEST(collator.hasAsciiFastPath(), "shortcut");
     QFETCH(bool, contractions);
-    QCOMPARE(!collator.hasNoAsciiContractions(), contractions);
+    QCOMPARE(!CollatorProbe::hasNoAsciiContractions(collator), contractions);
     QCOMPARE(collator.joinsAscii(), contractions);
 }
 

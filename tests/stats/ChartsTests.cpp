@@ -1,6 +1,7 @@
 // The session charts as the user reaches them: the statistics window's context menu (by
 // mouse and by the Menu key, on the window and on the report), the charts window it opens,
 // what the charts draw, and the whole road from matches made in the main window.
+#include "MainWindowRig.h"
 #include "ScriptedPrompter.h"
 #include "ScriptedRandomSource.h"
 #include "app/FrmTX5.h"
@@ -194,10 +195,11 @@ void TstCharts::chartsReadToAScreenReader_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
     QTest::newRow("first tenth") << "ChtPercent" << 0
-                                 << DrawFairness::binLabel(0) + ": Drawn 34, Under a cheat code 0, Fair draw 40";
+                                 << DrawFairness::binLabel(0) +
+                                        QStringLiteral(": Drawn 34, Under a cheat code 0, Fair draw 40");
     QTest::newRow("last tenth, rigged") << "ChtPercent" << 9
                                         << DrawFairness::binLabel(9) +
-                                               ": Drawn 42, Under a cheat code 30, Fair draw 40";
+                                               QStringLiteral(": Drawn 42, Under a cheat code 30, Fair draw 40");
     QTest::newRow("the rest of Charset 1")
         << "ChtCharset1" << DrawFairness::kShownEach << "mean of 10: Drawn 8, Fair draw 8";
     QTest::newRow("a character of Charset 2") << "ChtCharset2" << 0 << "Bob 0: Drawn 8, Fair draw 8";
@@ -232,17 +234,13 @@ void TstCharts::chartsReadToAScreenReader()
 
 void TstCharts::matchesFromTheMainWindowReachTheCharts()
 {
-    ScriptedPrompter prompter;
-    ScriptedRandomSource random;
-    PictureStore pictures;
-    QTemporaryDir images;
-    pictures.setImageFolders({images.path()});
-    FrmTX5 main(Services{&prompter, &random, &pictures});
+    MainWindowRig rig;
+    FrmTX5& main = *rig.window;
     const Charset c1 = Charset::fromLines({QStringLiteral("Ann|b|s|F"), QStringLiteral("Bob|b|s|M")});
     const Charset c2 = Charset::fromLines({QStringLiteral("Cid|b|s|M"), QStringLiteral("Dee|b|s|F")});
     main.MakeLists(c1, c2);
     // Three matches at 45.5%, then two with the digits forced to 9 9 9.
-    random.push(0.45);
+    rig.random.push(0.45);
     for (int m = 0; m < 3; ++m)
         main.Generate_Click();
     main.setCheatFlag(CheatFlag::DigitsHigh);

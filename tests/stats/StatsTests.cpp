@@ -210,7 +210,7 @@ void TstStats::csvBytes()
     QFETCH(QByteArray, expected);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QVERIFY(writeText(buffer, table.fileEncoding(), [&](TextWriter& w) { StatCsvExport::write(w, table); }).ok);
+    QVERIFY(writeText(buffer, table.fileEncoding(), StatCsvExport::body(table)).ok);
     QCOMPARE(buffer.data(), expected);
 }
 
@@ -225,9 +225,11 @@ void TstStats::csvProgressSteps()
         labels << p.label;
         widths << p.barPixels;
     };
-    QVERIFY(writeText(buffer, t.fileEncoding(), [&](TextWriter& w) { StatCsvExport::write(w, t, progress); }).ok);
+    QVERIFY(writeText(buffer, t.fileEncoding(), StatCsvExport::body(t, progress)).ok);
     // The 50% that ends layer 0 and starts layer 1 shows once: nothing changes between them.
-    const QStringList expected{"0%", "16.65%", "33.3%", "50%", "66.65%", "83.3%", "100%"};
+    const QStringList expected{QStringLiteral("0%"),  QStringLiteral("16.65%"), QStringLiteral("33.3%"),
+                               QStringLiteral("50%"), QStringLiteral("66.65%"), QStringLiteral("83.3%"),
+                               QStringLiteral("100%")};
     QCOMPARE(labels, expected);
     QCOMPARE(widths.constFirst(), 0);
     QCOMPARE(widths.constLast(), 289);
@@ -237,8 +239,7 @@ void TstStats::csvRefusesFolder()
 {
     QTemporaryDir dir;
     const StatTable table = smallTable();
-    const auto result =
-        saveText(dir.path(), table.fileEncoding(), [&](TextWriter& w) { StatCsvExport::write(w, table); });
+    const auto result = saveText(dir.path(), table.fileEncoding(), StatCsvExport::body(table));
     QVERIFY(!result.ok);
     QVERIFY(result.message.contains(dir.path()));
 }
@@ -304,7 +305,9 @@ void TstStats::windowExportsWithProgress()
     QTest::mouseClick(chk, Qt::LeftButton);
 
     QVERIFY(!chk->isChecked());
-    QCOMPARE(painted.texts, QStringList({"0%", "16.65%", "33.3%", "50%", "66.65%", "83.3%", "100%"}));
+    QCOMPARE(painted.texts, QStringList({QStringLiteral("0%"), QStringLiteral("16.65%"), QStringLiteral("33.3%"),
+                                         QStringLiteral("50%"), QStringLiteral("66.65%"), QStringLiteral("83.3%"),
+                                         QStringLiteral("100%")}));
     QCOMPARE(label->text(), QStringLiteral("100%"));
     QCOMPARE(w.find<QFrame>("ShpProgBar")->width(), 289);
     QVERIFY(readAll(first).startsWith("Layer 0\r\n"));

@@ -12,9 +12,10 @@
 #include "stats/FrmStatistics.h"
 #include <QAbstractItemView>
 
-MainWindowRig::MainWindowRig(Show show, RandomSource* randomSource)
+MainWindowRig::MainWindowRig(Show show, RandomSource* randomSource, Pictures folders)
 {
-    pictures.setImageFolders({images.path()});
+    if (folders == Pictures::Own)
+        pictures.setImageFolders({images.path()});
     window = std::make_unique<FrmTX5>(Services{&prompter, randomSource ? randomSource : &random, &pictures});
     if (show == Show::Yes)
         window->show();

@@ -15,7 +15,8 @@
 #include <vector>
 
 // The main window with scripted services and a picture folder of its own, as every window
-// test drives it: controls found by name (the selector's too), clicked as the user does.
+// test, the benchmark and the screenshot tool drive it: controls found by name (the
+// selector's too), clicked as the user does.
 struct MainWindowRig {
     ScriptedPrompter prompter;
     ScriptedRandomSource random; // the window's unless another is given
@@ -25,7 +26,11 @@ struct MainWindowRig {
     std::unique_ptr<FrmTX5> window;
 
     enum class Show { No, Yes };
-    explicit MainWindowRig(Show show = Show::No, RandomSource* randomSource = nullptr);
+    // Own: an empty picture folder of the rig's (the pictures a test puts there); Installed:
+    // where the program finds its pictures (the samples).
+    enum class Pictures { Own, Installed };
+    explicit MainWindowRig(Show show = Show::No, RandomSource* randomSource = nullptr,
+                           Pictures folders = Pictures::Own);
 
     template <typename T = QWidget> T* control(const QString& name) const
     {

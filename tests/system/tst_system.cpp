@@ -398,7 +398,8 @@ void TstSystem::keyboardWalk()
     QVERIFY2(moveFocusTo("Tab", 0, QStringLiteral("label"), QStringLiteral("87.8 percent"), &trail),
              qPrintable(trail.join(u'|') + state()));
     const int erik = trail.indexOf(QStringLiteral("No picture of Erik"));
-    QVERIFY2(erik > 0 && trail.at(erik - 1) == QLatin1String("No picture of Zed") && trail.last() == "87.8 percent",
+    QVERIFY2(erik > 0 && trail.at(erik - 1) == QLatin1String("No picture of Zed") &&
+                 trail.last() == QStringLiteral("87.8 percent"),
              qPrintable(trail.join(u'|')));
     CHECK(m_rig->focused().states().contains(QStringLiteral("read-only")));
 
@@ -479,14 +480,17 @@ void TstSystem::selectorListsFromKeys()
             .find([](const Accessible& a) { return a.name().startsWith(QLatin1String("Charset 1 Total Characters")); })
             .name();
     };
-    QVERIFY2(m_rig->waitUntil([&] { return count1() == QLatin1String("Charset 1 Total Characters: 0"); }), qPrintable(count1()));
+    QVERIFY2(m_rig->waitUntil([&] { return count1() == QLatin1String("Charset 1 Total Characters: 0"); }),
+             qPrintable(count1()));
     CHECK(backTabTo(QStringLiteral("list"), QStringLiteral("Charset 1 sets")));
     press("space");
     // Vikings, the first set, holds four characters; Crowns three more.
-    QVERIFY2(m_rig->waitUntil([&] { return count1() == QLatin1String("Charset 1 Total Characters: 4"); }), qPrintable(count1()));
+    QVERIFY2(m_rig->waitUntil([&] { return count1() == QLatin1String("Charset 1 Total Characters: 4"); }),
+             qPrintable(count1()));
     press("Down");
     press("space");
-    QVERIFY2(m_rig->waitUntil([&] { return count1() == QLatin1String("Charset 1 Total Characters: 7"); }), qPrintable(count1()));
+    QVERIFY2(m_rig->waitUntil([&] { return count1() == QLatin1String("Charset 1 Total Characters: 7"); }),
+             qPrintable(count1()));
     // Enter on a name reached by Tab opens that character's bio; Escape closes it again.
     CHECK(tabTo(QStringLiteral("list"), QStringLiteral("Charset 1 characters")));
     press("Return");
@@ -515,11 +519,10 @@ void TstSystem::enterPressesButtons_data()
 
     QTest::newRow("About... in the main window") << QString() << kMainTitle << "About..."
                                                  << "window:About tX5" << QString();
-    QTest::newRow("GO!! in the batch window")
-        << "Batch Generate!"
-        << "Batch Generation"
-        << "GO!!"
-        << "text:History!! -- Item Count: 3" << QString();
+    QTest::newRow("GO!! in the batch window") << "Batch Generate!"
+                                              << "Batch Generation"
+                                              << "GO!!"
+                                              << "text:History!! -- Item Count: 3" << QString();
 }
 
 void TstSystem::enterPressesButtons()
@@ -679,7 +682,8 @@ void TstSystem::orcaSpeaksTheMatch()
     QVERIFY2(ready, "Orca did not start");
     QVERIFY2(followed, "Orca did not follow the focus");
     QVERIFY2(!expected.isEmpty(), "no match in the history after F5");
-    QVERIFY2(spoke, qPrintable("expected \"" + expected + "\"; Orca said:\n" + speech.join(u'\n')));
+    QVERIFY2(spoke, qPrintable(QStringLiteral("expected \"") + expected + QStringLiteral("\"; Orca said:\n") +
+                               speech.join(u'\n')));
     for (const QString& line : speech)
         qInfo().noquote() << line;
 }

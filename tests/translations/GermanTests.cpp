@@ -260,27 +260,30 @@ void TstGerman::commandLineSpeaksGerman_data()
     QTest::addColumn<QStringList>("outContains");
     QTest::addColumn<QStringList>("errContains");
 
-    QTest::newRow("help") << QStringList{"--help"} << 0
-                          << QStringList{"Aufruf: tandemix [Optionen] [DATEI...]",
-                                         "Optionen:", "Diese Hilfe zeigen und beenden.",
-                                         "Bildet zufällige Paare aus erfundenen Figuren."}
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0
+                          << QStringList{QStringLiteral("Aufruf: tandemix [Optionen] [DATEI...]"),
+                                         QStringLiteral("Optionen:"), QStringLiteral("Diese Hilfe zeigen und beenden."),
+                                         QStringLiteral("Bildet zufällige Paare aus erfundenen Figuren.")}
                           << QStringList{};
-    QTest::newRow("Qt's error") << QStringList{"--bogus"} << 2 << QStringList{}
-                                << QStringList{
-                                       "tandemix: Unbekannte Option 'bogus'.\nMehr dazu mit 'tandemix --help'.\n"};
-    QTest::newRow("our error") << QStringList{"a.db", "b.db"} << 2 << QStringList{}
-                               << QStringList{"tandemix: Es wird nur eine Datenbank auf einmal geöffnet"};
-    QTest::newRow("seed") << QStringList{"--seed", "x"} << 2 << QStringList{}
-                          << QStringList{"--seed nimmt eine ganze Zahl"};
+    QTest::newRow("Qt's error") << QStringList{QStringLiteral("--bogus")} << 2 << QStringList{}
+                                << QStringList{QStringLiteral(
+                                       "tandemix: Unbekannte Option 'bogus'.\nMehr dazu mit 'tandemix --help'.\n")};
+    QTest::newRow("our error") << QStringList{QStringLiteral("a.db"), QStringLiteral("b.db")} << 2 << QStringList{}
+                               << QStringList{
+                                      QStringLiteral("tandemix: Es wird nur eine Datenbank auf einmal geöffnet")};
+    QTest::newRow("seed") << QStringList{QStringLiteral("--seed"), QStringLiteral("x")} << 2 << QStringList{}
+                          << QStringList{QStringLiteral("--seed nimmt eine ganze Zahl")};
     const QString findings = QStringLiteral(TANDEMIX_FIXTURES "/check/findings.db");
-    QTest::newRow("check") << QStringList{"--check", findings} << 1
-                           << QStringList{findings + ":2: warning: Figurenzeile vor der ersten Set-Überschrift",
-                                          findings + ":10: warning: kein Bild: NOBODYPICTURED.jpg (ohne Rücksicht",
-                                          "; lege NOBODYPICTURED.jpg in den Ordner images neben der Datenbank\n",
-                                          findings + ": 3 Sets, 10 Figuren, 12 Befunde\n"}
-                           << QStringList{};
-    QTest::newRow("check, no file") << QStringList{"--check", "/nonexistent/x.db"} << 2 << QStringList{}
-                                    << QStringList{"/nonexistent/x.db: kann nicht gelesen werden: "};
+    QTest::newRow("check")
+        << QStringList{QStringLiteral("--check"), findings} << 1
+        << QStringList{findings + QStringLiteral(":2: warning: Figurenzeile vor der ersten Set-Überschrift"),
+                       findings + QStringLiteral(":10: warning: kein Bild: NOBODYPICTURED.jpg (ohne Rücksicht"),
+                       QStringLiteral("; lege NOBODYPICTURED.jpg in den Ordner images neben der Datenbank\n"),
+                       findings + QStringLiteral(": 3 Sets, 10 Figuren, 12 Befunde\n")}
+        << QStringList{};
+    QTest::newRow("check, no file") << QStringList{QStringLiteral("--check"), QStringLiteral("/nonexistent/x.db")} << 2
+                                    << QStringList{}
+                                    << QStringList{QStringLiteral("/nonexistent/x.db: kann nicht gelesen werden: ")};
 }
 
 void TstGerman::commandLineSpeaksGerman()
@@ -302,16 +305,24 @@ void TstGerman::languageFollowsTheLocale_data()
     QTest::addColumn<QStringList>("locale");
     QTest::addColumn<bool>("german");
 
-    QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << true;
-    QTest::newRow("Austrian") << QStringList{"LANG=de_AT.UTF-8"} << true;
-    QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=en_US.UTF-8"} << true;
-    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=de_DE.UTF-8", "LANG=en_US.UTF-8"} << true;
-    QTest::newRow("LC_ALL English") << QStringList{"LC_ALL=en_US.UTF-8", "LANG=de_DE.UTF-8"} << false;
-    QTest::newRow("no translation") << QStringList{"LANG=fr_FR.UTF-8"} << false;
-    QTest::newRow("LANGUAGE's second choice") << QStringList{"LANGUAGE=fr:de", "LANG=fr_FR.UTF-8"} << true;
-    QTest::newRow("LANGUAGE, English first") << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"} << false;
-    QTest::newRow("C") << QStringList{"LC_ALL=C"} << false;
-    QTest::newRow("C over LANGUAGE") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << false;
+    QTest::newRow("LANG") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << true;
+    QTest::newRow("Austrian") << QStringList{QStringLiteral("LANG=de_AT.UTF-8")} << true;
+    QTest::newRow("LC_ALL over LANG") << QStringList{QStringLiteral("LC_ALL=de_DE.UTF-8"),
+                                                     QStringLiteral("LANG=en_US.UTF-8")}
+                                      << true;
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{QStringLiteral("LC_MESSAGES=de_DE.UTF-8"), QStringLiteral("LANG=en_US.UTF-8")} << true;
+    QTest::newRow("LC_ALL English") << QStringList{QStringLiteral("LC_ALL=en_US.UTF-8"),
+                                                   QStringLiteral("LANG=de_DE.UTF-8")}
+                                    << false;
+    QTest::newRow("no translation") << QStringList{QStringLiteral("LANG=fr_FR.UTF-8")} << false;
+    QTest::newRow("LANGUAGE's second choice")
+        << QStringList{QStringLiteral("LANGUAGE=fr:de"), QStringLiteral("LANG=fr_FR.UTF-8")} << true;
+    QTest::newRow("LANGUAGE, English first")
+        << QStringList{QStringLiteral("LANGUAGE=en:de"), QStringLiteral("LANG=de_DE.UTF-8")} << false;
+    QTest::newRow("C") << QStringList{QStringLiteral("LC_ALL=C")} << false;
+    QTest::newRow("C over LANGUAGE") << QStringList{QStringLiteral("LC_ALL=C.UTF-8"), QStringLiteral("LANGUAGE=de")}
+                                     << false;
     QTest::newRow("nothing set") << QStringList{} << false;
 }
 

@@ -2,6 +2,7 @@
 // Renders each window of the program offscreen, as it looks with the sample databank
 // loaded, into FOLDER/<name>.png (default: docs/ in the source tree). A window that cannot
 // be opened yet is reported and skipped. To add a window, add a Shot to the list in main().
+#include "MainWindowRig.h"
 #include "ScriptedPrompter.h"
 #include "ScriptedRandomSource.h"
 #include "app/AppIcon.h"
@@ -141,12 +142,11 @@ int main(int argc, char* argv[])
     }
     const QString databank = QDir(samples).filePath(banks.first());
 
-    ScriptedPrompter prompter;
+    // The main window as the tests drive it, on the pictures the program finds.
     SeededRandomSource random(kDocsSeed);
-    PictureStore pictures;
-    const Services services{&prompter, &random, &pictures};
-
-    auto mainWindow = std::make_unique<FrmTX5>(services);
+    auto rig = std::make_unique<MainWindowRig>(MainWindowRig::Show::No, &random, MainWindowRig::Pictures::Installed);
+    ScriptedPrompter& prompter = rig->prompter;
+    FrmTX5* mainWindow = rig->window.get();
 
     const std::vector<Shot> shots = {
         {QStringLiteral("splash"),
@@ -198,7 +198,7 @@ int main(int argc, char* argv[])
                  mainWindow->Generate_Click();
              if (mainWindow->engine().session().matchCount() == 0)
                  g_reason = QStringLiteral("no match was generated");
-             return mainWindow->engine().session().matchCount() == 0 ? QPixmap() : grabWindow(mainWindow.get());
+             return mainWindow->engine().session().matchCount() == 0 ? QPixmap() : grabWindow(mainWindow);
          }},
         // The last match as the main window's context menu saves it.
         {QStringLiteral("card"),
@@ -218,9 +218,9 @@ int main(int argc, char* argv[])
                  g_reason = QStringLiteral("a double-click on LblChar1 opened no bio");
              return bio ? grabWindow(bio) : QPixmap();
          }},
-        {QStringLiteral("statistics"), [&] { return grabModalOpenedBy(mainWindow.get(), "CmdShowStat"); }},
-        {QStringLiteral("batch"), [&] { return grabModalOpenedBy(mainWindow.get(), "CmdBatch"); }},
-        {QStringLiteral("databank"), [&] { return grabModalOpenedBy(mainWindow.get(), "CmdDatabank"); }},
+        {QStringLiteral("statistics"), [&] { return grabModalOpenedBy(mainWindow, "CmdShowStat"); }},
+        {QStringLiteral("batch"), [&] { return grabModalOpenedBy(mainWindow, "CmdBatch"); }},
+        {QStringLiteral("databank"), [&] { return grabModalOpenedBy(mainWindow, "CmdDatabank"); }},
         {QStringLiteral("charts"),
          [&] {
              // A session worth charting: 1,500 more matches, the last 25 with the digits forced.
@@ -235,8 +235,8 @@ int main(int argc, char* argv[])
                  mainWindow->Generate_Click();
              mainWindow->setCheatFlag(CheatFlag::DigitsHigh, false);
              FrmStatistics statistics(
-                 services, [&] { return mainWindow->engine().statTable(); },
-                 [&] { return mainWindow->engine().drawTally(); }, mainWindow.get());
+                 mainWindow->services(), [&] { return mainWindow->engine().statTable(); },
+                 [&] { return mainWindow->engine().drawTally(); }, mainWindow);
              statistics.show();
              FrmSessionCharts* charts = statistics.SessionCharts_Click();
              const QPixmap p = grabWindow(charts);
@@ -262,6 +262,6 @@ int main(int argc, char* argv[])
         ++saved;
     }
     std::fflush(stdout);
-    mainWindow.reset();
+    rig.reset();
     return saved > 0 ? 0 : 1;
 }

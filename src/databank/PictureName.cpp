@@ -1,4 +1,4 @@
-#include "platform/PictureName.h"
+#include "databank/PictureName.h"
 
 QString StripAlpha(QStringView name)
 {
