@@ -1,5 +1,6 @@
 #include "databank/FrmDatabankEditor.h"
 
+#include "databank/PictureName.h"
 #include "databank/PortraitFile.h"
 #include "platform/Announcer.h"
 #include "platform/DataPaths.h"
@@ -10,7 +11,6 @@
 #include "platform/Look.h"
 #include "platform/NumberText.h"
 #include "platform/PictureFolders.h"
-#include "databank/PictureName.h"
 #include "platform/PictureStore.h"
 #include "platform/Prompter.h"
 #include "platform/ScreenReader.h"
