@@ -240,6 +240,11 @@ void FrmTX5::unloadChildWindows()
 
 void FrmTX5::closeEvent(QCloseEvent* event)
 {
+    // A databank being edited is settled first; Cancel there keeps the program open.
+    if (m_selector && !m_selector->mayClose()) {
+        event->ignore();
+        return;
+    }
     showClosingHint();
     unloadChildWindows();
     event->accept();

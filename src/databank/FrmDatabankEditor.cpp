@@ -1095,10 +1095,15 @@ void FrmDatabankEditor::offerToSaveBeforeQuit()
         save();
 }
 
-void FrmDatabankEditor::closeEvent(QCloseEvent* event)
+bool FrmDatabankEditor::mayClose()
 {
     m_doc.endTyping();
-    if (settleChanges())
+    return settleChanges();
+}
+
+void FrmDatabankEditor::closeEvent(QCloseEvent* event)
+{
+    if (mayClose())
         event->accept();
     else
         event->ignore();

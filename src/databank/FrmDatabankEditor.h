@@ -56,6 +56,9 @@ public:
     // The findings as the list shows them ("Line 12: ...").
     QStringList shownFindings() const;
 
+    // The program is about to close: unsaved changes are offered for saving (Save, Discard or
+    // Cancel). False when the user stays, or the save failed.
+    bool mayClose();
     // The program is closing and takes the editor with it: unsaved changes are offered for
     // saving (Save or Discard; there is no staying).
     void offerToSaveBeforeQuit();

@@ -657,6 +657,16 @@ FrmDatabankEditor* frmSelektor::editorWindow() const
     return m_editor;
 }
 
+bool frmSelektor::mayClose()
+{
+    if (!m_editor)
+        return true;
+    if (!m_editor->mayClose())
+        return false;
+    delete m_editor.data(); // settled: nothing left to ask when the selector goes
+    return true;
+}
+
 void frmSelektor::closeEvent(QCloseEvent* event)
 {
     // The close box hides like OK but hands nothing over: the databank and the

@@ -97,6 +97,9 @@ public:
     void EditDatabank_Click();
     void NewDatabank_Click();
     FrmDatabankEditor* editorWindow() const;
+    // The program is about to close: an editor with unsaved changes asks first (Save, Discard
+    // or Cancel) and, unless the user stays, goes. False when the program is to stay open.
+    bool mayClose();
 
 signals:
     void databankLoaded();   // a load reached its end: the main window enables CmdDatabank

@@ -5,6 +5,7 @@
 #include "app/FrmTX5.h"
 #include "databank/CharsetBuilder.h"
 #include "databank/FrmBioBank.h"
+#include "databank/FrmDatabankEditor.h"
 #include "databank/frmSelektor.h"
 #include "match/CharsetCheck.h"
 #include "match/CheatConsole.h"
@@ -202,6 +203,8 @@ private slots:
     void dumpCaptionIsDrawn();
     void closingHint_data();
     void closingHint();
+    void closingSettlesTheEditor_data();
+    void closingSettlesTheEditor();
     void historyFile();
     void historyFileCancelled();
     void historyFileFailures_data();
@@ -879,6 +882,49 @@ void TstMainWindow::closingHint()
         const QString inForce = passcode.isEmpty() ? QStringLiteral("quietLotus") : passcode;
         QCOMPARE(messages.first().text, CheatConsole::closingHintText(inForce));
     }
+}
+
+void TstMainWindow::closingSettlesTheEditor_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Save") << "Save" << true << true;
+    QTest::newRow("Discard") << "Discard" << true << false;
+    QTest::newRow("Cancel: the program stays") << "Cancel" << false << false;
+}
+
+// Closing the program while a databank has unsaved edits asks about them first; Cancel keeps
+// the program, the editor and its changes.
+void TstMainWindow::closingSettlesTheEditor()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    Rig rig(Rig::Show::Yes);
+    const QString path = rig.work.filePath(QStringLiteral("bank.db"));
+    QVERIFY(QFile::copy(QStringLiteral(TANDEMIX_FIXTURES "/match/small.db"), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray before = TestFiles::readAll(path);
+    rig.control<QAbstractButton>(QStringLiteral("CmdSelectChars"))->click();
+    frmSelektor* sel = rig.window->existingSelector();
+    rig.prompter.answer(path);
+    sel->CmdLoadDb_Click();
+    sel->EditDatabank_Click();
+    QPointer<FrmDatabankEditor> editor = sel->editorWindow();
+    QVERIFY(editor);
+    QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("CmdRemoveSet")), Qt::LeftButton);
+    QVERIFY(editor->document().isModified());
+
+    rig.random.push(1.0); // no closing hint
+    rig.prompter.answer(answer);
+    QCOMPARE(rig.window->close(), closed);
+    QCOMPARE(rig.prompter.asked().constLast().text, QStringLiteral("Save the changes to bank.db before closing?"));
+    QCOMPARE(rig.window->isVisible(), !closed);
+    QCOMPARE(editor.isNull(), closed);
+    if (!closed)
+        QVERIFY(editor->isVisible() && editor->document().isModified());
+    QCOMPARE(TestFiles::readAll(path) != before, saved);
 }
 
 void TstMainWindow::historyFile()
