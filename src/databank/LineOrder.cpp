@@ -96,7 +96,18 @@ void icuKey(Item& item, QByteArrayView name, int round, const Collator& collator
     item.setKey(bytes + kKeyBytes * round);
 }
 
+void latinKey(Item& item, QByteArrayView name, int round, const Collator& collator)
+{
+    uint8_t bytes[kKeyBytes] = {};
+    collator.latinKeyPart(name, qsizetype(round) * kKeyBytes, bytes, kKeyBytes);
+    item.setKey(bytes);
+}
+
 using KeyMaker = void (*)(Item&, QByteArrayView, int, const Collator&);
+
+// From this many Names that are not plain ASCII on, a load builds the collator's Latin table
+// (once, some milliseconds) rather than take ICU's sort key for each, about a microsecond.
+constexpr size_t kLatinFrom = 8192;
 
 // Items by their key, then by position: most significant byte first, in place, each bucket
 // on to the next byte, small buckets by comparison. A byte that all items of a bucket share
@@ -251,6 +262,8 @@ Positions sortedPositions(const TextLines& text, const QList<qint32>& lines, con
     // Plain-ASCII Names are keyed by the table, from the front of the block; the others (an
     // accented name, a name in another script) by ICU, from its back. Each group is sorted
     // on its own and the smaller merged into the larger, so a few of either kind cost little.
+    // Where many Names are accented, the Latin table keys every Name it covers, ASCII or not,
+    // and ICU only the rest.
     const bool table = collator.hasAsciiFastPath();
     const bool joins = collator.joinsAscii();
     size_t ascii = 0, other = size_t(n);
@@ -267,12 +280,23 @@ Positions sortedPositions(const TextLines& text, const QList<qint32>& lines, con
             item.pos = qint32(k);
             asciiKey(item, name, 0, collator);
         } else {
-            Item& item = items[--other];
-            item.pos = qint32(k);
-            icuKey(item, name, 0, collator);
+            items[--other].pos = qint32(k); // keyed below
         }
     }
-    sortKeyed(named, collator, items, ascii, asciiKey, keepGoing);
+    // Every line went to one group or the other: the groups meet (ascii == other).
+    KeyMaker frontKey = asciiKey;
+    if (size_t(n) - other >= kLatinFrom && collator.hasLatinTable()) {
+        // Every Name the Latin table covers, ASCII or not, to the front, keyed by it.
+        frontKey = latinKey;
+        Item* const covered = std::partition(
+            items, items + n, [&](const Item& item) { return collator.coversLatin(named.name(item.pos)); });
+        ascii = other = size_t(covered - items);
+        for (size_t i = 0; i < ascii; ++i)
+            latinKey(items[i], named.name(items[i].pos), 0, collator);
+    }
+    for (size_t i = other; i < size_t(n); ++i)
+        icuKey(items[i], named.name(items[i].pos), 0, collator);
+    sortKeyed(named, collator, items, ascii, frontKey, keepGoing);
     sortKeyed(named, collator, items + ascii, size_t(n) - ascii, icuKey, keepGoing);
 
     // The positions over the items, front to back: position i is written where item i / 6
