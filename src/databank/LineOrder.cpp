@@ -267,10 +267,22 @@ Positions sortedPositions(const TextLines& text, const QList<qint32>& lines, con
     const bool table = collator.hasAsciiFastPath();
     const bool joins = collator.joinsAscii();
     size_t ascii = 0, other = size_t(n);
+    bool latin = false;
+    size_t notAscii = 0;
     for (qsizetype k = 0; k < n; ++k) {
         if (keepGoing && (k & 0xFFFF) == 0xFFFF && !keepGoing())
             throw Stopped();
         const QByteArrayView name = named.name(qint32(k));
+        if (latin) {
+            if (collator.coversLatin(name)) {
+                Item& item = items[ascii++];
+                item.pos = qint32(k);
+                latinKey(item, name, 0, collator);
+            } else {
+                items[--other].pos = qint32(k); // keyed by ICU below
+            }
+            continue;
+        }
         const char* p = name.data();
         uchar high = 0;
         for (qsizetype i = 0; i < name.size(); ++i)
@@ -280,20 +292,34 @@ Positions sortedPositions(const TextLines& text, const QList<qint32>& lines, con
             item.pos = qint32(k);
             asciiKey(item, name, 0, collator);
         } else {
-            items[--other].pos = qint32(k); // keyed below
+            items[--other].pos = qint32(k);
+            if (++notAscii == kLatinFrom && collator.hasLatinTable()) {
+                latin = true;
+                // The lines so far again, the Latin table's to the front: the plain ones it
+                // leaves to ICU go behind the lines still to come (moved right, they may
+                // overlap where they were), those of the back it covers join the front.
+                Item* const front = std::partition(
+                    items, items + ascii, [&](const Item& item) { return collator.coversLatin(named.name(item.pos)); });
+                for (Item* it = items; it != front; ++it)
+                    latinKey(*it, named.name(it->pos), 0, collator);
+                const size_t leftOut = size_t(items + ascii - front);
+                std::move_backward(front, items + ascii, items + other);
+                ascii -= leftOut;
+                other -= leftOut;
+                Item* const covered = std::partition(items + other, items + n, [&](const Item& item) {
+                    return collator.coversLatin(named.name(item.pos));
+                });
+                const size_t joining = size_t(covered - (items + other));
+                std::move(items + other, covered, items + ascii);
+                for (size_t i = ascii; i < ascii + joining; ++i)
+                    latinKey(items[i], named.name(items[i].pos), 0, collator);
+                ascii += joining;
+                other += joining;
+            }
         }
     }
     // Every line went to one group or the other: the groups meet (ascii == other).
-    KeyMaker frontKey = asciiKey;
-    if (size_t(n) - other >= kLatinFrom && collator.hasLatinTable()) {
-        // Every Name the Latin table covers, ASCII or not, to the front, keyed by it.
-        frontKey = latinKey;
-        Item* const covered = std::partition(
-            items, items + n, [&](const Item& item) { return collator.coversLatin(named.name(item.pos)); });
-        ascii = other = size_t(covered - items);
-        for (size_t i = 0; i < ascii; ++i)
-            latinKey(items[i], named.name(items[i].pos), 0, collator);
-    }
+    const KeyMaker frontKey = latin ? latinKey : asciiKey;
     for (size_t i = other; i < size_t(n); ++i)
         icuKey(items[i], named.name(items[i].pos), 0, collator);
     sortKeyed(named, collator, items, ascii, frontKey, keepGoing);
