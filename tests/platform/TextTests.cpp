@@ -312,6 +312,16 @@ void TstText::windows1252RoundTrip()
     QByteArray utf8("kept");
     TextCodec::appendWindows1252AsUtf8(all, utf8);
     QCOMPARE(utf8, "kept" + text.toUtf8());
+    // The ASCII between the other bytes is passed over in blocks of eight: a byte of either
+    // width of UTF-8 at every place of a block, and at the ends.
+    for (int before = 0; before < 18; ++before) {
+        for (const char high : {'\x80', '\xE9'}) {
+            const QByteArray line = QByteArray(before, 'a') + high + QByteArray(17 - before, 'b') + high;
+            QByteArray converted;
+            TextCodec::appendWindows1252AsUtf8(line, converted);
+            QCOMPARE(converted, TextCodec::decodeWindows1252(line).toUtf8());
+        }
+    }
     QVERIFY(!TextCodec::fitsWindows1252(u"a→b"));
     QCOMPARE(TextCodec::encodeWindows1252(u"a→b"), QByteArray("a?b"));
 }
