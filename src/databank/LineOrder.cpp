@@ -106,8 +106,8 @@ void latinKey(Item& item, QByteArrayView name, int round, const Collator& collat
 using KeyMaker = void (*)(Item&, QByteArrayView, int, const Collator&);
 
 // From this many Names that are not plain ASCII on, a load builds the collator's Latin table
-// (once, some milliseconds) rather than take ICU's sort key for each, about a microsecond.
-constexpr size_t kLatinFrom = 8192;
+// (once, a few milliseconds) rather than take ICU's sort key for each, about a microsecond.
+constexpr size_t kLatinFrom = 4096;
 
 // Items by their key, then by position: most significant byte first, in place, each bucket
 // on to the next byte, small buckets by comparison. A byte that all items of a bucket share

@@ -217,29 +217,30 @@ bool Collator::hasLatinTable() const
             return;
 
         auto table = std::make_unique<LatinTable>();
-        // A character in a contraction (or a context) weighs differently beside its
-        // neighbours: text holding one goes to ICU.
+        // A character in a contraction weighs differently beside its neighbours: text holding
+        // one goes to ICU. Listing every contraction takes tens of milliseconds; those the
+        // locale adds are among what it tailors, and the root collation joins only one
+        // character of the table's to another of them, the middle dot after an L (Catalan
+        // "l·l"). latinTableLeavesContractionsToIcu() lists them all to keep that true.
         status = U_ZERO_ERROR;
-        USet* contractions = uset_openEmpty();
-        ucol_getContractionsAndExpansions(m_collator, contractions, nullptr, true, &status);
-        const AsciiInSet ascii = asciiIn(contractions);
+        USet* tailored = ucol_getTailoredSet(m_collator, &status);
+        const AsciiInSet ascii = asciiIn(tailored);
         std::bitset<LatinTable::kMarksTo> inContraction;
+        inContraction.set(0xB7);
         UChar buffer[64];
-        for (int32_t i = 0, items = uset_getItemCount(contractions); i < items && U_SUCCESS(status); ++i) {
+        for (int32_t i = 0, items = uset_getItemCount(tailored); i < items && U_SUCCESS(status); ++i) {
             UErrorCode itemStatus = U_ZERO_ERROR;
             UChar32 start = 0, end = 0;
-            const int32_t len = uset_getItem(contractions, i, &start, &end, buffer, 64, &itemStatus);
+            const int32_t len = uset_getItem(tailored, i, &start, &end, buffer, 64, &itemStatus);
             if (len < 0 || len > 64 || U_FAILURE(itemStatus)) {
                 status = U_BUFFER_OVERFLOW_ERROR;
                 break;
             }
-            for (int32_t k = 0; k < len; ++k)
+            for (int32_t k = 0; len > 1 && k < len; ++k) // a string: a contraction
                 if (buffer[k] >= 0x80 && buffer[k] < LatinTable::kMarksTo)
                     inContraction.set(buffer[k]);
-            for (UChar32 c = start; len == 0 && c <= end && c < UChar32(LatinTable::kMarksTo); ++c)
-                inContraction.set(size_t(c));
         }
-        uset_close(contractions);
+        uset_close(tailored);
         if (U_FAILURE(status) || !ascii.readable)
             return;
         table->joined = ascii.pairs;
@@ -312,6 +313,33 @@ bool Collator::hasLatinTable() const
         m_latin = std::move(table);
     });
     return m_latin != nullptr;
+}
+
+bool Collator::latinTableLeavesContractionsToIcu() const
+{
+    if (!hasLatinTable())
+        return true;
+    UErrorCode status = U_ZERO_ERROR;
+    USet* contractions = uset_openEmpty();
+    ucol_getContractionsAndExpansions(m_collator, contractions, nullptr, true, &status);
+    bool left = U_SUCCESS(status);
+    UChar buffer[64];
+    for (int32_t i = 0, items = uset_getItemCount(contractions); left && i < items; ++i) {
+        UErrorCode itemStatus = U_ZERO_ERROR;
+        UChar32 start = 0, end = 0;
+        const int32_t len = uset_getItem(contractions, i, &start, &end, buffer, 64, &itemStatus);
+        if (len < 0 || len > 64 || U_FAILURE(itemStatus)) {
+            left = false;
+            break;
+        }
+        if (len < 2)
+            continue;
+        // After a letter too, for a contraction that starts with a mark.
+        const QByteArray text = QStringView(buffer, len).toUtf8();
+        left = !coversLatin(text) && !coversLatin("a" + text);
+    }
+    uset_close(contractions);
+    return left;
 }
 
 bool Collator::coversLatin(QByteArrayView text) const

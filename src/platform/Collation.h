@@ -81,6 +81,9 @@ public:
     // from byte `skip` on, at most `count` of them into `bytes`; how many were written. Bytes
     // are never 0, so keys padded with zeros compare as the texts do.
     int latinKeyPart(QByteArrayView text, qsizetype skip, uint8_t* bytes, int count) const;
+    // Lists every contraction (slow): true when the Latin table covers none of them, so that
+    // text holding one goes to ICU.
+    bool latinTableLeavesContractionsToIcu() const;
 
 private:
     // 0 when a byte is ignored (control characters); otherwise its place among the ASCII

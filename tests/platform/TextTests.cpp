@@ -535,6 +535,9 @@ void TstText::latinTableAgreesWithIcu()
         QVERIFY2(collator.coversLatin(name), name.constData());
     for (const QByteArray& name : std::as_const(leftToIcu))
         QVERIFY2(!collator.coversLatin(name), name.constData());
+    // The table learns the locale's contractions from what it tailors and knows the root
+    // collation's: listing them all must agree.
+    QVERIFY(collator.latinTableLeavesContractionsToIcu());
 
     const auto keyOf = [&](const QByteArray& text) {
         QByteArray key(4 * text.size() + 8, '\0');
