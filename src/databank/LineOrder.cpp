@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -113,6 +114,25 @@ constexpr size_t kLatinFrom = 4096;
 // on to the next byte, small buckets by comparison. A byte that all items of a bucket share
 // (a family name, a series) costs one counting pass and moves nothing. Positions are
 // unique, so every bucket ends in order.
+// The key bytes from `from` on that every item shares: a first name, a family name or a
+// series that a bucket has in common is passed over in one walk instead of a counting pass
+// per byte. The walk ends at the first item that differs at `from`, mostly the second.
+int sharedKeyBytes(const Item* items, size_t n, int from)
+{
+    int shared = kKeyBytes;
+    const auto& first = items[0].key;
+    for (size_t i = 1; i < n && shared > from; ++i) {
+        const auto& key = items[i].key;
+        for (int w = from >> 2; w * 4 < shared; ++w) {
+            if (const quint32 x = first[size_t(w)] ^ key[size_t(w)]) {
+                shared = std::min(shared, w * 4 + std::countl_zero(x) / 8);
+                break;
+            }
+        }
+    }
+    return std::max(shared, from);
+}
+
 void radixSort(Item* items, size_t n, int byte = 0)
 {
     for (; n > 1 && byte < Item::kPlaces; ++byte) {
@@ -120,6 +140,8 @@ void radixSort(Item* items, size_t n, int byte = 0)
             std::sort(items, items + n);
             return;
         }
+        if (byte < kKeyBytes)
+            byte = sharedKeyBytes(items, n, byte);
         std::array<size_t, 256> count{};
         for (size_t i = 0; i < n; ++i)
             ++count[items[i].byte(byte)];
