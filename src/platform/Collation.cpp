@@ -135,6 +135,23 @@ bool weightsOf(const UCollator* collator, char16_t character, std::vector<Weight
     return ok && U_SUCCESS(status);
 }
 
+// Calls f(text, length) for each string of the set (its single characters are left out);
+// false when one cannot be read.
+template <typename F> bool forEachString(const USet* set, F f)
+{
+    UChar buffer[64];
+    for (int32_t i = 0, items = uset_getItemCount(set); i < items; ++i) {
+        UErrorCode status = U_ZERO_ERROR;
+        UChar32 start = 0, end = 0;
+        const int32_t len = uset_getItem(set, i, &start, &end, buffer, 64, &status);
+        if (len < 0 || len > 64 || U_FAILURE(status))
+            return false;
+        if (len > 0)
+            f(static_cast<const UChar*>(buffer), len);
+    }
+    return true;
+}
+
 } // namespace
 
 QString Collator::environmentLocale()
@@ -227,21 +244,13 @@ bool Collator::hasLatinTable() const
         const AsciiInSet ascii = asciiIn(tailored);
         std::bitset<LatinTable::kMarksTo> inContraction;
         inContraction.set(0xB7);
-        UChar buffer[64];
-        for (int32_t i = 0, items = uset_getItemCount(tailored); i < items && U_SUCCESS(status); ++i) {
-            UErrorCode itemStatus = U_ZERO_ERROR;
-            UChar32 start = 0, end = 0;
-            const int32_t len = uset_getItem(tailored, i, &start, &end, buffer, 64, &itemStatus);
-            if (len < 0 || len > 64 || U_FAILURE(itemStatus)) {
-                status = U_BUFFER_OVERFLOW_ERROR;
-                break;
-            }
-            for (int32_t k = 0; len > 1 && k < len; ++k) // a string: a contraction
-                if (buffer[k] >= 0x80 && buffer[k] < LatinTable::kMarksTo)
-                    inContraction.set(buffer[k]);
-        }
+        const bool readable = forEachString(tailored, [&](const UChar* text, int32_t len) {
+            for (int32_t k = 0; k < len; ++k)
+                if (text[k] >= 0x80 && text[k] < LatinTable::kMarksTo)
+                    inContraction.set(text[k]);
+        });
         uset_close(tailored);
-        if (U_FAILURE(status) || !ascii.readable)
+        if (U_FAILURE(status) || !readable || !ascii.readable)
             return;
         table->joined = ascii.pairs;
 
@@ -323,23 +332,13 @@ bool Collator::latinTableLeavesContractionsToIcu() const
     USet* contractions = uset_openEmpty();
     ucol_getContractionsAndExpansions(m_collator, contractions, nullptr, true, &status);
     bool left = U_SUCCESS(status);
-    UChar buffer[64];
-    for (int32_t i = 0, items = uset_getItemCount(contractions); left && i < items; ++i) {
-        UErrorCode itemStatus = U_ZERO_ERROR;
-        UChar32 start = 0, end = 0;
-        const int32_t len = uset_getItem(contractions, i, &start, &end, buffer, 64, &itemStatus);
-        if (len < 0 || len > 64 || U_FAILURE(itemStatus)) {
-            left = false;
-            break;
-        }
-        if (len < 2)
-            continue;
-        // After a letter too, for a contraction that starts with a mark.
-        const QByteArray text = QStringView(buffer, len).toUtf8();
-        left = !coversLatin(text) && !coversLatin("a" + text);
-    }
+    // After a letter too, for a contraction that starts with a mark.
+    const bool read = forEachString(contractions, [&](const UChar* text, int32_t len) {
+        const QByteArray utf8 = QStringView(text, len).toUtf8();
+        left = left && !coversLatin(utf8) && !coversLatin("a" + utf8);
+    });
     uset_close(contractions);
-    return left;
+    return read && left;
 }
 
 bool Collator::coversLatin(QByteArrayView text) const
