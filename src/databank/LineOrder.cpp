@@ -106,6 +106,23 @@ void latinKey(Item& item, QByteArrayView name, int round, const Collator& collat
 
 using KeyMaker = void (*)(Item&, QByteArrayView, int, const Collator&);
 
+// Whether text is plain ASCII, eight bytes at a time.
+bool isAscii(QByteArrayView text)
+{
+    const char* p = text.data();
+    const qsizetype n = text.size();
+    quint64 high = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, 8);
+        high |= word;
+    }
+    for (; i < n; ++i)
+        high |= uchar(p[i]);
+    return (high & 0x8080808080808080u) == 0;
+}
+
 // From this many Names that are not plain ASCII on, a load builds the collator's Latin table
 // (once, a few milliseconds) rather than take ICU's sort key for each, about a microsecond.
 constexpr size_t kLatinFrom = 4096;
@@ -305,11 +322,7 @@ Positions sortedPositions(const TextLines& text, const QList<qint32>& lines, con
             }
             continue;
         }
-        const char* p = name.data();
-        uchar high = 0;
-        for (qsizetype i = 0; i < name.size(); ++i)
-            high |= uchar(p[i]);
-        if (table && high < 0x80 && (!joins || collator.coversAscii(name))) {
+        if (table && isAscii(name) && (!joins || collator.coversAscii(name))) {
             Item& item = items[ascii++];
             item.pos = qint32(k);
             asciiKey(item, name, 0, collator);

@@ -595,11 +595,12 @@ int Collator::asciiKeyPart(QByteArrayView text, qsizetype skip, uint8_t* bytes, 
     for (; i < n && skip > 0; ++i)
         if (m_rank[p[i]])
             --skip;
+    // Each place is written, and kept only when it is not 0: no branch on the text.
     int written = 0;
     for (; i < n && written < count; ++i) {
         const quint8 r = m_rank[p[i]];
-        if (r)
-            bytes[written++] = r;
+        bytes[written] = r;
+        written += r != 0;
     }
     return written;
 }
