@@ -191,11 +191,13 @@ struct Collator::LatinTable {
     static constexpr char16_t kMarksFrom = 0x300, kMarksTo = 0x370;
     static constexpr quint8 kSeparator = 1; // below every first-level place
     enum class Kind : quint8 { Outside, Ignored, Letter, Mark };
+    // A letter is one collation element or a few (Œ is O and E, ß two of S), the first with
+    // a first-level weight; a mark one element without.
     struct Entry {
         Kind kind = Kind::Outside;
-        quint8 primary = 0;                // from 2, for a letter
-        quint8 secondaries = 0;            // how many second-level weights: 1 to 3
-        bool plain = false;                // a letter with the common second-level weight alone
+        quint8 elements = 0;
+        bool plain = false;                // each element with a first-level weight and the common second-level one
+        std::array<quint8, 3> primary{};   // places, from 2; 0 for none
         std::array<quint8, 3> secondary{}; // places, from 1
     };
     std::array<Entry, kLetters> letters;
@@ -262,9 +264,7 @@ bool Collator::hasLatinTable() const
                 return;
             if (w.empty())
                 entry.kind = LatinTable::Kind::Ignored;
-            else if (mark ? w.size() == 1 && w[0].primary == 0
-                          : w.size() <= 3 && w[0].primary != 0 &&
-                                std::all_of(w.begin() + 1, w.end(), [](const Weights& x) { return x.primary == 0; }))
+            else if (mark ? w.size() == 1 && w[0].primary == 0 : w.size() <= 3 && w[0].primary != 0)
                 entry.kind = mark ? LatinTable::Kind::Mark : LatinTable::Kind::Letter;
             if (entry.kind == LatinTable::Kind::Letter || entry.kind == LatinTable::Kind::Mark)
                 weights[c] = w;
@@ -285,8 +285,9 @@ bool Collator::hasLatinTable() const
         for (char16_t limit : {LatinTable::kMarksTo, char16_t(0x100)}) {
             primaries.clear();
             for (const auto& [c, ws] : weights)
-                if (c < limit && ws[0].primary != 0)
-                    primaries.push_back(ws[0].primary);
+                for (const Weights& x : ws)
+                    if (c < limit && x.primary != 0)
+                        primaries.push_back(x.primary);
             std::sort(primaries.begin(), primaries.end());
             primaries.erase(std::unique(primaries.begin(), primaries.end()), primaries.end());
             if (primaries.size() <= 254) {
@@ -313,11 +314,13 @@ bool Collator::hasLatinTable() const
         };
         for (const auto& [c, ws] : weights) {
             LatinTable::Entry& e = entry(c);
-            e.primary = ws[0].primary != 0 ? place(primaries, ws[0].primary, 2) : 0;
-            e.secondaries = quint8(ws.size());
-            for (size_t k = 0; k < ws.size(); ++k)
+            e.elements = quint8(ws.size());
+            e.plain = e.kind == LatinTable::Kind::Letter;
+            for (size_t k = 0; k < ws.size(); ++k) {
+                e.primary[k] = ws[k].primary != 0 ? place(primaries, ws[k].primary, 2) : 0;
                 e.secondary[k] = place(secondaries, ws[k].secondary, 1);
-            e.plain = e.kind == LatinTable::Kind::Letter && ws.size() == 1 && ws[0].secondary == common;
+                e.plain = e.plain && ws[k].primary != 0 && ws[k].secondary == common;
+            }
         }
         m_latin = std::move(table);
     });
@@ -396,15 +399,16 @@ int Collator::latinKeyPart(QByteArrayView text, qsizetype skip, uint8_t* bytes, 
     };
     bool plain = true;
     table.forEach(text, [&](const LatinTable::Entry& e) {
-        if (e.kind == LatinTable::Kind::Letter)
-            put(e.primary);
+        for (int k = 0; k < e.elements; ++k)
+            if (e.primary[size_t(k)] != 0)
+                put(e.primary[size_t(k)]);
         plain = plain && (e.plain || e.kind == LatinTable::Kind::Ignored);
     });
     if (plain || written == count)
         return written;
     put(LatinTable::kSeparator);
     table.forEach(text, [&](const LatinTable::Entry& e) {
-        for (int k = 0; k < e.secondaries; ++k)
+        for (int k = 0; k < e.elements; ++k)
             put(e.secondary[size_t(k)]);
     });
     return written;

@@ -491,8 +491,9 @@ void TstText::latinTableAgreesWithIcu_data()
     const QByteArray markAfterAccent = "\xc3\xa4\xcc\xa3"; // ä and a dot below, which goes first
     QTest::newRow("root") << QString() << true << western + QByteArrayList{"\xc3\x85sa", "\xc3\x98rjan"}
                           << QByteArrayList{greek, cyrillic, twoMarks, markAfterAccent, "L\xc2\xb7l"};
-    QTest::newRow("English") << QStringLiteral("en_US") << true << western
-                             << QByteArrayList{"\xc5\x92uvre", "Gro\xc3\x9fmann"};
+    // Œ is O and E, ß two of S: letters of several weights.
+    QTest::newRow("English") << QStringLiteral("en_US") << true
+                             << western + QByteArrayList{"\xc5\x92uvre", "Gro\xc3\x9fmann"} << QByteArrayList{cyrillic};
     QTest::newRow("German") << QStringLiteral("de_DE") << true << western << QByteArrayList{greek};
     // Å, Ä, Ö after Z; A with a combining ring is a contraction there.
     QTest::newRow("Swedish") << QStringLiteral("sv_SE") << true
