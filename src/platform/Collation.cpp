@@ -108,12 +108,12 @@ struct Weights {
     uint32_t secondary;
 };
 
-bool weightsOf(const UCollator* collator, char16_t character, std::vector<Weights>& out)
+bool weightsOf(UCollationElements* elements, char16_t character, std::vector<Weights>& out)
 {
     out.clear();
     const UChar text[1] = {character};
     UErrorCode status = U_ZERO_ERROR;
-    UCollationElements* elements = ucol_openElements(collator, text, 1, &status);
+    ucol_setText(elements, text, 1, &status); // one iterator for all: opening one costs more
     if (U_FAILURE(status))
         return false;
     bool ok = true;
@@ -130,7 +130,6 @@ bool weightsOf(const UCollator* collator, char16_t character, std::vector<Weight
             out.push_back({e & 0xFFFF0000u, ((e >> 8) & 0xFF) << 8});
         }
     }
-    ucol_closeElements(elements);
     std::erase_if(out, [](const Weights& w) { return w.primary == 0 && w.secondary == 0; });
     return ok && U_SUCCESS(status);
 }
@@ -203,8 +202,9 @@ struct Collator::LatinTable {
     std::array<Entry, kLetters> letters;
     std::array<Entry, kMarksTo - kMarksFrom> marks;
     std::bitset<128 * 128> joined; // pairs of ASCII characters in a contraction
+    bool anyJoined = false;
 
-    // Calls f(entry, ascii byte or -1) for each character of text the table covers.
+    // Calls f(entry) for each character of text the table covers, as long as f says to go on.
     template <typename F> void forEach(QByteArrayView text, F f) const
     {
         const auto* p = reinterpret_cast<const uchar*>(text.data());
@@ -212,11 +212,13 @@ struct Collator::LatinTable {
         for (qsizetype i = 0; i < n;) {
             const uchar b = p[i];
             if (b < 0x80) {
-                f(letters[b]);
+                if (!f(letters[b]))
+                    return;
                 ++i;
             } else {
                 const char16_t c = char16_t((b & 0x1F) << 6 | (p[i + 1] & 0x3F));
-                f(c < kLetters ? letters[c] : marks[c - kMarksFrom]);
+                if (!f(c < kLetters ? letters[c] : marks[c - kMarksFrom]))
+                    return;
                 i += 2;
             }
         }
@@ -255,12 +257,18 @@ bool Collator::hasLatinTable() const
         if (U_FAILURE(status) || !readable || !ascii.readable)
             return;
         table->joined = ascii.pairs;
+        table->anyJoined = ascii.pairs.any();
 
         // Each character's weights, then their places.
         std::map<char16_t, std::vector<Weights>> weights;
         std::vector<Weights> w;
+        const UChar none[1] = {u' '};
+        const std::unique_ptr<UCollationElements, void (*)(UCollationElements*)> elements(
+            ucol_openElements(m_collator, none, 1, &status), ucol_closeElements);
+        if (U_FAILURE(status))
+            return;
         const auto read = [&](char16_t c, LatinTable::Entry& entry, bool mark) {
-            if ((c >= 0x80 && inContraction.test(c)) || !weightsOf(m_collator, c, w))
+            if ((c >= 0x80 && inContraction.test(c)) || !weightsOf(elements.get(), c, w))
                 return;
             if (w.empty())
                 entry.kind = LatinTable::Kind::Ignored;
@@ -356,7 +364,7 @@ bool Collator::coversLatin(QByteArrayView text) const
         const uchar b = p[i];
         const LatinTable::Entry* e;
         if (b < 0x80) {
-            if (i + 1 < n && p[i + 1] < 0x80 && table.joined.test(size_t(b) * 128 + p[i + 1]))
+            if (table.anyJoined && i + 1 < n && p[i + 1] < 0x80 && table.joined[size_t(b) * 128 + p[i + 1]])
                 return false;
             e = &table.letters[b];
             ++i;
@@ -393,23 +401,26 @@ int Collator::latinKeyPart(QByteArrayView text, qsizetype skip, uint8_t* bytes, 
     const LatinTable& table = *m_latin;
     int written = 0;
     qsizetype at = 0; // the place in the whole key
+    // False once `count` bytes are written: the walks stop there.
     const auto put = [&](quint8 byte) {
-        if (at++ >= skip && written < count)
+        if (at++ >= skip)
             bytes[written++] = byte;
+        return written < count;
     };
-    bool plain = true;
+    bool plain = true, room = count > 0;
     table.forEach(text, [&](const LatinTable::Entry& e) {
-        for (int k = 0; k < e.elements; ++k)
+        for (int k = 0; k < e.elements && room; ++k)
             if (e.primary[size_t(k)] != 0)
-                put(e.primary[size_t(k)]);
+                room = put(e.primary[size_t(k)]);
         plain = plain && (e.plain || e.kind == LatinTable::Kind::Ignored);
+        return room;
     });
-    if (plain || written == count)
+    if (plain || !room || !put(LatinTable::kSeparator))
         return written;
-    put(LatinTable::kSeparator);
     table.forEach(text, [&](const LatinTable::Entry& e) {
-        for (int k = 0; k < e.elements; ++k)
-            put(e.secondary[size_t(k)]);
+        for (int k = 0; k < e.elements && room; ++k)
+            room = put(e.secondary[size_t(k)]);
+        return room;
     });
     return written;
 }
