@@ -204,24 +204,17 @@ struct Collator::LatinTable {
     std::bitset<128 * 128> joined; // pairs of ASCII characters in a contraction
     bool anyJoined = false;
 
-    // Calls f(entry) for each character of text the table covers, as long as f says to go on.
-    template <typename F> void forEach(QByteArrayView text, F f) const
+    // The entry of the character at byte i of text the table covers; i moves past it.
+    const Entry& next(const uchar* p, qsizetype& i) const
     {
-        const auto* p = reinterpret_cast<const uchar*>(text.data());
-        const qsizetype n = text.size();
-        for (qsizetype i = 0; i < n;) {
-            const uchar b = p[i];
-            if (b < 0x80) {
-                if (!f(letters[b]))
-                    return;
-                ++i;
-            } else {
-                const char16_t c = char16_t((b & 0x1F) << 6 | (p[i + 1] & 0x3F));
-                if (!f(c < kLetters ? letters[c] : marks[c - kMarksFrom]))
-                    return;
-                i += 2;
-            }
+        const uchar b = p[i];
+        if (b < 0x80) {
+            ++i;
+            return letters[b];
         }
+        const char16_t c = char16_t((b & 0x1F) << 6 | (p[i + 1] & 0x3F));
+        i += 2;
+        return c < kLetters ? letters[c] : marks[c - kMarksFrom];
     }
 };
 
@@ -399,29 +392,39 @@ bool Collator::coversLatin(QByteArrayView text) const
 int Collator::latinKeyPart(QByteArrayView text, qsizetype skip, uint8_t* bytes, int count) const
 {
     const LatinTable& table = *m_latin;
+    const auto* p = reinterpret_cast<const uchar*>(text.data());
+    const qsizetype n = text.size();
+    if (count <= 0)
+        return 0;
     int written = 0;
     qsizetype at = 0; // the place in the whole key
-    // False once `count` bytes are written: the walks stop there.
-    const auto put = [&](quint8 byte) {
+    // True once `count` bytes are written: the walks stop there.
+    const auto full = [&](quint8 byte) {
         if (at++ >= skip)
             bytes[written++] = byte;
-        return written < count;
+        return written == count;
     };
-    bool plain = true, room = count > 0;
-    table.forEach(text, [&](const LatinTable::Entry& e) {
-        for (int k = 0; k < e.elements && room; ++k)
-            if (e.primary[size_t(k)] != 0)
-                room = put(e.primary[size_t(k)]);
+    bool plain = true;
+    for (qsizetype i = 0; i < n;) {
+        const LatinTable::Entry& e = table.next(p, i);
+        if (e.plain && e.elements == 1) { // the common case: a letter without an accent
+            if (full(e.primary[0]))
+                return written;
+            continue;
+        }
         plain = plain && (e.plain || e.kind == LatinTable::Kind::Ignored);
-        return room;
-    });
-    if (plain || !room || !put(LatinTable::kSeparator))
+        for (int k = 0; k < e.elements; ++k)
+            if (e.primary[size_t(k)] != 0 && full(e.primary[size_t(k)]))
+                return written;
+    }
+    if (plain || full(LatinTable::kSeparator))
         return written;
-    table.forEach(text, [&](const LatinTable::Entry& e) {
-        for (int k = 0; k < e.elements && room; ++k)
-            room = put(e.secondary[size_t(k)]);
-        return room;
-    });
+    for (qsizetype i = 0; i < n;) {
+        const LatinTable::Entry& e = table.next(p, i);
+        for (int k = 0; k < e.elements; ++k)
+            if (full(e.secondary[size_t(k)]))
+                return written;
+    }
     return written;
 }
 
