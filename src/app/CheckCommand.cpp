@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringEncoder>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -101,26 +101,24 @@ int run(const QByteArrayList& files, std::FILE* out, std::FILE* err)
     Output output(out);
     for (const QByteArray& file : files) {
         const QByteArray shown = shownName(file);
-        // One line string and one encoder for all findings, encoding straight into the block.
-        QString line;
-        QStringEncoder utf8(QStringEncoder::Utf8);
+        // Each finding's line goes straight into the block as UTF-8, with no string made for it.
         const auto write = [&](const DatabankCheck::Finding& finding) {
             if (output.failure() != 0)
                 return;
             QByteArray& buffer = output.buffer();
-            buffer += shown;
-            buffer += ':';
             char number[24];
-            buffer.append(number, std::to_chars(number, number + sizeof number, finding.line).ptr - number);
+            const qsizetype digits = std::to_chars(number, number + sizeof number, finding.line).ptr - number;
             // The words editors look for, in every language.
-            buffer += ": warning: ";
-            line.resize(0);
-            finding.appendMessage(line);
-            line.append(u'\n');
+            constexpr QByteArrayView warning(": warning: ");
             const qsizetype at = buffer.size();
-            buffer.resize(at + utf8.requiredSpace(line.size()));
-            char* end = utf8.appendToBuffer(buffer.data() + at, line);
-            buffer.resize(end - buffer.constData());
+            buffer.resize(at + shown.size() + 1 + digits + warning.size());
+            char* to = buffer.data() + at;
+            to = std::copy(shown.cbegin(), shown.cend(), to);
+            *to++ = ':';
+            to = std::copy(number, number + digits, to);
+            std::copy(warning.begin(), warning.end(), to);
+            finding.appendMessageUtf8(buffer);
+            buffer.append('\n');
             output.flushIfFull();
         };
         // The pictures are looked for where the program would look after loading this file.

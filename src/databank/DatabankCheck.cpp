@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace DatabankCheck
@@ -333,45 +334,76 @@ private:
 
 } // namespace
 
+// The message of a missing picture in pieces around its %1 (the picture's name without its
+// extension, as often as the text names it), in UTF-16 and in UTF-8: looked up once per
+// language, not once per character.
+struct Finding::NoPictureWords {
+    int generation = -1;
+    QString translated;
+    QList<QStringView> pieces; // into translated
+    QByteArrayList utf8Pieces;
+};
+
+const Finding::NoPictureWords& Finding::noPictureWords()
+{
+    thread_local NoPictureWords words;
+    const int generation = Translations::generation();
+    if (words.generation != generation) {
+        words.translated = noPictureText();
+        words.pieces = QStringView(words.translated).split(QStringView(u"%1"));
+        words.utf8Pieces.clear();
+        for (QStringView piece : std::as_const(words.pieces))
+            words.utf8Pieces.append(piece.toUtf8());
+        words.generation = generation;
+    }
+    return words;
+}
+
 void Finding::appendMessage(QString& out) const
 {
     // A databank without pictures has one of these per character: appended in pieces, with
     // no text parsed and no string made in between.
     if (kind == Kind::NoPicture) {
-        // %1 is the picture's name without its extension, as often as the text names it. The
-        // text is looked up once per language, not once per character.
-        struct Words {
-            int generation = -1;
-            QString translated;
-            QList<QStringView> pieces; // into translated
-        };
-        thread_local Words words;
-        const int generation = Translations::generation();
-        if (words.generation != generation) {
-            words.translated = noPictureText();
-            words.pieces = QStringView(words.translated).split(QStringView(u"%1"));
-            words.generation = generation;
+        const QList<QStringView>& pieces = noPictureWords().pieces;
+        char stem[14];
+        const int stemLength = stripAlphaInto(name, stem);
+        if (stemLength > 0) {
+            out.append(pieces.constFirst());
+            for (qsizetype k = 1; k < pieces.size(); ++k)
+                out.append(QLatin1StringView(stem, stemLength)).append(pieces.at(k));
+            return;
         }
-        const QList<QStringView>& pieces = words.pieces;
-        const qsizetype start = out.size();
-        out.append(pieces.constFirst());
-        const qsizetype stemAt = out.size();
-        appendStripAlpha(name, out);
-        const qsizetype stemLength = out.size() - stemAt;
-        if (stemLength > 0 && pieces.size() > 1) {
-            for (qsizetype k = 1; k < pieces.size(); ++k) {
-                if (k > 1) {
-                    // Room first, so the stem can be copied from the string itself.
-                    out.reserve(out.size() + stemLength + pieces.at(k).size());
-                    out.append(QStringView(out).sliced(stemAt, stemLength));
+    }
+    out.append(message());
+}
+
+void Finding::appendMessageUtf8(QByteArray& out) const
+{
+    if (kind == Kind::NoPicture) {
+        const QByteArrayList& pieces = noPictureWords().utf8Pieces;
+        char stem[14];
+        const int stemLength = stripAlphaInto(name, stem);
+        if (stemLength > 0) {
+            // Room for the whole message first, then each piece copied in.
+            qsizetype length = qsizetype(stemLength) * (pieces.size() - 1);
+            for (const QByteArray& piece : pieces)
+                length += piece.size();
+            qsizetype at = out.size();
+            out.resize(at + length);
+            char* to = out.data() + at;
+            for (qsizetype k = 0; k < pieces.size(); ++k) {
+                if (k > 0) {
+                    std::memcpy(to, stem, size_t(stemLength));
+                    to += stemLength;
                 }
-                out.append(pieces.at(k));
+                const QByteArray& piece = pieces.at(k);
+                std::memcpy(to, piece.constData(), size_t(piece.size()));
+                to += piece.size();
             }
             return;
         }
-        out.resize(start);
     }
-    out.append(message());
+    out.append(message().toUtf8());
 }
 
 QString Finding::message() const

@@ -46,10 +46,15 @@ struct Finding {
     // What the author reads: what is wrong, what the program does with it, the fix.
     QString message() const;
     void appendMessage(QString& out) const;
+    // The same text in UTF-8: what a report written to a file or a terminal holds. The common
+    // finding is put together from bytes encoded once per language.
+    void appendMessageUtf8(QByteArray& out) const;
 
 private:
     // The message of a missing picture, %1 standing for the picture's name.
     static QString noPictureText();
+    struct NoPictureWords;
+    static const NoPictureWords& noPictureWords();
 };
 
 struct Report {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -96,12 +97,59 @@ void icuKey(Item& item, QByteArrayView name, int round, const Collator& collator
     item.setKey(bytes + kKeyBytes * round);
 }
 
+void latinKey(Item& item, QByteArrayView name, int round, const Collator& collator)
+{
+    uint8_t bytes[kKeyBytes] = {};
+    collator.latinKeyPart(name, qsizetype(round) * kKeyBytes, bytes, kKeyBytes);
+    item.setKey(bytes);
+}
+
 using KeyMaker = void (*)(Item&, QByteArrayView, int, const Collator&);
+
+// Whether text is plain ASCII, eight bytes at a time.
+bool isAscii(QByteArrayView text)
+{
+    const char* p = text.data();
+    const qsizetype n = text.size();
+    quint64 high = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, 8);
+        high |= word;
+    }
+    for (; i < n; ++i)
+        high |= uchar(p[i]);
+    return (high & 0x8080808080808080u) == 0;
+}
+
+// From this many Names that are not plain ASCII on, a load builds the collator's Latin table
+// (once, a few milliseconds) rather than take ICU's sort key for each, about a microsecond.
+constexpr size_t kLatinFrom = 4096;
 
 // Items by their key, then by position: most significant byte first, in place, each bucket
 // on to the next byte, small buckets by comparison. A byte that all items of a bucket share
 // (a family name, a series) costs one counting pass and moves nothing. Positions are
 // unique, so every bucket ends in order.
+// The key bytes from `from` on that every item shares: a first name, a family name or a
+// series that a bucket has in common is passed over in one walk instead of a counting pass
+// per byte. The walk ends at the first item that differs at `from`, mostly the second.
+int sharedKeyBytes(const Item* items, size_t n, int from)
+{
+    int shared = kKeyBytes;
+    const auto& first = items[0].key;
+    for (size_t i = 1; i < n && shared > from; ++i) {
+        const auto& key = items[i].key;
+        for (int w = from >> 2; w * 4 < shared; ++w) {
+            if (const quint32 x = first[size_t(w)] ^ key[size_t(w)]) {
+                shared = std::min(shared, w * 4 + std::countl_zero(x) / 8);
+                break;
+            }
+        }
+    }
+    return std::max(shared, from);
+}
+
 void radixSort(Item* items, size_t n, int byte = 0)
 {
     for (; n > 1 && byte < Item::kPlaces; ++byte) {
@@ -109,6 +157,8 @@ void radixSort(Item* items, size_t n, int byte = 0)
             std::sort(items, items + n);
             return;
         }
+        if (byte < kKeyBytes)
+            byte = sharedKeyBytes(items, n, byte);
         std::array<size_t, 256> count{};
         for (size_t i = 0; i < n; ++i)
             ++count[items[i].byte(byte)];
@@ -251,28 +301,63 @@ Positions sortedPositions(const TextLines& text, const QList<qint32>& lines, con
     // Plain-ASCII Names are keyed by the table, from the front of the block; the others (an
     // accented name, a name in another script) by ICU, from its back. Each group is sorted
     // on its own and the smaller merged into the larger, so a few of either kind cost little.
+    // Where many Names are accented, the Latin table keys every Name it covers, ASCII or not,
+    // and ICU only the rest.
     const bool table = collator.hasAsciiFastPath();
     const bool joins = collator.joinsAscii();
     size_t ascii = 0, other = size_t(n);
+    bool latin = false;
+    size_t notAscii = 0;
     for (qsizetype k = 0; k < n; ++k) {
         if (keepGoing && (k & 0xFFFF) == 0xFFFF && !keepGoing())
             throw Stopped();
         const QByteArrayView name = named.name(qint32(k));
-        const char* p = name.data();
-        uchar high = 0;
-        for (qsizetype i = 0; i < name.size(); ++i)
-            high |= uchar(p[i]);
-        if (table && high < 0x80 && (!joins || collator.coversAscii(name))) {
+        if (latin) {
+            if (collator.coversLatin(name)) {
+                Item& item = items[ascii++];
+                item.pos = qint32(k);
+                latinKey(item, name, 0, collator);
+            } else {
+                items[--other].pos = qint32(k); // keyed by ICU below
+            }
+            continue;
+        }
+        if (table && isAscii(name) && (!joins || collator.coversAscii(name))) {
             Item& item = items[ascii++];
             item.pos = qint32(k);
             asciiKey(item, name, 0, collator);
         } else {
-            Item& item = items[--other];
-            item.pos = qint32(k);
-            icuKey(item, name, 0, collator);
+            items[--other].pos = qint32(k);
+            if (++notAscii == kLatinFrom && collator.hasLatinTable()) {
+                latin = true;
+                // The lines so far again, the Latin table's to the front: the plain ones it
+                // leaves to ICU go behind the lines still to come (moved right, they may
+                // overlap where they were), those of the back it covers join the front.
+                Item* const front = std::partition(
+                    items, items + ascii, [&](const Item& item) { return collator.coversLatin(named.name(item.pos)); });
+                for (Item* it = items; it != front; ++it)
+                    latinKey(*it, named.name(it->pos), 0, collator);
+                const size_t leftOut = size_t(items + ascii - front);
+                std::move_backward(front, items + ascii, items + other);
+                ascii -= leftOut;
+                other -= leftOut;
+                Item* const covered = std::partition(items + other, items + n, [&](const Item& item) {
+                    return collator.coversLatin(named.name(item.pos));
+                });
+                const size_t joining = size_t(covered - (items + other));
+                std::move(items + other, covered, items + ascii);
+                for (size_t i = ascii; i < ascii + joining; ++i)
+                    latinKey(items[i], named.name(items[i].pos), 0, collator);
+                ascii += joining;
+                other += joining;
+            }
         }
     }
-    sortKeyed(named, collator, items, ascii, asciiKey, keepGoing);
+    // Every line went to one group or the other: the groups meet (ascii == other).
+    const KeyMaker frontKey = latin ? latinKey : asciiKey;
+    for (size_t i = other; i < size_t(n); ++i)
+        icuKey(items[i], named.name(items[i].pos), 0, collator);
+    sortKeyed(named, collator, items, ascii, frontKey, keepGoing);
     sortKeyed(named, collator, items + ascii, size_t(n) - ascii, icuKey, keepGoing);
 
     // The positions over the items, front to back: position i is written where item i / 6

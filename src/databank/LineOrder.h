@@ -14,15 +14,16 @@ class TextLines;
 // load's lines in it.
 //
 // The sort is a key sort: each Name gives a 20-byte prefix of its sort key, from the
-// collator's ASCII table for plain ASCII Names and from ICU's incremental sort key
-// (ucol_nextSortKeyPart) for the others. The two groups are sorted apart, each by an
-// in-place most-significant-byte radix sort (American flag sort) over the key and then the
-// line's position, which hands small buckets to std::sort; items whose keys tie to the last
-// byte are keyed again on the next part of their Names, for a few rounds, then compared
-// whole. The groups are joined by a merge that finds each place of the smaller group by
-// galloping (exponential) search. An item is 24 bytes; the sorted positions are written over
-// the items as they are read, and the rest of the block is given back, so a load's sort
-// holds 24 bytes a line at its peak and keeps 4.
+// collator's ASCII table for plain ASCII Names and from ICU's sort key for the others; once
+// a load has thousands of Names that are not plain ASCII, from the collator's Latin table
+// for every Name it covers (accented Latin letters) and from ICU's for the rest. The two
+// groups are sorted apart, each by an in-place most-significant-byte radix sort (American
+// flag sort) over the key and then the line's position, which hands small buckets to
+// std::sort; items whose keys tie to the last byte are keyed again on the next part of their
+// Names, for a few rounds, then compared whole. The groups are joined by a merge that finds
+// each place of the smaller group by galloping (exponential) search. An item is 24 bytes;
+// the sorted positions are written over the items as they are read, and the rest of the
+// block is given back, so a load's sort holds 24 bytes a line at its peak and keeps 4.
 namespace LineOrder
 {
 

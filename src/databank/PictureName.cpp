@@ -8,10 +8,8 @@ QString StripAlpha(QStringView name)
     return out;
 }
 
-void appendStripAlpha(QStringView name, QString& out)
+int stripAlphaInto(QStringView name, char (&stem)[14])
 {
-    // Gathered first and appended once: the check asks this of every character.
-    QChar kept[14];
     int count = 0;
     for (QChar c : name) {
         if (count >= 14)
@@ -19,11 +17,18 @@ void appendStripAlpha(QStringView name, QString& out)
         // Plain ASCII without the Unicode tables; other letters may still upper-case to A-Z
         // (the dotless i gives I).
         const char16_t v = c.unicode();
-        const QChar u = v < 0x80 ? QChar(v >= u'a' && v <= u'z' ? char16_t(v - 32) : v) : c.toUpper();
+        const char16_t u = v < 0x80 ? (v >= u'a' && v <= u'z' ? char16_t(v - 32) : v) : c.toUpper().unicode();
         if (u >= u'A' && u <= u'Z')
-            kept[count++] = u;
+            stem[count++] = char(u);
     }
-    out.append(kept, count);
+    return count;
+}
+
+void appendStripAlpha(QStringView name, QString& out)
+{
+    // Gathered first and appended once: the check asks this of every character.
+    char stem[14];
+    out.append(QLatin1StringView(stem, stripAlphaInto(name, stem)));
 }
 
 QString pictureFileName(QStringView name)

@@ -7,5 +7,7 @@
 QString StripAlpha(QStringView name);
 // The same, appended to `out` (for callers that reuse one string for many names).
 void appendStripAlpha(QStringView name, QString& out);
+// The same as Latin-1 bytes (the stem is only ever A to Z) into `stem`; how many there are.
+int stripAlphaInto(QStringView name, char (&stem)[14]);
 // StripAlpha(name) + ".jpg"
 QString pictureFileName(QStringView name);

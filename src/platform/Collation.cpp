@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <unicode/ucol.h>
+#include <unicode/ucoleitr.h>
 #include <unicode/uiter.h>
 #include <unicode/uset.h>
 #include <utility>
@@ -98,6 +100,57 @@ std::pair<AsciiInSet, AsciiInSet> listContractionsAndExpansions(const UCollator*
     return found;
 }
 
+// A character's collation elements at the first two levels, as ICU gives them for the
+// character alone: a weight too long for one element goes on in the next (a continuation),
+// and elements that weigh nothing at those levels are left out.
+struct Weights {
+    uint32_t primary;
+    uint32_t secondary;
+};
+
+bool weightsOf(UCollationElements* elements, char16_t character, std::vector<Weights>& out)
+{
+    out.clear();
+    const UChar text[1] = {character};
+    UErrorCode status = U_ZERO_ERROR;
+    ucol_setText(elements, text, 1, &status); // one iterator for all: opening one costs more
+    if (U_FAILURE(status))
+        return false;
+    bool ok = true;
+    for (int32_t element; (element = ucol_next(elements, &status)) != UCOL_NULLORDER && U_SUCCESS(status);) {
+        const auto e = uint32_t(element);
+        if ((e & 0xC0) == 0xC0) { // the low halves of the element before
+            if (out.empty()) {
+                ok = false;
+                break;
+            }
+            out.back().primary |= e >> 16;
+            out.back().secondary |= (e >> 8) & 0xFF;
+        } else {
+            out.push_back({e & 0xFFFF0000u, ((e >> 8) & 0xFF) << 8});
+        }
+    }
+    std::erase_if(out, [](const Weights& w) { return w.primary == 0 && w.secondary == 0; });
+    return ok && U_SUCCESS(status);
+}
+
+// Calls f(text, length) for each string of the set (its single characters are left out);
+// false when one cannot be read.
+template <typename F> bool forEachString(const USet* set, F f)
+{
+    UChar buffer[64];
+    for (int32_t i = 0, items = uset_getItemCount(set); i < items; ++i) {
+        UErrorCode status = U_ZERO_ERROR;
+        UChar32 start = 0, end = 0;
+        const int32_t len = uset_getItem(set, i, &start, &end, buffer, 64, &status);
+        if (len < 0 || len > 64 || U_FAILURE(status))
+            return false;
+        if (len > 0)
+            f(static_cast<const UChar*>(buffer), len);
+    }
+    return true;
+}
+
 } // namespace
 
 QString Collator::environmentLocale()
@@ -124,6 +177,255 @@ Collator::Collator(const QString& locale) : m_collator(openCollator(locale))
 Collator::~Collator()
 {
     ucol_close(m_collator);
+}
+
+// The Latin table: for each character to U+017F and each combining mark, its place among
+// the first-level weights of the table's characters and the places of its second-level
+// weights. At secondary strength ICU compares the first-level weights of two texts in order
+// and, where they are all equal, the second-level ones; a key of the first places, a
+// separator and the second places compares the same way. Text whose every second-level
+// weight is the common one (no accents) leaves them out, so it has the key plain ASCII has.
+struct Collator::LatinTable {
+    static constexpr char16_t kLetters = 0x180;
+    static constexpr char16_t kMarksFrom = 0x300, kMarksTo = 0x370;
+    static constexpr quint8 kSeparator = 1; // below every first-level place
+    enum class Kind : quint8 { Outside, Ignored, Letter, Mark };
+    // A letter is one collation element or a few (Œ is O and E, ß two of S), the first with
+    // a first-level weight; a mark one element without.
+    struct Entry {
+        Kind kind = Kind::Outside;
+        quint8 elements = 0;
+        bool plain = false;                // each element with a first-level weight and the common second-level one
+        std::array<quint8, 3> primary{};   // places, from 2; 0 for none
+        std::array<quint8, 3> secondary{}; // places, from 1
+    };
+    std::array<Entry, kLetters> letters;
+    std::array<Entry, kMarksTo - kMarksFrom> marks;
+    std::bitset<128 * 128> joined; // pairs of ASCII characters in a contraction
+    bool anyJoined = false;
+
+    // The entry of the character at byte i of text the table covers; i moves past it.
+    const Entry& next(const uchar* p, qsizetype& i) const
+    {
+        const uchar b = p[i];
+        if (b < 0x80) {
+            ++i;
+            return letters[b];
+        }
+        const char16_t c = char16_t((b & 0x1F) << 6 | (p[i + 1] & 0x3F));
+        i += 2;
+        return c < kLetters ? letters[c] : marks[c - kMarksFrom];
+    }
+};
+
+bool Collator::hasLatinTable() const
+{
+    std::call_once(m_latinBuilt, [this] {
+        UErrorCode status = U_ZERO_ERROR;
+        // Settings that order text other than by its weights one level after the other.
+        const UColAttribute unsupported[] = {UCOL_FRENCH_COLLATION, UCOL_CASE_LEVEL, UCOL_NUMERIC_COLLATION};
+        for (const UColAttribute attribute : unsupported)
+            if (ucol_getAttribute(m_collator, attribute, &status) == UCOL_ON)
+                return;
+        if (ucol_getReorderCodes(m_collator, nullptr, 0, &status) != 0)
+            return;
+
+        auto table = std::make_unique<LatinTable>();
+        // A character in a contraction weighs differently beside its neighbours: text holding
+        // one goes to ICU. Listing every contraction takes tens of milliseconds; those the
+        // locale adds are among what it tailors, and the root collation joins only one
+        // character of the table's to another of them, the middle dot after an L (Catalan
+        // "l·l"). latinTableLeavesContractionsToIcu() lists them all to keep that true.
+        status = U_ZERO_ERROR;
+        USet* tailored = ucol_getTailoredSet(m_collator, &status);
+        const AsciiInSet ascii = asciiIn(tailored);
+        std::bitset<LatinTable::kMarksTo> inContraction;
+        inContraction.set(0xB7);
+        const bool readable = forEachString(tailored, [&](const UChar* text, int32_t len) {
+            for (int32_t k = 0; k < len; ++k)
+                if (text[k] >= 0x80 && text[k] < LatinTable::kMarksTo)
+                    inContraction.set(text[k]);
+        });
+        uset_close(tailored);
+        if (U_FAILURE(status) || !readable || !ascii.readable)
+            return;
+        table->joined = ascii.pairs;
+        table->anyJoined = ascii.pairs.any();
+
+        // Each character's weights, then their places.
+        std::map<char16_t, std::vector<Weights>> weights;
+        std::vector<Weights> w;
+        const UChar none[1] = {u' '};
+        const std::unique_ptr<UCollationElements, void (*)(UCollationElements*)> elements(
+            ucol_openElements(m_collator, none, 1, &status), ucol_closeElements);
+        if (U_FAILURE(status))
+            return;
+        const auto read = [&](char16_t c, LatinTable::Entry& entry, bool mark) {
+            if ((c >= 0x80 && inContraction.test(c)) || !weightsOf(elements.get(), c, w))
+                return;
+            if (w.empty())
+                entry.kind = LatinTable::Kind::Ignored;
+            else if (mark ? w.size() == 1 && w[0].primary == 0 : w.size() <= 3 && w[0].primary != 0)
+                entry.kind = mark ? LatinTable::Kind::Mark : LatinTable::Kind::Letter;
+            if (entry.kind == LatinTable::Kind::Letter || entry.kind == LatinTable::Kind::Mark)
+                weights[c] = w;
+        };
+        for (char16_t c = 0; c < LatinTable::kLetters; ++c)
+            read(c, table->letters[c], false);
+        for (char16_t c = LatinTable::kMarksFrom; c < LatinTable::kMarksTo; ++c)
+            read(c, table->marks[c - LatinTable::kMarksFrom], true);
+        const auto entry = [&](char16_t c) -> LatinTable::Entry& {
+            return c < LatinTable::kLetters ? table->letters[c] : table->marks[c - LatinTable::kMarksFrom];
+        };
+        if (entry(u'a').kind != LatinTable::Kind::Letter)
+            return;
+
+        // A key byte for each place: first-level places from 2, second-level ones from 1.
+        // Too many first-level weights for a byte: the letters past Latin-1 go to ICU.
+        std::vector<uint32_t> primaries, secondaries;
+        for (char16_t limit : {LatinTable::kMarksTo, char16_t(0x100)}) {
+            primaries.clear();
+            for (const auto& [c, ws] : weights)
+                for (const Weights& x : ws)
+                    if (c < limit && x.primary != 0)
+                        primaries.push_back(x.primary);
+            std::sort(primaries.begin(), primaries.end());
+            primaries.erase(std::unique(primaries.begin(), primaries.end()), primaries.end());
+            if (primaries.size() <= 254) {
+                for (char16_t c = limit; c < LatinTable::kLetters; ++c)
+                    if (weights.erase(c) > 0)
+                        table->letters[c].kind = LatinTable::Kind::Outside;
+                break;
+            }
+        }
+        if (primaries.size() > 254)
+            return;
+        for (const auto& [c, ws] : weights)
+            for (const Weights& x : ws)
+                secondaries.push_back(x.secondary);
+        std::sort(secondaries.begin(), secondaries.end());
+        secondaries.erase(std::unique(secondaries.begin(), secondaries.end()), secondaries.end());
+        // Text without accents leaves its second-level weights out: the common weight, the
+        // one of a plain letter, must be the lowest.
+        const uint32_t common = weights[u'a'][0].secondary;
+        if (secondaries.size() > 255 || secondaries.empty() || secondaries.front() != common)
+            return;
+        const auto place = [](const std::vector<uint32_t>& all, uint32_t weight, int from) {
+            return quint8(std::lower_bound(all.begin(), all.end(), weight) - all.begin() + from);
+        };
+        for (const auto& [c, ws] : weights) {
+            LatinTable::Entry& e = entry(c);
+            e.elements = quint8(ws.size());
+            e.plain = e.kind == LatinTable::Kind::Letter;
+            for (size_t k = 0; k < ws.size(); ++k) {
+                e.primary[k] = ws[k].primary != 0 ? place(primaries, ws[k].primary, 2) : 0;
+                e.secondary[k] = place(secondaries, ws[k].secondary, 1);
+                e.plain = e.plain && ws[k].primary != 0 && ws[k].secondary == common;
+            }
+        }
+        m_latin = std::move(table);
+    });
+    return m_latin != nullptr;
+}
+
+bool Collator::latinTableLeavesContractionsToIcu() const
+{
+    if (!hasLatinTable())
+        return true;
+    UErrorCode status = U_ZERO_ERROR;
+    USet* contractions = uset_openEmpty();
+    ucol_getContractionsAndExpansions(m_collator, contractions, nullptr, true, &status);
+    bool left = U_SUCCESS(status);
+    // After a letter too, for a contraction that starts with a mark.
+    const bool read = forEachString(contractions, [&](const UChar* text, int32_t len) {
+        const QByteArray utf8 = QStringView(text, len).toUtf8();
+        left = left && !coversLatin(utf8) && !coversLatin("a" + utf8);
+    });
+    uset_close(contractions);
+    return read && left;
+}
+
+bool Collator::coversLatin(QByteArrayView text) const
+{
+    const LatinTable& table = *m_latin;
+    const auto* p = reinterpret_cast<const uchar*>(text.data());
+    const qsizetype n = text.size();
+    // A mark only straight after an ASCII letter, which has no accent of its own: after an
+    // accented letter, marks in another order can mean the same text, which ICU sorts out.
+    bool markMayFollow = false;
+    for (qsizetype i = 0; i < n;) {
+        const uchar b = p[i];
+        const LatinTable::Entry* e;
+        if (b < 0x80) {
+            if (table.anyJoined && i + 1 < n && p[i + 1] < 0x80 && table.joined[size_t(b) * 128 + p[i + 1]])
+                return false;
+            e = &table.letters[b];
+            ++i;
+        } else {
+            if (b < 0xC2 || b > 0xDF || i + 1 >= n || (p[i + 1] & 0xC0) != 0x80)
+                return false; // U+0800 and above, or not UTF-8
+            const char16_t c = char16_t((b & 0x1F) << 6 | (p[i + 1] & 0x3F));
+            if (c >= LatinTable::kLetters && (c < LatinTable::kMarksFrom || c >= LatinTable::kMarksTo))
+                return false;
+            e = c < LatinTable::kLetters ? &table.letters[c] : &table.marks[c - LatinTable::kMarksFrom];
+            i += 2;
+        }
+        switch (e->kind) {
+        case LatinTable::Kind::Outside:
+            return false;
+        case LatinTable::Kind::Mark:
+            if (!markMayFollow)
+                return false;
+            markMayFollow = false;
+            break;
+        case LatinTable::Kind::Letter:
+            markMayFollow = b < 0x80;
+            break;
+        case LatinTable::Kind::Ignored:
+            markMayFollow = false;
+            break;
+        }
+    }
+    return true;
+}
+
+int Collator::latinKeyPart(QByteArrayView text, qsizetype skip, uint8_t* bytes, int count) const
+{
+    const LatinTable& table = *m_latin;
+    const auto* p = reinterpret_cast<const uchar*>(text.data());
+    const qsizetype n = text.size();
+    if (count <= 0)
+        return 0;
+    int written = 0;
+    qsizetype at = 0; // the place in the whole key
+    // True once `count` bytes are written: the walks stop there.
+    const auto full = [&](quint8 byte) {
+        if (at++ >= skip)
+            bytes[written++] = byte;
+        return written == count;
+    };
+    bool plain = true;
+    for (qsizetype i = 0; i < n;) {
+        const LatinTable::Entry& e = table.next(p, i);
+        if (e.plain && e.elements == 1) { // the common case: a letter without an accent
+            if (full(e.primary[0]))
+                return written;
+            continue;
+        }
+        plain = plain && (e.plain || e.kind == LatinTable::Kind::Ignored);
+        for (int k = 0; k < e.elements; ++k)
+            if (e.primary[size_t(k)] != 0 && full(e.primary[size_t(k)]))
+                return written;
+    }
+    if (plain || full(LatinTable::kSeparator))
+        return written;
+    for (qsizetype i = 0; i < n;) {
+        const LatinTable::Entry& e = table.next(p, i);
+        for (int k = 0; k < e.elements; ++k)
+            if (full(e.secondary[size_t(k)]))
+                return written;
+    }
+    return written;
 }
 
 bool Collator::hasNoAsciiContractions() const
@@ -311,11 +613,12 @@ int Collator::asciiKeyPart(QByteArrayView text, qsizetype skip, uint8_t* bytes, 
     for (; i < n && skip > 0; ++i)
         if (m_rank[p[i]])
             --skip;
+    // Each place is written, and kept only when it is not 0: no branch on the text.
     int written = 0;
     for (; i < n && written < count; ++i) {
         const quint8 r = m_rank[p[i]];
-        if (r)
-            bytes[written++] = r;
+        bytes[written] = r;
+        written += r != 0;
     }
     return written;
 }

@@ -7,6 +7,8 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 struct UCollator;
@@ -58,7 +60,27 @@ public:
     // written. Places are never 0, so keys padded with zeros compare as the texts do.
     int asciiKeyPart(QByteArrayView text, qsizetype skip, uint8_t* bytes, int count) const;
 
+    // A second table, for Latin letters with and without accents (to U+017F, and the
+    // combining marks after a letter): each character's weights as this locale's ICU
+    // collator gives them, read once, on the first call (listing the locale's contractions
+    // takes some milliseconds). False where the locale's collation cannot be put in such a
+    // table (French accents read backwards, a reordering of scripts, a case level).
+    bool hasLatinTable() const;
+    // With the Latin table: whether it orders this text, UTF-8: every character in it, none
+    // in one of the locale's contractions (Swedish "a" with a combining ring), no pair of
+    // ASCII letters that the locale joins, and at most one combining mark after a letter.
+    bool coversLatin(QByteArrayView text) const;
+    // With the Latin table, for text it covers: key bytes that compare byte by byte as ICU
+    // compares the texts (the first-level weights, then the accents where there are any),
+    // from byte `skip` on, at most `count` of them into `bytes`; how many were written. Bytes
+    // are never 0, so keys padded with zeros compare as the texts do.
+    int latinKeyPart(QByteArrayView text, qsizetype skip, uint8_t* bytes, int count) const;
+
 private:
+    // Lists every contraction (slow): true when the Latin table covers none of them, so that
+    // text holding one goes to ICU.
+    bool latinTableLeavesContractionsToIcu() const;
+
     // The tests' probes (CollationDetail.h).
     friend struct CollatorProbe;
 
@@ -85,4 +107,8 @@ private:
     // locale (none in most): text holding one is compared by ICU.
     std::bitset<128 * 128> m_joined;
     bool m_anyJoined = false;
+
+    struct LatinTable;
+    mutable std::once_flag m_latinBuilt;
+    mutable std::unique_ptr<const LatinTable> m_latin;
 };

@@ -1,5 +1,7 @@
 #include "platform/TextCodec.h"
 
+#include <cstring>
+
 namespace
 {
 
@@ -41,19 +43,34 @@ void appendWindows1252AsUtf8(QByteArrayView bytes, QByteArray& out)
     const auto* p = reinterpret_cast<const uchar*>(bytes.data());
     const qsizetype n = bytes.size();
     const auto unicode = [](uchar b) -> char16_t { return (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : b; };
+    // A line is mostly ASCII (a Name's accent, then the bio): runs of it are passed over, and
+    // copied, eight bytes at a time.
+    const auto asciiUpTo = [p, n](qsizetype i) {
+        for (; i + 8 <= n; i += 8) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080u)
+                break;
+        }
+        while (i < n && p[i] < 0x80)
+            ++i;
+        return i;
+    };
     // Measured first, so the buffer grows once, to the size it needs.
     qsizetype size = n;
-    for (qsizetype i = 0; i < n; ++i)
-        if (p[i] >= 0x80)
-            size += unicode(p[i]) >= 0x800 ? 2 : 1;
+    for (qsizetype i = asciiUpTo(0); i < n; i = asciiUpTo(i + 1))
+        size += unicode(p[i]) >= 0x800 ? 2 : 1;
     const qsizetype at = out.size();
     out.resize(at + size);
     char* d = out.data() + at;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = unicode(p[i]);
-        if (u < 0x80) {
-            *d++ = char(u);
-        } else if (u < 0x800) {
+    for (qsizetype i = 0; i < n;) {
+        const qsizetype end = asciiUpTo(i);
+        std::memcpy(d, p + i, size_t(end - i));
+        d += end - i;
+        if (end == n)
+            break;
+        const char16_t u = unicode(p[end]);
+        if (u < 0x800) {
             *d++ = char(0xC0 | (u >> 6));
             *d++ = char(0x80 | (u & 0x3F));
         } else {
@@ -61,6 +78,7 @@ void appendWindows1252AsUtf8(QByteArrayView bytes, QByteArray& out)
             *d++ = char(0x80 | ((u >> 6) & 0x3F));
             *d++ = char(0x80 | (u & 0x3F));
         }
+        i = end + 1;
     }
 }
 

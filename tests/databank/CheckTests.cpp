@@ -3,10 +3,12 @@
 #include "databank/DatabankCheck.h"
 #include "databank/PictureName.h"
 #include "platform/TextReader.h"
+#include "platform/Translations.h"
 
 #include "TestFiles.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -53,6 +55,8 @@ private slots:
     void unreadableFiles_data();
     void unreadableFiles();
     void streamsFindingsInLineOrder();
+    void reportBytesAreTheMessages_data();
+    void reportBytesAreTheMessages();
 };
 
 void TstCheck::everyFindingOnItsLine_data()
@@ -206,6 +210,37 @@ void TstCheck::streamsFindingsInLineOrder()
         [](DatabankCheck::Stage stage, qint64, qint64) { return stage == DatabankCheck::Stage::Reading; });
     QVERIFY(stopped.cancelled);
     QCOMPARE(calls, 0);
+}
+
+void TstCheck::reportBytesAreTheMessages_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::newRow("English") << QLocale::c();
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+// The report a shell reads is put together from bytes encoded once per language: each
+// finding's bytes must be its message's, for every kind of finding and every shape of name
+// a picture is named after (accented, a dotless i that upper-cases to I, more than fourteen
+// letters, none at all).
+void TstCheck::reportBytesAreTheMessages()
+{
+    QFETCH(QLocale, language);
+    Translations::install(language);
+    const auto restore = qScopeGuard([] { Translations::install(); });
+    DatabankCheck::Report report = DatabankCheck::checkFile(kFixtures + QStringLiteral("findings.db"), {});
+    const DatabankCheck::Report names =
+        checkBytes("[Names]\n\xc3\x89mile Zo\xc3\xab|b|s|M\n\xc4\xb1pek|b|s|F\n1234|b|s|M\n"
+                   "Ann-Marie O'Neil Longname|b|s|F\n\xe6\x9d\x8e\xe5\xb0\x8f\xe9\xbe\x8d|b|s|M\n",
+                   [](const QString&) { return false; });
+    QCOMPARE(names.findings.size(), size_t(5));
+    std::vector<DatabankCheck::Finding> findings = report.findings;
+    findings.insert(findings.end(), names.findings.begin(), names.findings.end());
+    for (const DatabankCheck::Finding& f : findings) {
+        QByteArray bytes("kept");
+        f.appendMessageUtf8(bytes);
+        QCOMPARE(bytes, "kept" + f.message().toUtf8());
+    }
 }
 
 QObject* makeTstCheck()

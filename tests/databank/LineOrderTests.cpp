@@ -85,20 +85,24 @@ void TstLineOrder::sortedOrderAgreesWithIcu_data()
     // The locale as the collator is given it, and its name for ICU itself.
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QByteArray>("icuLocale");
-    QTest::newRow("root (C)") << QStringLiteral("C.UTF-8") << QByteArray();
-    QTest::newRow("English") << QStringLiteral("en_US.UTF-8") << QByteArray("en_US");
-    QTest::newRow("German, POSIX modifier") << QStringLiteral("de_DE@euro") << QByteArray("de_DE");
-    QTest::newRow("Swedish") << QStringLiteral("sv_SE.UTF-8") << QByteArray("sv_SE");
-    QTest::newRow("Finnish") << QStringLiteral("fi_FI.UTF-8") << QByteArray("fi_FI");
-    QTest::newRow("Estonian") << QStringLiteral("et_EE.UTF-8") << QByteArray("et_EE");
-    QTest::newRow("Icelandic") << QStringLiteral("is_IS.UTF-8") << QByteArray("is_IS");
-    QTest::newRow("Northern Sami") << QStringLiteral("se_NO.UTF-8") << QByteArray("se_NO");
-    QTest::newRow("Inari Sami") << QStringLiteral("smn_FI.UTF-8") << QByteArray("smn_FI");
-    QTest::newRow("Turkmen") << QStringLiteral("tk_TM.UTF-8") << QByteArray("tk_TM");
-    QTest::newRow("Danish (joins aa)") << QStringLiteral("da_DK.UTF-8") << QByteArray("da_DK");
-    QTest::newRow("Turkish") << QStringLiteral("tr_TR.UTF-8") << QByteArray("tr_TR");
-    QTest::newRow("Croatian (dz before a caron)") << QStringLiteral("hr_HR.UTF-8") << QByteArray("hr_HR");
-    QTest::newRow("environment") << kEnvironment << QByteArray();
+    // Lines: with thousands of accented Names the load keys them by the collator's Latin
+    // table, with a few by ICU.
+    QTest::addColumn<int>("lines");
+    QTest::newRow("root (C)") << QStringLiteral("C.UTF-8") << QByteArray() << 3000;
+    QTest::newRow("root (C), many") << QStringLiteral("C.UTF-8") << QByteArray() << 30000;
+    QTest::newRow("English") << QStringLiteral("en_US.UTF-8") << QByteArray("en_US") << 3000;
+    QTest::newRow("German, POSIX modifier") << QStringLiteral("de_DE@euro") << QByteArray("de_DE") << 30000;
+    QTest::newRow("Swedish") << QStringLiteral("sv_SE.UTF-8") << QByteArray("sv_SE") << 30000;
+    QTest::newRow("Finnish") << QStringLiteral("fi_FI.UTF-8") << QByteArray("fi_FI") << 3000;
+    QTest::newRow("Estonian") << QStringLiteral("et_EE.UTF-8") << QByteArray("et_EE") << 3000;
+    QTest::newRow("Icelandic") << QStringLiteral("is_IS.UTF-8") << QByteArray("is_IS") << 30000;
+    QTest::newRow("Northern Sami") << QStringLiteral("se_NO.UTF-8") << QByteArray("se_NO") << 3000;
+    QTest::newRow("Inari Sami") << QStringLiteral("smn_FI.UTF-8") << QByteArray("smn_FI") << 3000;
+    QTest::newRow("Turkmen") << QStringLiteral("tk_TM.UTF-8") << QByteArray("tk_TM") << 3000;
+    QTest::newRow("Danish (joins aa)") << QStringLiteral("da_DK.UTF-8") << QByteArray("da_DK") << 30000;
+    QTest::newRow("Turkish") << QStringLiteral("tr_TR.UTF-8") << QByteArray("tr_TR") << 30000;
+    QTest::newRow("Croatian (dz before a caron)") << QStringLiteral("hr_HR.UTF-8") << QByteArray("hr_HR") << 3000;
+    QTest::newRow("environment") << kEnvironment << QByteArray() << 30000;
 }
 
 void TstLineOrder::sortedOrderAgreesWithIcu()
@@ -108,6 +112,7 @@ void TstLineOrder::sortedOrderAgreesWithIcu()
     // own comparison gives (case ignored, accents second, spaces and punctuation counted).
     QFETCH(QString, locale);
     QFETCH(QByteArray, icuLocale);
+    QFETCH(int, lines);
     std::unique_ptr<Collator> own;
     const Collator* const found = collatorFor(locale, own);
     QVERIFY2(
@@ -131,16 +136,20 @@ void TstLineOrder::sortedOrderAgreesWithIcu()
     const QByteArray starts[] = {"Oskar", "O",    "Zed",    "Zara", "Pia", "Ingrid",
                                  "Ida",   "Jale", "Dzenan", "Dea",  "Al",  ""};
     const QByteArray letters = "aeiorsznjdAOIZ -";
+    // Accented letters that most locales leave with their base letter, one written decomposed.
+    const QByteArray latin[] = {"\xc3\xa9", "\xc3\x89",  "\xc3\xa7", "\xc3\xb1", "\xc3\xa8",
+                                "\xc3\xb3", "e\xcc\x81", "\xc5\x82", "\xc3\xbe", "\xc3\xb0"};
     TextLines text;
     QList<qint32> which;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < lines; ++i) {
         QByteArray line = starts[random.bounded(int(std::size(starts)))];
         for (int k = int(random.bounded(6)); k > 0; --k) {
             if (random.bounded(4) == 0) {
                 qsizetype at = random.bounded(int(line.size()) + 1);
                 while (at < line.size() && (uchar(line.at(at)) & 0xc0) == 0x80)
                     ++at; // not inside a letter
-                line.insert(at, kMarked[random.bounded(int(std::size(kMarked)))]);
+                line.insert(at, random.bounded(3) ? latin[random.bounded(int(std::size(latin)))]
+                                                  : kMarked[random.bounded(int(std::size(kMarked)))]);
             } else
                 line += letters.at(int(random.bounded(letters.size())));
         }

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes through the whole databank path: decoding and line splitting into
-// the text buffer, the collation in the locale it runs in (its plain-ASCII shortcut against
-// ICU, and the sorted order of the charsets and the browser against ICU's), the load into the
-// set table (twice, as a second file would), the record parser, the charset builder under
-// every gender filter, the browser's build, field split and name lookup, the databank
-// checker with its messages, and the editor's document.
+// the text buffer, the collation in the locale it runs in (its plain-ASCII shortcut and its
+// Latin table's keys against ICU, and the sorted order of the charsets and the browser
+// against ICU's), the load into the set table (twice, as a second file would), the record
+// parser, the charset builder under every gender filter, the browser's build, field split
+// and name lookup, the databank checker with its messages, and the editor's document.
 #include "browser/BrowserEntries.h"
 #include "browser/BrowserSearch.h"
 #include "databank/CharacterRecord.h"
@@ -29,6 +29,14 @@ QByteArrayView nameOf(QByteArrayView line)
     return bar < 0 ? line : line.first(bar);
 }
 
+// The whole key of text the collator's Latin table covers.
+QByteArray latinKey(const Collator& collator, QByteArrayView text)
+{
+    QByteArray key(4 * text.size() + 8, '\0');
+    key.resize(collator.latinKeyPart(text, 0, reinterpret_cast<std::uint8_t*>(key.data()), int(key.size())));
+    return key;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -52,6 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const int fast = collator.compare(a, b), icu = CollatorProbe::compareByIcu(collator, a, b);
                 if ((fast < 0) != (icu < 0) || (fast > 0) != (icu > 0))
                     __builtin_trap();
+                // And the Latin table's keys, where it covers both.
+                if (collator.hasLatinTable() && collator.coversLatin(a) && collator.coversLatin(b)) {
+                    const int byKey = latinKey(collator, a).compare(latinKey(collator, b));
+                    if ((byKey < 0) != (icu < 0) || (byKey > 0) != (icu > 0))
+                        __builtin_trap();
+                }
             }
         }
     }
@@ -112,6 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qsizetype previous = 0;
     for (const DatabankCheck::Finding& f : report.findings) {
         if (f.line < 1 || f.line < previous || f.line > every.lines.size() + 1 || f.message().isEmpty())
+            __builtin_trap();
+        // The report's bytes are the message's, however they are put together.
+        QByteArray utf8;
+        f.appendMessageUtf8(utf8);
+        if (utf8 != f.message().toUtf8())
             __builtin_trap();
         previous = f.line;
     }

@@ -64,6 +64,8 @@ private slots:
     void numberText();
     void asciiShortcutAgreesWithIcu_data();
     void asciiShortcutAgreesWithIcu();
+    void latinTableAgreesWithIcu_data();
+    void latinTableAgreesWithIcu();
     void collationLocaleFromEnvironment_data();
     void collationLocaleFromEnvironment();
 };
@@ -316,6 +318,16 @@ void TstText::windows1252RoundTrip()
     QByteArray utf8("kept");
     TextCodec::appendWindows1252AsUtf8(all, utf8);
     QCOMPARE(utf8, "kept" + text.toUtf8());
+    // The ASCII between the other bytes is passed over in blocks of eight: a byte of either
+    // width of UTF-8 at every place of a block, and at the ends.
+    for (int before = 0; before < 18; ++before) {
+        for (const char high : {'\x80', '\xE9'}) {
+            const QByteArray line = QByteArray(before, 'a') + high + QByteArray(17 - before, 'b') + high;
+            QByteArray converted;
+            TextCodec::appendWindows1252AsUtf8(line, converted);
+            QCOMPARE(converted, TextCodec::decodeWindows1252(line).toUtf8());
+        }
+    }
     QVERIFY(!TextCodec::fitsWindows1252(u"a→b"));
     QCOMPARE(TextCodec::encodeWindows1252(u"a→b"), QByteArray("a?b"));
 }
@@ -447,6 +459,116 @@ void TstText::asciiShortcutAgreesWithIcu()
     QFETCH(bool, contractions);
     QCOMPARE(!CollatorProbe::hasNoAsciiContractions(collator), contractions);
     QCOMPARE(collator.joinsAscii(), contractions);
+}
+
+void TstText::latinTableAgreesWithIcu_data()
+{
+    // Whether the locale has a Latin table, and Names it must cover there (the common
+    // accented ones) and must leave to ICU (an expansion, a contraction, another script).
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<QByteArrayList>("covered");
+    QTest::addColumn<QByteArrayList>("leftToIcu");
+    // Czech and Polish tailor ç; Icelandic é, and so E with a combining acute is a contraction.
+    const QByteArrayList common = {"\xc3\x89mile", "Zo\xc3\xab", "J\xc3\xbcrgen"};
+    const QByteArrayList western = common + QByteArrayList{"Fran\xc3\xa7ois", "E\xcc\x81mile"};
+    const QByteArray greek = "\xce\x91\xce\xb8\xce\xb7\xce\xbd\xce\xac";
+    const QByteArray cyrillic = "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd";
+    const QByteArray twoMarks = "a\xcc\x81\xcc\x81";
+    const QByteArray markAfterAccent = "\xc3\xa4\xcc\xa3"; // ä and a dot below, which goes first
+    QTest::newRow("root") << QString() << true << western + QByteArrayList{"\xc3\x85sa", "\xc3\x98rjan"}
+                          << QByteArrayList{greek, cyrillic, twoMarks, markAfterAccent, "L\xc2\xb7l"};
+    // Œ is O and E, ß two of S: letters of several weights.
+    QTest::newRow("English") << QStringLiteral("en_US") << true
+                             << western + QByteArrayList{"\xc5\x92uvre", "Gro\xc3\x9fmann"} << QByteArrayList{cyrillic};
+    QTest::newRow("German") << QStringLiteral("de_DE") << true << western << QByteArrayList{greek};
+    // Å, Ä, Ö after Z; A with a combining ring is a contraction there.
+    QTest::newRow("Swedish") << QStringLiteral("sv_SE") << true
+                             << western + QByteArrayList{"\xc3\x85sa", "\xc3\x96rjan"}
+                             << QByteArrayList{"A\xcc\x8asa", "O\xcc\x88rjan"};
+    QTest::newRow("Danish") << QStringLiteral("da_DK") << true << western + QByteArrayList{"\xc3\x98rjan"}
+                            << QByteArrayList{"Aase", "Baagø", "A\xcc\x8ase"};
+    QTest::newRow("Turkish") << QStringLiteral("tr_TR") << true
+                             << western + QByteArrayList{"\xc4\xb1rmak", "\xc4\xb0nci"}
+                             << QByteArrayList{"I\xcc\x87nci"};
+    QTest::newRow("Czech (ch)") << QStringLiteral("cs_CZ") << true << common << QByteArrayList{"Chalupa"};
+    QTest::newRow("traditional Spanish (ch, ll)")
+        << QStringLiteral("es@collation=traditional") << true << common << QByteArrayList{"Llorente"};
+    QTest::newRow("Icelandic") << QStringLiteral("is_IS") << true << common << QByteArrayList{};
+    QTest::newRow("Finnish") << QStringLiteral("fi_FI") << true << western << QByteArrayList{};
+    QTest::newRow("Polish") << QStringLiteral("pl_PL") << true << common << QByteArrayList{};
+    QTest::newRow("Lithuanian") << QStringLiteral("lt_LT") << true << QByteArrayList{} << QByteArrayList{};
+    QTest::newRow("Vietnamese") << QStringLiteral("vi_VN") << true << QByteArrayList{} << QByteArrayList{};
+    // Canadian French reads accents from the end of the word.
+    QTest::newRow("Canadian French") << QStringLiteral("fr_CA") << false << QByteArrayList{} << QByteArrayList{};
+    QTest::newRow("environment") << kEnvironment << true << QByteArrayList{} << QByteArrayList{};
+}
+
+void TstText::latinTableAgreesWithIcu()
+{
+    // Random Names of ASCII, every Latin letter to U+017F, combining marks after a letter and
+    // a control character now and then: wherever the table covers both of two Names, their
+    // keys must order them as ICU does.
+    QFETCH(QString, locale);
+    std::unique_ptr<Collator> own;
+    const Collator* const found = collatorFor(locale, own);
+    QVERIFY2(
+        found,
+        qPrintable(
+            QStringLiteral("LC_COLLATE is %1 here").arg(QString::fromLocal8Bit(std::setlocale(LC_COLLATE, nullptr)))));
+    const Collator& collator = *found;
+    QTEST(collator.hasLatinTable(), "table");
+    if (!collator.hasLatinTable())
+        return;
+    QFETCH(QByteArrayList, covered);
+    QFETCH(QByteArrayList, leftToIcu);
+    for (const QByteArray& name : std::as_const(covered))
+        QVERIFY2(collator.coversLatin(name), name.constData());
+    for (const QByteArray& name : std::as_const(leftToIcu))
+        QVERIFY2(!collator.coversLatin(name), name.constData());
+    // The table learns the locale's contractions from what it tailors and knows the root
+    // collation's: listing them all must agree.
+    QVERIFY(CollatorProbe::latinTableLeavesContractionsToIcu(collator));
+
+    const auto keyOf = [&](const QByteArray& text) {
+        QByteArray key(4 * text.size() + 8, '\0');
+        key.resize(collator.latinKeyPart(text, 0, reinterpret_cast<uint8_t*>(key.data()), int(key.size())));
+        return key;
+    };
+    QRandomGenerator random(4711);
+    const QByteArray ascii = "aAbBeEiIlLnNoOsSuUyYzZ  -'.09";
+    std::vector<QByteArray> names;
+    for (int i = 0; i < 6000; ++i) {
+        QByteArray name = i % 4 ? QByteArray("Ma") : QByteArray();
+        for (int k = int(random.bounded(1, 8)); k > 0; --k) {
+            const quint32 pick = random.bounded(10);
+            if (pick < 4) {
+                name += ascii.at(int(random.bounded(ascii.size())));
+            } else if (pick < 8) {
+                name += QString(QChar(char16_t(random.bounded(0xA0, 0x180)))).toUtf8();
+            } else if (pick < 9) {
+                name += ascii.at(int(random.bounded(16))); // a letter, then its mark
+                name += QString(QChar(char16_t(random.bounded(0x300, 0x370)))).toUtf8();
+            } else {
+                name += random.bounded(2) ? "\x01" : "\xc2\xad"; // a control, a soft hyphen
+            }
+        }
+        names.push_back(name);
+    }
+    int compared = 0, disagreements = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+        for (size_t j : {(i + 1) % names.size(), (i * 7 + 3) % names.size(), (i + names.size() / 2) % names.size()}) {
+            if (!collator.coversLatin(names[i]) || !collator.coversLatin(names[j]))
+                continue;
+            ++compared;
+            const int byKey = std::clamp(keyOf(names[i]).compare(keyOf(names[j])), -1, 1);
+            const int icu = std::clamp(CollatorProbe::compareByIcu(collator, names[i], names[j]), -1, 1);
+            if (byKey != icu && ++disagreements < 5)
+                qWarning() << names[i] << names[j] << byKey << icu;
+        }
+    }
+    QCOMPARE(disagreements, 0);
+    QVERIFY2(compared > 1000, "the table covers too few of the Names to tell");
 }
 
 void TstText::collationLocaleFromEnvironment_data()
