@@ -91,6 +91,8 @@ private slots:
     void writesBackUntouchedFilesByteForByte_data();
     void writesBackUntouchedFilesByteForByte();
     void readsSetsAndCharacters();
+    void keepsBytesItWasOnlyLent_data();
+    void keepsBytesItWasOnlyLent();
     void editsGiveExactBytesAndUndoToThePrevious_data();
     void editsGiveExactBytesAndUndoToThePrevious();
     void saysWhenALineLeavesWindows1252();
@@ -166,6 +168,34 @@ void TstDocument::readsSetsAndCharacters()
     QCOMPARE(document.field(2, 1, Field::Bio), QString());
     QCOMPARE(document.lineOf(0, 1), qsizetype(6));
     QCOMPARE(document.setLine(2), qsizetype(8));
+}
+
+void TstDocument::keepsBytesItWasOnlyLent_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-8, CR LF") << QByteArray("[Sea Tales]\r\nAhab|A captain|Moby-Dick|M\r\nIshmael|||x\r\n");
+    QTest::newRow("Windows-1252, LF") << QByteArray("[Caf\xe9]\nZo\xeb|||F\nAhab\n");
+    QTest::newRow("UTF-16") << utf16le(QStringLiteral("[Sea Tales]\r\nAhab|A captain|Moby-Dick|M\r\nIshmael|||x"));
+}
+
+// Bytes lent with fromRawData (as a fuzzer hands them on) go on being read after the lender
+// wrote over them: the document holds a copy of its own, line ends included.
+void TstDocument::keepsBytesItWasOnlyLent()
+{
+    QFETCH(QByteArray, bytes);
+    const DatabankDocument read = opened(bytes);
+    QByteArray lender = bytes;
+    DatabankDocument document;
+    QVERIFY(document.openBytes(QByteArray::fromRawData(lender.data(), lender.size())));
+    lender.fill('|');
+    QCOMPARE(document.bytes(), bytes);
+    QCOMPARE(liveFindings(document, true), liveFindings(read, true));
+    QCOMPARE(document.field(0, 0, Field::Name), read.field(0, 0, Field::Name));
+    const QString before = document.field(0, 0, Field::Bio);
+    QVERIFY(document.setField(0, 0, Field::Bio, QStringLiteral("Whaler")));
+    document.undo();
+    QCOMPARE(document.field(0, 0, Field::Bio), before);
+    QCOMPARE(document.bytes(), bytes);
 }
 
 void TstDocument::editsGiveExactBytesAndUndoToThePrevious_data()
