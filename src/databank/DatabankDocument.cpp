@@ -365,9 +365,10 @@ void DatabankDocument::Data::rebuild()
         if (info[size_t(i)].windows1252)
             windows1252Lines.push_back(i);
     findings.clear();
-    // A line's findings go in as it is checked: room for one a line saves moving them all
-    // again and again as the list grows.
-    findings.reserve(info.size() + 1);
+    // A line's findings go in as it is checked: room for two a line (a file without its
+    // pictures has one on every character) saves moving them all as the list grows. Room
+    // that is never written to takes no memory.
+    findings.reserve(2 * info.size() + 1);
     if (info.empty() && headers.empty()) {
         Finding& f = findings.emplace_back();
         f.line = 1;
@@ -378,6 +379,8 @@ void DatabankDocument::Data::rebuild()
         index(i, true, nullptr, &fronts);
         lineFindings(i, findings, &fronts);
     }
+    if (findings.capacity() > 2 * findings.size() + 1024)
+        findings.shrink_to_fit();
 }
 
 // For each set, the line its header first stood on.

@@ -162,12 +162,19 @@ public:
         if (newMiddle > oldMiddle) {
             const size_t at = head + common;
             beginInsertRows({}, int(at), int(at + newMiddle - oldMiddle - 1));
-            std::vector<Kept> more;
-            more.reserve(newMiddle - oldMiddle);
-            for (size_t i = at; i < head + newMiddle; ++i)
-                more.push_back(keep(now[i]));
-            m_rows.insert(m_rows.begin() + qsizetype(at), std::make_move_iterator(more.begin()),
-                          std::make_move_iterator(more.end()));
+            if (at == m_rows.size()) {
+                // At the end (the whole list, when a file is opened): straight into place.
+                m_rows.reserve(n);
+                for (size_t i = at; i < head + newMiddle; ++i)
+                    m_rows.push_back(keep(now[i]));
+            } else {
+                std::vector<Kept> more;
+                more.reserve(newMiddle - oldMiddle);
+                for (size_t i = at; i < head + newMiddle; ++i)
+                    more.push_back(keep(now[i]));
+                m_rows.insert(m_rows.begin() + qsizetype(at), std::make_move_iterator(more.begin()),
+                              std::make_move_iterator(more.end()));
+            }
             endInsertRows();
         } else if (oldMiddle > newMiddle) {
             const size_t at = head + common;
