@@ -67,6 +67,42 @@ struct Line {
 };
 
 // What a line reads as, kept beside it so that a change re-reads only the lines it made.
+// A character's picture name (StripAlpha: at most 14 letters A to Z) as a number: every
+// character of a file is filed under it, and a number is kept, hashed and compared without
+// an allocation of its own.
+struct PictureStem {
+    quint64 letters = 0; // the first 13 letters, each 1 to 26, in base 27 (no digit is 0)
+    quint8 last = 0;     // the 14th, 1 to 26, or 0
+
+    bool isEmpty() const { return letters == 0; }
+    bool operator==(const PictureStem&) const = default;
+
+    static PictureStem of(QStringView stripped)
+    {
+        PictureStem stem;
+        for (qsizetype k = 0; k < std::min<qsizetype>(stripped.size(), 13); ++k)
+            stem.letters = stem.letters * 27 + quint64(stripped[k].unicode() - u'A' + 1);
+        if (stripped.size() > 13)
+            stem.last = quint8(stripped[13].unicode() - u'A' + 1);
+        return stem;
+    }
+
+    QString text() const
+    {
+        QString out;
+        for (quint64 rest = letters; rest != 0; rest /= 27)
+            out.prepend(QChar(char16_t(u'A' + rest % 27 - 1)));
+        if (last != 0)
+            out.append(QChar(char16_t(u'A' + last - 1)));
+        return out;
+    }
+};
+
+size_t qHash(const PictureStem& stem, size_t seed = 0)
+{
+    return qHashMulti(seed, stem.letters, stem.last);
+}
+
 // What the line shows on its own is checked again whenever its findings are made: most
 // lines' findings are made once, and keeping them would cost an array a line.
 struct LineInfo {
@@ -75,7 +111,7 @@ struct LineInfo {
     bool windows1252 = false; // read as Windows-1252
     bool wideUtf8 = false;    // valid UTF-8 beyond ASCII
     QString text;             // the header line, or a character's Name
-    QString stem;             // a character's picture name (StripAlpha)
+    PictureStem stem;         // a character's picture name
 };
 
 // Eight bytes at a time: every line of a file is asked.
@@ -140,7 +176,7 @@ struct DatabankDocument::Data {
     // Most names stand once: their line is held without an allocation of its own.
     using Group = QVarLengthArray<qsizetype, 1>;
     std::vector<QHash<QString, Group>> names; // per set: Name -> its lines
-    QHash<QString, Group> stems;              // picture name -> its lines
+    QHash<PictureStem, Group> stems;          // picture name -> its lines
     std::vector<qsizetype> firstHeader;       // per set: the line its header first stood on
     std::vector<qsizetype> windows1252Lines;  // in order
 
@@ -313,13 +349,16 @@ void DatabankDocument::Data::read(qsizetype i)
     in.utf8 = decode(lines[size_t(i)].raw, &in.windows1252);
     in.wideUtf8 = !in.windows1252 && !isAscii(in.utf8);
     in.kind = DatabankLine::kindOf(in.utf8);
-    in.stem.clear();
+    in.stem = {};
     in.text.clear();
     if (in.kind == DatabankLine::Kind::Header) {
         in.text = QString::fromUtf8(in.utf8);
     } else if (in.kind == DatabankLine::Kind::Character) {
         in.text = QString::fromUtf8(DatabankLine::nameOf(in.utf8));
-        appendStripAlpha(in.text, in.stem);
+        thread_local QString stripped; // keeps its room from one line to the next
+        stripped.resize(0);
+        appendStripAlpha(in.text, stripped);
+        in.stem = PictureStem::of(stripped);
     }
 }
 
@@ -424,7 +463,7 @@ void DatabankDocument::Data::index(qsizetype i, bool in, std::vector<qsizetype>*
     const LineInfo& line = info[size_t(i)];
     // The others of a group whose first line this is, or becomes, change with it.
     // Each name is hashed once on the way in (a hash of 100,000 names costs most of a load).
-    const auto file = [&](QHash<QString, Group>& groups, const QString& key, qsizetype* front) {
+    const auto file = [&](auto& groups, const auto& key, qsizetype* front) {
         if (in) {
             Group& group = groups[key];
             group.insert(std::lower_bound(group.begin(), group.end(), i), i);
@@ -522,7 +561,7 @@ void DatabankDocument::Data::lineFindings(qsizetype i, std::vector<Finding>& out
             if (first != i && !repeated) {
                 Finding& f = add(Kind::SamePicture);
                 f.name = in.text;
-                f.text = in.stem;
+                f.text = in.stem.text();
                 f.number = first + 1;
             }
         }
