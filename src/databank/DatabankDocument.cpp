@@ -89,12 +89,14 @@ struct PictureStem {
 
     QString text() const
     {
-        QString out;
+        char16_t out[14];
+        qsizetype n = 0;
         for (quint64 rest = letters; rest != 0; rest /= 27)
-            out.prepend(QChar(char16_t(u'A' + rest % 27 - 1)));
+            out[n++] = char16_t(u'A' + rest % 27 - 1);
+        std::reverse(out, out + n);
         if (last != 0)
-            out.append(QChar(char16_t(u'A' + last - 1)));
-        return out;
+            out[n++] = char16_t(u'A' + last - 1);
+        return QString(reinterpret_cast<const QChar*>(out), n);
     }
 };
 
@@ -177,8 +179,10 @@ struct DatabankDocument::Data {
     using Group = QVarLengthArray<qsizetype, 1>;
     std::vector<QHash<QString, Group>> names; // per set: Name -> its lines
     QHash<PictureStem, Group> stems;          // picture name -> its lines
-    std::vector<qsizetype> firstHeader;       // per set: the line its header first stood on
-    std::vector<qsizetype> windows1252Lines;  // in order
+    // The picture names findings have told, made once for all the lines that share them.
+    mutable QHash<PictureStem, QString> stemTexts;
+    std::vector<qsizetype> firstHeader;      // per set: the line its header first stood on
+    std::vector<qsizetype> windows1252Lines; // in order
 
     QString notice;
 
@@ -398,6 +402,7 @@ void DatabankDocument::Data::rebuild()
         names[set].reserve(qsizetype(characters[set].size()));
     stems.clear();
     stems.reserve(qsizetype(info.size()));
+    stemTexts.clear();
     windows1252Lines.clear();
     firstHeader = headerFirsts();
     for (qsizetype i = 0; i < qsizetype(info.size()); ++i)
@@ -561,7 +566,10 @@ void DatabankDocument::Data::lineFindings(qsizetype i, std::vector<Finding>& out
             if (first != i && !repeated) {
                 Finding& f = add(Kind::SamePicture);
                 f.name = in.text;
-                f.text = in.stem.text();
+                auto text = stemTexts.find(in.stem);
+                if (text == stemTexts.end())
+                    text = stemTexts.insert(in.stem, in.stem.text());
+                f.text = *text;
                 f.number = first + 1;
             }
         }
