@@ -471,7 +471,10 @@ void DatabankDocument::Data::index(qsizetype i, bool in, std::vector<qsizetype>*
     const auto file = [&](auto& groups, const auto& key, qsizetype* front) {
         if (in) {
             Group& group = groups[key];
-            group.insert(std::lower_bound(group.begin(), group.end(), i), i);
+            if (group.empty() || group.back() < i)
+                group.append(i); // a load goes in line order
+            else
+                group.insert(std::lower_bound(group.begin(), group.end(), i), i);
             if (moved && group.front() == i)
                 moved->insert(moved->end(), group.begin(), group.end());
             if (front)
