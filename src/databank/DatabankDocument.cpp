@@ -66,7 +66,6 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
-// What a line reads as, kept beside it so that a change re-reads only the lines it made.
 // A character's picture name (StripAlpha: at most 14 letters A to Z) as a number: every
 // character of a file is filed under it, and a number is kept, hashed and compared without
 // an allocation of its own.
@@ -105,6 +104,7 @@ size_t qHash(const PictureStem& stem, size_t seed = 0)
     return qHashMulti(seed, stem.letters, stem.last);
 }
 
+// What a line reads as, kept beside it so that a change re-reads only the lines it made.
 // What the line shows on its own is checked again whenever its findings are made: most
 // lines' findings are made once, and keeping them would cost an array a line.
 struct LineInfo {
