@@ -257,6 +257,7 @@ private:
             // One string for every look-up: a databank of a million characters makes no
             // million file names just to ask.
             m_pictureKey.resize(0);
+            m_pictureKey.reserve(18); // 14 letters and ".JPG": one allocation for a line checked alone
             appendStripAlpha(name, m_pictureKey);
             m_pictureKey.append(u".JPG");
             if (!m_hasPicture(m_pictureKey)) {

@@ -15,6 +15,7 @@
 #include <QStringEncoder>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 using DatabankCheck::Finding;
@@ -56,7 +57,8 @@ QString fellToUtf8()
 // reader takes them) or UTF-16 after its byte-order mark.
 enum class Unit { Bytes, Utf16LE, Utf16BE };
 
-// One line of the file as it stands there.
+// One line of the file as it stands there. The lines of the file as opened are views into
+// the document's copy of its bytes (QByteArray::fromRawData): opening makes no array per line.
 struct Line {
     QByteArray raw; // without its line end
     QByteArray end; // "\r\n", "\n", "\r", or empty on a last line without one
@@ -64,21 +66,69 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
+// A character's picture name (StripAlpha: at most 14 letters A to Z) as a number: every
+// character of a file is filed under it, and a number is kept, hashed and compared without
+// an allocation of its own.
+struct PictureStem {
+    quint64 letters = 0; // the first 13 letters, each 1 to 26, in base 27 (no digit is 0)
+    quint8 last = 0;     // the 14th, 1 to 26, or 0
+
+    bool isEmpty() const { return letters == 0; }
+    bool operator==(const PictureStem&) const = default;
+
+    static PictureStem of(QStringView stripped)
+    {
+        PictureStem stem;
+        for (qsizetype k = 0; k < std::min<qsizetype>(stripped.size(), 13); ++k)
+            stem.letters = stem.letters * 27 + quint64(stripped[k].unicode() - u'A' + 1);
+        if (stripped.size() > 13)
+            stem.last = quint8(stripped[13].unicode() - u'A' + 1);
+        return stem;
+    }
+
+    QString text() const
+    {
+        char16_t out[14];
+        qsizetype n = 0;
+        for (quint64 rest = letters; rest != 0; rest /= 27)
+            out[n++] = char16_t(u'A' + rest % 27 - 1);
+        std::reverse(out, out + n);
+        if (last != 0)
+            out[n++] = char16_t(u'A' + last - 1);
+        return QString(reinterpret_cast<const QChar*>(out), n);
+    }
+};
+
+size_t qHash(const PictureStem& stem, size_t seed = 0)
+{
+    return qHashMulti(seed, stem.letters, stem.last);
+}
+
 // What a line reads as, kept beside it so that a change re-reads only the lines it made.
+// What the line shows on its own is checked again whenever its findings are made: most
+// lines' findings are made once, and keeping them would cost an array a line.
 struct LineInfo {
     QByteArray utf8; // as the reader hands it on: decoded, a leading byte-order mark dropped
     DatabankLine::Kind kind = DatabankLine::Kind::Blank;
-    bool windows1252 = false;   // read as Windows-1252
-    bool wideUtf8 = false;      // valid UTF-8 beyond ASCII
-    QString text;               // the header line, or a character's Name
-    QString stem;               // a character's picture name (StripAlpha)
-    std::vector<Finding> alone; // what the line shows on its own (line numbers left 0)
+    bool windows1252 = false; // read as Windows-1252
+    bool wideUtf8 = false;    // valid UTF-8 beyond ASCII
+    QString text;             // the header line, or a character's Name
+    PictureStem stem;         // a character's picture name
 };
 
+// Eight bytes at a time: every line of a file is asked.
 bool isAscii(QByteArrayView bytes)
 {
-    for (char c : bytes)
-        if (uchar(c) >= 0x80)
+    const char* p = bytes.data();
+    qsizetype n = bytes.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; n > 0; ++p, --n)
+        if (uchar(*p) >= 0x80)
             return false;
     return true;
 }
@@ -101,6 +151,8 @@ struct Step {
 } // namespace
 
 struct DatabankDocument::Data {
+    // The bytes opened, never changed: the lines read from them are views into them.
+    QByteArray opened;
     Unit unit = Unit::Bytes;
     QByteArray mark; // the byte-order mark the file opens with
     std::vector<Line> lines;
@@ -126,15 +178,18 @@ struct DatabankDocument::Data {
     // Most names stand once: their line is held without an allocation of its own.
     using Group = QVarLengthArray<qsizetype, 1>;
     std::vector<QHash<QString, Group>> names; // per set: Name -> its lines
-    QHash<QString, Group> stems;              // picture name -> its lines
-    std::vector<qsizetype> firstHeader;       // per set: the line its header first stood on
-    std::vector<qsizetype> windows1252Lines;  // in order
+    QHash<PictureStem, Group> stems;          // picture name -> its lines
+    // The picture names findings have told, made once for all the lines that share them.
+    mutable QHash<PictureStem, QString> stemTexts;
+    std::vector<qsizetype> firstHeader;      // per set: the line its header first stood on
+    std::vector<qsizetype> windows1252Lines; // in order
 
     QString notice;
 
     // ---- reading
     void split(const QByteArray& bytes);
     QByteArray decode(QByteArrayView raw, bool* windows1252 = nullptr) const;
+    QByteArray decode(const QByteArray& raw, bool* windows1252 = nullptr) const;
     QByteArray encode(const QString& text, bool* fell = nullptr) const;
     void read(qsizetype i);
     void readAll();
@@ -162,11 +217,22 @@ struct DatabankDocument::Data {
 
 // ---- reading ------------------------------------------------------------------------------
 
-void DatabankDocument::Data::split(const QByteArray& bytes)
+void DatabankDocument::Data::split(const QByteArray& given)
 {
     lines.clear();
     mark.clear();
     unit = Unit::Bytes;
+    // The lines point into the bytes for as long as the document lives: shared with the
+    // caller's array, or copied when the caller only lent them (an array made by fromRawData
+    // owns nothing, so it has no capacity).
+    opened = given.capacity() > 0 ? given : QByteArray(given.constData(), given.size());
+    const QByteArray& bytes = opened;
+    const auto view = [&bytes](qsizetype from, qsizetype length) {
+        return QByteArray::fromRawData(bytes.constData() + from, length);
+    };
+    static const QByteArray endCrLf = QByteArrayLiteral("\r\n");
+    static const QByteArray endLf = QByteArrayLiteral("\n");
+    static const QByteArray endCr = QByteArrayLiteral("\r");
     qsizetype pos = 0;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         unit = bytes.startsWith("\xFF\xFE") ? Unit::Utf16LE : Unit::Utf16BE;
@@ -178,15 +244,25 @@ void DatabankDocument::Data::split(const QByteArray& bytes)
     const qsizetype n = bytes.size();
     if (unit == Unit::Bytes) {
         const char* p = bytes.constData();
+        const char* const stop = p + n;
+        // About a line a line feed (a file of CRs alone grows the list as it goes).
+        qsizetype feeds = 1;
+        for (const char* f = p + pos; (f = static_cast<const char*>(std::memchr(f, '\n', size_t(stop - f)))); ++f)
+            ++feeds;
+        lines.reserve(size_t(feeds));
         while (pos < n) {
-            qsizetype e = pos;
-            while (e < n && p[e] != '\r' && p[e] != '\n')
-                ++e;
-            Line line;
-            line.raw = bytes.sliced(pos, e - pos);
+            // The line ends at its first CR or LF.
+            const auto* lf = static_cast<const char*>(std::memchr(p + pos, '\n', size_t(n - pos)));
+            const char* upTo = lf ? lf : stop;
+            const auto* cr = static_cast<const char*>(std::memchr(p + pos, '\r', size_t(upTo - (p + pos))));
+            const qsizetype e = (cr ? cr : upTo) - p;
+            Line& line = lines.emplace_back();
+            line.raw = view(pos, e - pos);
             const qsizetype endLength = e >= n ? 0 : (p[e] == '\r' && e + 1 < n && p[e + 1] == '\n') ? 2 : 1;
-            line.end = bytes.sliced(e, endLength);
-            lines.push_back(std::move(line));
+            if (endLength == 2)
+                line.end = endCrLf;
+            else if (endLength == 1)
+                line.end = p[e] == '\n' ? endLf : endCr;
             pos = e + endLength;
         }
         return;
@@ -203,15 +279,26 @@ void DatabankDocument::Data::split(const QByteArray& bytes)
             e += 2;
         if (e + 1 >= n)
             e = n;
-        Line line;
-        line.raw = bytes.sliced(pos, e - pos);
+        Line& line = lines.emplace_back();
+        line.raw = view(pos, e - pos);
         qsizetype endLength = 0;
         if (e < n)
             endLength = (at(e) == u'\r' && e + 3 < n && at(e + 2) == u'\n') ? 4 : 2;
-        line.end = bytes.sliced(e, endLength);
-        lines.push_back(std::move(line));
+        if (endLength > 0)
+            line.end = view(e, endLength);
         pos = e + endLength;
     }
+}
+
+// A line that is UTF-8 already shares its bytes.
+QByteArray DatabankDocument::Data::decode(const QByteArray& raw, bool* windows1252) const
+{
+    if (unit == Unit::Bytes && !raw.startsWith(kUtf8Mark) && raw.isValidUtf8()) {
+        if (windows1252)
+            *windows1252 = false;
+        return raw;
+    }
+    return decode(QByteArrayView(raw), windows1252);
 }
 
 QByteArray DatabankDocument::Data::decode(QByteArrayView raw, bool* windows1252) const
@@ -266,20 +353,16 @@ void DatabankDocument::Data::read(qsizetype i)
     in.utf8 = decode(lines[size_t(i)].raw, &in.windows1252);
     in.wideUtf8 = !in.windows1252 && !isAscii(in.utf8);
     in.kind = DatabankLine::kindOf(in.utf8);
-    in.alone.clear();
-    in.stem.clear();
+    in.stem = {};
     in.text.clear();
     if (in.kind == DatabankLine::Kind::Header) {
         in.text = QString::fromUtf8(in.utf8);
     } else if (in.kind == DatabankLine::Kind::Character) {
         in.text = QString::fromUtf8(DatabankLine::nameOf(in.utf8));
-        appendStripAlpha(in.text, in.stem);
-    }
-    if (in.kind == DatabankLine::Kind::Header || in.kind == DatabankLine::Kind::Character) {
-        DatabankCheck::checkLineAlone(in.utf8, 0, hasPicture, [&in](const Finding& f) {
-            Finding& kept = in.alone.emplace_back(f);
-            kept.name = {}; // a name view points at the line's own Name once listed
-        });
+        thread_local QString stripped; // keeps its room from one line to the next
+        stripped.resize(0);
+        appendStripAlpha(in.text, stripped);
+        in.stem = PictureStem::of(stripped);
     }
 }
 
@@ -319,12 +402,17 @@ void DatabankDocument::Data::rebuild()
         names[set].reserve(qsizetype(characters[set].size()));
     stems.clear();
     stems.reserve(qsizetype(info.size()));
+    stemTexts.clear();
     windows1252Lines.clear();
     firstHeader = headerFirsts();
     for (qsizetype i = 0; i < qsizetype(info.size()); ++i)
         if (info[size_t(i)].windows1252)
             windows1252Lines.push_back(i);
     findings.clear();
+    // A line's findings go in as it is checked: room for two a line (a file without its
+    // pictures has one on every character) saves moving them all as the list grows. Room
+    // that is never written to takes no memory.
+    findings.reserve(2 * info.size() + 1);
     if (info.empty() && headers.empty()) {
         Finding& f = findings.emplace_back();
         f.line = 1;
@@ -335,6 +423,8 @@ void DatabankDocument::Data::rebuild()
         index(i, true, nullptr, &fronts);
         lineFindings(i, findings, &fronts);
     }
+    if (findings.capacity() > 2 * findings.size() + 1024)
+        findings.shrink_to_fit();
 }
 
 // For each set, the line its header first stood on.
@@ -378,10 +468,13 @@ void DatabankDocument::Data::index(qsizetype i, bool in, std::vector<qsizetype>*
     const LineInfo& line = info[size_t(i)];
     // The others of a group whose first line this is, or becomes, change with it.
     // Each name is hashed once on the way in (a hash of 100,000 names costs most of a load).
-    const auto file = [&](QHash<QString, Group>& groups, const QString& key, qsizetype* front) {
+    const auto file = [&](auto& groups, const auto& key, qsizetype* front) {
         if (in) {
             Group& group = groups[key];
-            group.insert(std::lower_bound(group.begin(), group.end(), i), i);
+            if (group.empty() || group.back() < i)
+                group.append(i); // a load goes in line order
+            else
+                group.insert(std::lower_bound(group.begin(), group.end(), i), i);
             if (moved && group.front() == i)
                 moved->insert(moved->end(), group.begin(), group.end());
             if (front)
@@ -432,18 +525,23 @@ void DatabankDocument::Data::lineFindings(qsizetype i, std::vector<Finding>& out
         add(Kind::NoSet);
     if (!windows1252Lines.empty() && windows1252Lines.front() == i)
         add(Kind::NotUtf8).number = qsizetype(windows1252Lines.size()) - 1;
-    auto alone = in.alone.cbegin();
-    const auto listAlone = [&](bool lengthOnly) {
-        for (; alone != in.alone.cend() && (!lengthOnly || alone->kind == Kind::LongLine); ++alone) {
-            Finding& f = out.emplace_back(*alone);
-            f.line = number;
-            if (f.kind == Kind::NoPicture)
-                f.name = in.text;
-        }
+    if (in.kind != DatabankLine::Kind::Header && in.kind != DatabankLine::Kind::Character)
+        return;
+    // What the line shows on its own comes first; what needs the lines around it goes in
+    // after its length (the first of them, when the line is too long).
+    const size_t aloneFrom = out.size();
+    DatabankCheck::checkLineAlone(in.utf8, number, hasPicture, [&](const Finding& f) {
+        Finding& kept = out.emplace_back(f);
+        kept.name = f.kind == Kind::NoPicture ? QStringView(in.text) : QStringView();
+    });
+    size_t between = aloneFrom;
+    while (between < out.size() && out[between].kind == Kind::LongLine)
+        ++between;
+    const auto aloneBehind = [&out, between, after = out.size() - between] {
+        std::rotate(out.begin() + qsizetype(between), out.begin() + qsizetype(between + after), out.end());
     };
     const int set = int(std::upper_bound(headers.begin(), headers.end(), i) - headers.begin()) - 1;
     if (in.kind == DatabankLine::Kind::Header) {
-        listAlone(true);
         if (firstHeader[size_t(set)] != number) {
             Finding& f = add(Kind::RepeatedSet);
             f.text = in.text;
@@ -451,8 +549,8 @@ void DatabankDocument::Data::lineFindings(qsizetype i, std::vector<Finding>& out
         }
         if (characters[size_t(set)].empty())
             add(Kind::EmptySet).text = in.text;
-    } else if (in.kind == DatabankLine::Kind::Character) {
-        listAlone(true);
+        aloneBehind();
+    } else {
         bool repeated = false;
         if (set < 0 && !headers.empty())
             add(Kind::BeforeFirstSet);
@@ -465,13 +563,16 @@ void DatabankDocument::Data::lineFindings(qsizetype i, std::vector<Finding>& out
                 repeated = true;
             }
         }
-        listAlone(false);
+        aloneBehind();
         if (!in.stem.isEmpty()) {
             const qsizetype first = fronts ? fronts->second : stems.constFind(in.stem)->front();
             if (first != i && !repeated) {
                 Finding& f = add(Kind::SamePicture);
                 f.name = in.text;
-                f.text = in.stem;
+                auto text = stemTexts.find(in.stem);
+                if (text == stemTexts.end())
+                    text = stemTexts.insert(in.stem, in.stem.text());
+                f.text = *text;
                 f.number = first + 1;
             }
         }
@@ -869,13 +970,22 @@ bool DatabankDocument::openBytes(const QByteArray& bytes, QString* problem)
     next->readAll();
     // New lines end as most lines of the file do, and new text takes the encoding most of
     // its lines beyond ASCII are in.
-    QHash<QByteArray, qsizetype> ends;
+    // A file has a few kinds of line end at most: they are counted in a short list.
+    std::vector<std::pair<QByteArray, qsizetype>> ends;
     qsizetype utf8Lines = 0, windows1252Lines = 0;
     QByteArray common;
+    qsizetype commonCount = 0;
     for (size_t i = 0; i < next->lines.size(); ++i) {
         const QByteArray& end = next->lines[i].end;
-        if (!end.isEmpty() && ++ends[end] > ends.value(common))
-            common = end;
+        if (!end.isEmpty()) {
+            auto kind = std::find_if(ends.begin(), ends.end(), [&end](const auto& e) { return e.first == end; });
+            if (kind == ends.end())
+                kind = ends.insert(ends.end(), {end, 0});
+            if (++kind->second > commonCount) {
+                common = end;
+                commonCount = kind->second;
+            }
+        }
         utf8Lines += next->info[i].wideUtf8;
         windows1252Lines += next->info[i].windows1252;
     }
@@ -1267,6 +1377,16 @@ void DatabankDocument::setUnmodified()
 const std::vector<DatabankCheck::Finding>& DatabankDocument::findings() const
 {
     return d->findings;
+}
+
+QString DatabankDocument::findingName(const DatabankCheck::Finding& finding) const
+{
+    if (finding.line >= 1 && finding.line <= qsizetype(d->info.size())) {
+        const QString& text = d->info[size_t(finding.line - 1)].text;
+        if (finding.name.data() == text.constData() && finding.name.size() == text.size())
+            return text;
+    }
+    return finding.name.toString();
 }
 
 QString DatabankDocument::findingMessage(const DatabankCheck::Finding& finding)

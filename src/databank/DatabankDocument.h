@@ -139,6 +139,9 @@ public:
 
     // ---- the live check
     const std::vector<DatabankCheck::Finding>& findings() const;
+    // A finding's name as a string of its own, which outlives the next change; it shares the
+    // document's text of the line, so the copy costs no memory of its own.
+    QString findingName(const DatabankCheck::Finding& finding) const;
     // The text `tandemix --check` prints after "FILE:LINE: warning: ".
     static QString findingMessage(const DatabankCheck::Finding& finding);
     // For the missing-picture finding; none is looked for until one is given. It is kept

@@ -135,8 +135,14 @@ public:
     }
     qsizetype lineOf(int row) const { return m_rows[size_t(row)].finding.line; }
 
-    void follow(const std::vector<DatabankCheck::Finding>& now)
+    void follow(const DatabankDocument& doc)
     {
+        const std::vector<DatabankCheck::Finding>& now = doc.findings();
+        const auto keep = [&doc](const DatabankCheck::Finding& f) {
+            Kept k{f, doc.findingName(f)};
+            k.finding.name = {};
+            return k;
+        };
         const size_t n = now.size();
         size_t head = 0;
         while (head < n && head < m_rows.size() && m_rows[head].same(now[head]))
@@ -156,12 +162,19 @@ public:
         if (newMiddle > oldMiddle) {
             const size_t at = head + common;
             beginInsertRows({}, int(at), int(at + newMiddle - oldMiddle - 1));
-            std::vector<Kept> more;
-            more.reserve(newMiddle - oldMiddle);
-            for (size_t i = at; i < head + newMiddle; ++i)
-                more.push_back(keep(now[i]));
-            m_rows.insert(m_rows.begin() + qsizetype(at), std::make_move_iterator(more.begin()),
-                          std::make_move_iterator(more.end()));
+            if (at == m_rows.size()) {
+                // At the end (the whole list, when a file is opened): straight into place.
+                m_rows.reserve(n);
+                for (size_t i = at; i < head + newMiddle; ++i)
+                    m_rows.push_back(keep(now[i]));
+            } else {
+                std::vector<Kept> more;
+                more.reserve(newMiddle - oldMiddle);
+                for (size_t i = at; i < head + newMiddle; ++i)
+                    more.push_back(keep(now[i]));
+                m_rows.insert(m_rows.begin() + qsizetype(at), std::make_move_iterator(more.begin()),
+                              std::make_move_iterator(more.end()));
+            }
             endInsertRows();
         } else if (oldMiddle > newMiddle) {
             const size_t at = head + common;
@@ -172,13 +185,6 @@ public:
     }
 
 private:
-    static Kept keep(const DatabankCheck::Finding& f)
-    {
-        Kept k{f, f.name.toString()};
-        k.finding.name = {};
-        return k;
-    }
-
     std::vector<Kept> m_rows;
 };
 
@@ -583,8 +589,12 @@ void FrmDatabankEditor::changed(bool structure)
         {
             const QSignalBlocker blocker(m_moveTarget);
             m_moveTarget->clear();
+            // All at once: the list is told of them once.
+            QStringList names;
+            names.reserve(m_doc.setCount());
             for (int s = 0; s < m_doc.setCount(); ++s)
-                m_moveTarget->addItem(m_doc.setName(s));
+                names.append(m_doc.setName(s));
+            m_moveTarget->addItems(names);
         }
         m_showing = false;
         const int set = m_set;
@@ -661,7 +671,7 @@ void FrmDatabankEditor::showPicture()
 
 void FrmDatabankEditor::showFindings()
 {
-    m_findingsModel->follow(m_doc.findings());
+    m_findingsModel->follow(m_doc);
     const qsizetype n = qsizetype(m_doc.findings().size());
     m_findingsSummary->setText(n == 0 ? tr("No problems found.") : tr("Findings: %1").arg(numberText(qint64(n))));
 }

@@ -91,6 +91,8 @@ private slots:
     void writesBackUntouchedFilesByteForByte_data();
     void writesBackUntouchedFilesByteForByte();
     void readsSetsAndCharacters();
+    void keepsBytesItWasOnlyLent_data();
+    void keepsBytesItWasOnlyLent();
     void editsGiveExactBytesAndUndoToThePrevious_data();
     void editsGiveExactBytesAndUndoToThePrevious();
     void saysWhenALineLeavesWindows1252();
@@ -102,6 +104,8 @@ private slots:
     void soundTextReplacesWhatAFieldCannotHold_data();
     void soundTextReplacesWhatAFieldCannotHold();
     void pointsOutNamesThatShareAPicture();
+    void picturesOfLongNamesGoByTheirFirstLetters_data();
+    void picturesOfLongNamesGoByTheirFirstLetters();
     void findingsLeadToTheirCharacters();
     void savesAndKeepsTheOldFileOnFailure();
 };
@@ -166,6 +170,34 @@ void TstDocument::readsSetsAndCharacters()
     QCOMPARE(document.field(2, 1, Field::Bio), QString());
     QCOMPARE(document.lineOf(0, 1), qsizetype(6));
     QCOMPARE(document.setLine(2), qsizetype(8));
+}
+
+void TstDocument::keepsBytesItWasOnlyLent_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-8, CR LF") << QByteArray("[Sea Tales]\r\nAhab|A captain|Moby-Dick|M\r\nIshmael|||x\r\n");
+    QTest::newRow("Windows-1252, LF") << QByteArray("[Caf\xe9]\nZo\xeb|||F\nAhab\n");
+    QTest::newRow("UTF-16") << utf16le(QStringLiteral("[Sea Tales]\r\nAhab|A captain|Moby-Dick|M\r\nIshmael|||x"));
+}
+
+// Bytes lent with fromRawData (as a fuzzer hands them on) go on being read after the lender
+// wrote over them: the document holds a copy of its own, line ends included.
+void TstDocument::keepsBytesItWasOnlyLent()
+{
+    QFETCH(QByteArray, bytes);
+    const DatabankDocument read = opened(bytes);
+    QByteArray lender = bytes;
+    DatabankDocument document;
+    QVERIFY(document.openBytes(QByteArray::fromRawData(lender.data(), lender.size())));
+    lender.fill('|');
+    QCOMPARE(document.bytes(), bytes);
+    QCOMPARE(liveFindings(document, true), liveFindings(read, true));
+    QCOMPARE(document.field(0, 0, Field::Name), read.field(0, 0, Field::Name));
+    const QString before = document.field(0, 0, Field::Bio);
+    QVERIFY(document.setField(0, 0, Field::Bio, QStringLiteral("Whaler")));
+    document.undo();
+    QCOMPARE(document.field(0, 0, Field::Bio), before);
+    QCOMPARE(document.bytes(), bytes);
 }
 
 void TstDocument::editsGiveExactBytesAndUndoToThePrevious_data()
@@ -542,6 +574,41 @@ void TstDocument::pointsOutNamesThatShareAPicture()
                                  u"7 %1"_qs.arg(int(Kind::RepeatedName)), u"7 %1"_qs.arg(int(Kind::NoPicture))}));
     const auto lookup = [](const QString& file) { return file == u"ALICIA.JPG"; };
     QCOMPARE(liveFindings(document), fullCheck(document.bytes(), lookup));
+}
+
+void TstDocument::picturesOfLongNamesGoByTheirFirstLetters_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("shared"); // the picture both show, empty when they show two
+    QTest::newRow("the same first 14 letters")
+        << u"Bartholomew Roberts"_qs << u"Bartholomew Robertson"_qs << u"BARTHOLOMEWROB"_qs;
+    QTest::newRow("13 letters and 14") << u"Bartholomew Ro"_qs << u"Bartholomew Rob"_qs << QString();
+    QTest::newRow("14 letters and 15") << u"Bartholomew Rob"_qs << u"Bartholomew Robe"_qs << u"BARTHOLOMEWROB"_qs;
+    QTest::newRow("the last letters of the alphabet")
+        << u"Zzzzzzzzzzzzzz"_qs << u"zzzz zzzz zzzz zz!"_qs << u"ZZZZZZZZZZZZZZ"_qs;
+    QTest::newRow("one letter and two") << u"A."_qs << u"Aa"_qs << QString();
+    QTest::newRow("the same letters in another order") << u"Ab"_qs << u"Ba"_qs << QString();
+    QTest::newRow("Z then A, against A alone") << u"Za"_qs << u"A"_qs << QString();
+}
+
+// A picture is named by the first 14 letters A to Z of a Name: names that share them share
+// a picture, and the finding names it.
+void TstDocument::picturesOfLongNamesGoByTheirFirstLetters()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, shared);
+    DatabankDocument document = opened((u"[S]\n"_qs + first + u"|||M\nOther|||F\n"_qs).toUtf8());
+    QVERIFY(document.addCharacter(0, 2, second));
+    QStringList pictures;
+    for (const auto& f : document.findings())
+        if (f.kind == Kind::SamePicture)
+            pictures.append(QStringLiteral("%1 %2").arg(f.line).arg(f.text));
+    QCOMPARE(pictures, shared.isEmpty() ? QStringList() : QStringList{u"4 "_qs + shared});
+    // The same when the file is opened with both.
+    DatabankDocument read = opened(document.bytes());
+    QCOMPARE(allFindings(read), allFindings(document));
 }
 
 void TstDocument::findingsLeadToTheirCharacters()
