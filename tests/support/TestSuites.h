@@ -30,8 +30,7 @@ inline bool hasAnyNamed(const QObject& test, int argc, char** argv)
     return !named;
 }
 
-template <typename Application>
-int run(int argc, char** argv, std::initializer_list<QObject* (*)()> makers)
+template <typename Application> int run(int argc, char** argv, std::initializer_list<QObject* (*)()> makers)
 {
     Application app(argc, argv);
     Translations::install();
