@@ -318,7 +318,8 @@ QByteArray DatabankDocument::Data::decode(QByteArrayView raw, bool* windows1252)
     }
     QStringDecoder decoder(unit == Unit::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                            QStringDecoder::Flag::Stateless);
-    utf8 = QString(decoder.decode(raw)).toUtf8();
+    // An odd byte at the end of the file is half a character: the reader leaves it out.
+    utf8 = QString(decoder.decode(raw.size() % 2 ? raw.chopped(1) : raw)).toUtf8();
     if (utf8.startsWith(kUtf8Mark))
         utf8.remove(0, 3);
     return utf8;
