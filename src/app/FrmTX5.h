@@ -58,8 +58,8 @@ public:
     QString status() const;
     // The digit picture id each of Img1, Img2, Img3 shows (k = 0..2).
     int shownDigit(int k) const { return m_view.shownDigit(k); }
-    // The file each character picture was last loaded from (element 0 or 1).
-    QString characterPicture(int element) const { return m_view.picturePath(element); }
+    // The file each character picture was last loaded from.
+    QString characterPicture(CharsetSide side) const { return m_view.picturePath(side); }
 
     const CheatConsole& cheatConsole() const { return *m_cheat; }
 
@@ -82,8 +82,8 @@ protected:
 private:
     // What the user's clicks and keys do, each from its control.
     void CmdSelectChars_Click();
-    // Double-click on LblChar1 (side 0) or LblChar2 (side 1): the drawn character's bio.
-    void LblChar_DblClick(int side);
+    // Double-click on LblChar1 or LblChar2: the drawn character's bio.
+    void LblChar_DblClick(CharsetSide side);
 
     // The cheat console behind the status display.
     void LblStatus_Click();
