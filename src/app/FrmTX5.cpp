@@ -19,7 +19,7 @@
 FrmTX5::FrmTX5(const Services& services, QWidget* parent)
     : QWidget(parent), m_services(services),
       m_cheat(std::make_unique<CheatConsole>(m_engine.cheatFlags(), CheatConsole::settingsPasscode())),
-      m_view(this, *m_cheat), m_files(services, m_engine, m_view), m_cardMenu(services, this)
+      m_view(this, *m_cheat), m_historyPanel(services, m_engine, m_view), m_cardMenu(services, this)
 {
     setWindowTitle(tr("Tandemix5.2 - The Next Iteration"));
     DroppedFile::openOnDrop(this, [this](const QString& path) { openDatabank(path); });

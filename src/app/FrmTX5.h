@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/HistoryPanel.h"
 #include "app/MainView.h"
 #include "app/MatchCardMenu.h"
-#include "app/SessionFiles.h"
 #include "batch/MatchRunner.h"
 #include "databank/Databank.h"
 #include "match/MatchEngine.h"
@@ -92,10 +92,10 @@ private:
     void CmdCheatEnable_Click();
 
     // The history and table files, and the history's own actions.
-    void ChkWrite_Click() { m_files.ChkWrite_Click(); }
-    void CmdDump_Click() { m_files.CmdDump_Click(); }
-    void CmdClear_Click() { m_files.CmdClear_Click(); }
-    void LstHistory_DblClick(int row) { m_files.LstHistory_DblClick(row); }
+    void ChkWrite_Click() { m_historyPanel.ChkWrite_Click(); }
+    void CmdDump_Click() { m_historyPanel.CmdDump_Click(); }
+    void CmdClear_Click() { m_historyPanel.CmdClear_Click(); }
+    void LstHistory_DblClick(int row) { m_historyPanel.LstHistory_DblClick(row); }
 
     void CmdDatabank_Click();
     void CmdBatch_Click();
@@ -115,7 +115,7 @@ private:
     MatchEngine m_engine;
     std::unique_ptr<CheatConsole> m_cheat;
     MainView m_view;
-    SessionFiles m_files;
+    HistoryPanel m_historyPanel;
     MatchCardMenu m_cardMenu;
     QPointer<frmSelektor> m_selector;
     QPointer<FrmBatch> m_batch; // hidden between runs, kept with its last count
