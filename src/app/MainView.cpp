@@ -5,7 +5,7 @@
 #include "databank/PictureName.h"
 #include "match/CheatConsole.h"
 #include "match/HistoryModel.h"
-#include "match/MatchEngine.h"
+#include "match/MatchOutcome.h"
 #include "platform/Announcer.h"
 #include "platform/DataText.h"
 #include "platform/Fonts.h"
