@@ -115,9 +115,9 @@ FigureResult selectAllOf(const QString& file, const QString& what)
         if (s.window.databank().lstTemp().isEmpty())
             qFatal("%s did not load", qPrintable(file));
         r.milliseconds = s.clickMs("CmdAll1") + s.clickMs("CmdAll2");
-        if (!s.window.setList(0)->isVisible() || !s.window.setList(1)->isVisible())
+        if (!s.window.setList(CharsetSide::One)->isVisible() || !s.window.setList(CharsetSide::Two)->isVisible())
             qFatal("Select ALL left a set list hidden");
-        r.entries = s.window.charset(0).size() + s.window.charset(1).size();
+        r.entries = s.window.charset(CharsetSide::One).size() + s.window.charset(CharsetSide::Two).size();
         r.note =
             what + QStringLiteral("load + Select ALL (both) ") + comparison(load + r.milliseconds, file, s.addedMB());
         r.anchorMs = sortMs(file);

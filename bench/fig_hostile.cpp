@@ -80,7 +80,8 @@ double photoMatchMs(const BenchOptions& options, QSize portrait, int quality)
     rig.matches(20); // both pictures decoded once
     const int n = 200;
     const double ms = rig.matches(n) / n;
-    if (rig.window->engine().session().matchCount() != 20 + n || rig.window->characterPicture(0).isEmpty())
+    if (rig.window->engine().session().matchCount() != 20 + n ||
+        rig.window->characterPicture(CharsetSide::One).isEmpty())
         qWarning("photo figure: the matches did not run as planned");
     return ms;
 }

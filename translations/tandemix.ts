@@ -1043,6 +1043,13 @@ Gender: %3
     </message>
 </context>
 <context>
+    <name>HistoryPanel</name>
+    <message>
+        <source>Save CharTable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HistoryWriter</name>
     <message>
         <source>Done</source>
@@ -1266,13 +1273,6 @@ Gender: %3
     </message>
     <message>
         <source>Start the draw from this seed (the about window shows it).</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SessionFiles</name>
-    <message>
-        <source>Save CharTable</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

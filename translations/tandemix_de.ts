@@ -1067,6 +1067,13 @@ Geschlecht: %3
     </message>
 </context>
 <context>
+    <name>HistoryPanel</name>
+    <message>
+        <source>Save CharTable</source>
+        <translation>CharTable speichern</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWriter</name>
     <message>
         <source>Done</source>
@@ -1292,13 +1299,6 @@ Geschlecht: %3
     <message>
         <source>Start the draw from this seed (the about window shows it).</source>
         <translation>Die Ziehung mit diesem Startwert beginnen (das Fenster Über zeigt ihn).</translation>
-    </message>
-</context>
-<context>
-    <name>SessionFiles</name>
-    <message>
-        <source>Save CharTable</source>
-        <translation>CharTable speichern</translation>
     </message>
 </context>
 <context>

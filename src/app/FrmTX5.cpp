@@ -19,7 +19,7 @@
 FrmTX5::FrmTX5(const Services& services, QWidget* parent)
     : QWidget(parent), m_services(services),
       m_cheat(std::make_unique<CheatConsole>(m_engine.cheatFlags(), CheatConsole::settingsPasscode())),
-      m_view(this, *m_cheat), m_files(services, m_engine, m_view), m_cardMenu(services, this)
+      m_view(this, *m_cheat), m_historyPanel(services, m_engine, m_view), m_cardMenu(services, this)
 {
     setWindowTitle(tr("Tandemix5.2 - The Next Iteration"));
     DroppedFile::openOnDrop(this, [this](const QString& path) { openDatabank(path); });
@@ -79,13 +79,13 @@ void FrmTX5::openDatabank(const QString& path)
 void FrmTX5::MakeLists()
 {
     const frmSelektor* s = selector();
-    MakeLists(s->charset(0), s->charset(1));
+    MakeLists(s->charset(CharsetSide::One), s->charset(CharsetSide::Two));
 }
 
 void FrmTX5::MakeLists(const Charset& charset1, const Charset& charset2)
 {
     const auto outcome = m_engine.takeCharsets(charset1, charset2);
-    m_view.showCharsetSizes(m_engine.charset(0).size(), m_engine.charset(1).size());
+    m_view.showCharsetSizes(m_engine.charset(CharsetSide::One).size(), m_engine.charset(CharsetSide::Two).size());
     m_view.enableMatchActions(m_engine.ready());
     setStatus(CharsetCheck::statusText(outcome));
 }
@@ -113,7 +113,7 @@ void FrmTX5::announceMatch(const MatchOutcome& match)
     m_view.announce(text);
 }
 
-void FrmTX5::LblChar_DblClick(int side)
+void FrmTX5::LblChar_DblClick(CharsetSide side)
 {
     if (!m_view.matchActionsEnabled())
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/HistoryPanel.h"
 #include "app/MainView.h"
 #include "app/MatchCardMenu.h"
-#include "app/SessionFiles.h"
 #include "batch/MatchRunner.h"
 #include "databank/Databank.h"
 #include "match/MatchEngine.h"
@@ -58,8 +58,8 @@ public:
     QString status() const;
     // The digit picture id each of Img1, Img2, Img3 shows (k = 0..2).
     int shownDigit(int k) const { return m_view.shownDigit(k); }
-    // The file each character picture was last loaded from (element 0 or 1).
-    QString characterPicture(int element) const { return m_view.picturePath(element); }
+    // The file each character picture was last loaded from.
+    QString characterPicture(CharsetSide side) const { return m_view.picturePath(side); }
 
     const CheatConsole& cheatConsole() const { return *m_cheat; }
 
@@ -82,8 +82,8 @@ protected:
 private:
     // What the user's clicks and keys do, each from its control.
     void CmdSelectChars_Click();
-    // Double-click on LblChar1 (side 0) or LblChar2 (side 1): the drawn character's bio.
-    void LblChar_DblClick(int side);
+    // Double-click on LblChar1 or LblChar2: the drawn character's bio.
+    void LblChar_DblClick(CharsetSide side);
 
     // The cheat console behind the status display.
     void LblStatus_Click();
@@ -92,10 +92,10 @@ private:
     void CmdCheatEnable_Click();
 
     // The history and table files, and the history's own actions.
-    void ChkWrite_Click() { m_files.ChkWrite_Click(); }
-    void CmdDump_Click() { m_files.CmdDump_Click(); }
-    void CmdClear_Click() { m_files.CmdClear_Click(); }
-    void LstHistory_DblClick(int row) { m_files.LstHistory_DblClick(row); }
+    void ChkWrite_Click() { m_historyPanel.ChkWrite_Click(); }
+    void CmdDump_Click() { m_historyPanel.CmdDump_Click(); }
+    void CmdClear_Click() { m_historyPanel.CmdClear_Click(); }
+    void LstHistory_DblClick(int row) { m_historyPanel.LstHistory_DblClick(row); }
 
     void CmdDatabank_Click();
     void CmdBatch_Click();
@@ -115,7 +115,7 @@ private:
     MatchEngine m_engine;
     std::unique_ptr<CheatConsole> m_cheat;
     MainView m_view;
-    SessionFiles m_files;
+    HistoryPanel m_historyPanel;
     MatchCardMenu m_cardMenu;
     QPointer<frmSelektor> m_selector;
     QPointer<FrmBatch> m_batch; // hidden between runs, kept with its last count

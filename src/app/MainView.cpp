@@ -5,7 +5,7 @@
 #include "databank/PictureName.h"
 #include "match/CheatConsole.h"
 #include "match/HistoryModel.h"
-#include "match/MatchEngine.h"
+#include "match/MatchOutcome.h"
 #include "platform/Announcer.h"
 #include "platform/DataText.h"
 #include "platform/Fonts.h"
@@ -44,8 +44,8 @@ constexpr int kSourceTop = 104;
 
 // The source labels: left edge and width per side; one to three lines of text are centred
 // on the line y = 114, longer texts keep the top they had.
-constexpr int kSourceLeft[2] = {117, 600};
-constexpr int kSourceWidth[2] = {164, 193};
+constexpr PerSide<int> kSourceLeft{117, 600};
+constexpr PerSide<int> kSourceWidth{164, 193};
 constexpr int kSourceCentreY = 114;
 constexpr int kSourceLines = 3;
 
@@ -220,37 +220,37 @@ MainView::MainView(QWidget* w, const CheatConsole& console) : m_window(w), m_con
         ->setAccessibleName(QCoreApplication::translate("MainView", "Victim 2"));
     const QString title1 = QCoreApplication::translate("MainView", "Tandemix5.2: The Next  Iteration!");
     const QString title2 = QCoreApplication::translate("MainView", "Press the Select Charsets button!");
-    m_lblCharShadow[0] = Look::label(w, {QStringLiteral("LblChar1a"), title1, {9, 10, 374, 53}, Look::darkRed, centred},
-                                     Fonts::arial(18));
-    m_lblCharShadow[1] = Look::label(
+    m_lblCharShadow[CharsetSide::One] = Look::label(
+        w, {QStringLiteral("LblChar1a"), title1, {9, 10, 374, 53}, Look::darkRed, centred}, Fonts::arial(18));
+    m_lblCharShadow[CharsetSide::Two] = Look::label(
         w, {QStringLiteral("LblChar2a"), title2, {409, 9, 382, 53}, Look::darkGreen, centred}, Fonts::arial(18));
-    m_lblChar[0] =
+    m_lblChar[CharsetSide::One] =
         Look::label(w, {QStringLiteral("LblChar1"), title1, {8, 8, 374, 53}, Look::red, centred}, Fonts::arial(18));
-    m_lblChar[1] =
+    m_lblChar[CharsetSide::Two] =
         Look::label(w, {QStringLiteral("LblChar2"), title2, {408, 8, 382, 53}, Look::green, centred}, Fonts::arial(18));
     // The shadows repeat the names: read once, from the names themselves.
     for (QLabel* shadow : m_lblCharShadow)
         ScreenReader::drawnOnly(shadow);
 
-    m_lblGender[0] =
+    m_lblGender[CharsetSide::One] =
         Look::label(w, {QStringLiteral("LblGender1"), {}, {16, 104, 89, 25}, Look::red, right}, Fonts::arial(15.75));
-    m_lblGender[1] =
+    m_lblGender[CharsetSide::Two] =
         Look::label(w, {QStringLiteral("LblGender2"), {}, {504, 104, 89, 25}, Look::green, right}, Fonts::arial(15.75));
-    m_lblSrc[0] = Look::label(w, {QStringLiteral("LblSrc1"), {}, {117, kSourceTop, 164, 16}, Look::red, top},
-                              Fonts::msSansSerif(9.75));
-    m_lblSrc[1] =
+    m_lblSrc[CharsetSide::One] = Look::label(
+        w, {QStringLiteral("LblSrc1"), {}, {117, kSourceTop, 164, 16}, Look::red, top}, Fonts::msSansSerif(9.75));
+    m_lblSrc[CharsetSide::Two] =
         Look::label(w, {QStringLiteral("LblSrc2"), {}, {599, 96, 195, 16}, Look::green, top}, Fonts::msSansSerif(9.75));
 
-    const QRect pictures[2] = {{304, 75, 81, 80}, {408, 75, 81, 81}};
-    for (int e = 0; e < 2; ++e) {
+    const PerSide<QRect> pictures{{304, 75, 81, 80}, {408, 75, 81, 81}};
+    for (const CharsetSide side : kBothSides) {
         auto* picture = new QLabel(w);
-        picture->setObjectName(QStringLiteral("imgChar1%1").arg(e));
-        picture->setGeometry(pictures[e]);
+        picture->setObjectName(QStringLiteral("imgChar1%1").arg(sideIndex(side)));
+        picture->setGeometry(pictures[side]);
         picture->setAlignment(Qt::AlignCenter);
         picture->setFrameShape(QFrame::Box);
         picture->setAccessibleName(QCoreApplication::translate("MainView", "No picture yet"));
-        Look::setTextColour(picture, Look::charsetColour(e));
-        m_imgChar[e] = picture;
+        Look::setTextColour(picture, Look::charsetColour(side));
+        m_imgChar[side] = picture;
     }
     Look::label(w, {QStringLiteral("Label2"), QStringLiteral("X"), {384, 100, 25, 25}, Look::red, centred},
                 Fonts::arialBlack(14.25));
@@ -388,16 +388,29 @@ MainView::MainView(QWidget* w, const CheatConsole& console) : m_window(w), m_con
     // Enter on a portrait opens that character's bio, as a double-click on the name does;
     // Enter on the status display starts the cheat console. The percentage is there to be
     // read. A click focuses none of them.
-    for (QWidget* l : {static_cast<QWidget*>(m_imgChar[0]), static_cast<QWidget*>(m_imgChar[1]), m_digits,
-                       static_cast<QWidget*>(m_lblStatus)})
+    for (QWidget* l :
+         {static_cast<QWidget*>(m_imgChar[CharsetSide::One]), static_cast<QWidget*>(m_imgChar[CharsetSide::Two]),
+          m_digits, static_cast<QWidget*>(m_lblStatus)})
         l->setFocusPolicy(Qt::TabFocus);
     m_lstHistory->setAccessibleName(QCoreApplication::translate("MainView", "History"));
     KeyboardUse::selectLineOnFocus(m_lstHistory);
     // Down the left column, through the middle, then the match (both portraits, then the
     // percentage, as a match is said), status and history.
-    QWidget* const order[] = {m_cmdSelectChars, m_cmdDatabank, m_cmdBatch,       m_cmdShowStat, m_cmdAbout,
-                              m_generate,       m_cmdClear,    m_chkWrite,       m_imgChar[0],  m_imgChar[1],
-                              m_digits,         m_lblStatus,   m_cmdCheatEnable, m_lstHistory,  m_cmdDump};
+    QWidget* const order[] = {m_cmdSelectChars,
+                              m_cmdDatabank,
+                              m_cmdBatch,
+                              m_cmdShowStat,
+                              m_cmdAbout,
+                              m_generate,
+                              m_cmdClear,
+                              m_chkWrite,
+                              m_imgChar[CharsetSide::One],
+                              m_imgChar[CharsetSide::Two],
+                              m_digits,
+                              m_lblStatus,
+                              m_cmdCheatEnable,
+                              m_lstHistory,
+                              m_cmdDump};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     KeyboardUse::apply(w);
@@ -460,25 +473,25 @@ void MainView::showMatch(const MatchOutcome& m, PictureStore* pictures)
     // append cheap however long the history has grown.
     if (!m_historyTimer->isActive())
         m_historyTimer->start();
-    DataText::setText(m_lblChar[0], m.shown1);
-    DataText::setText(m_lblChar[1], m.shown2);
+    for (const CharsetSide side : kBothSides)
+        DataText::setText(m_lblChar[side], m.sides[side].shown);
     showDigits(m.digitPictures);
-    DataText::setText(m_lblCharShadow[0], m.shown1);
-    DataText::setText(m_lblCharShadow[1], m.shown2);
-    DataText::setText(m_lblGender[0], m.gender1);
-    setSource(0, m.source1);
-    showPicture(0, m.name1, pictures);
-    showPicture(1, m.name2, pictures);
-    DataText::setText(m_lblGender[1], m.gender2);
-    setSource(1, m.source2);
+    for (const CharsetSide side : kBothSides)
+        DataText::setText(m_lblCharShadow[side], m.sides[side].shown);
+    for (const CharsetSide side : kBothSides) {
+        const MatchOutcome::Side& drawn = m.sides[side];
+        DataText::setText(m_lblGender[side], drawn.gender);
+        setSource(side, drawn.source);
+        showPicture(side, drawn.name, pictures);
+    }
 }
 
 void MainView::showNames(const QString& name1, const QString& name2)
 {
-    DataText::setText(m_lblChar[0], name1);
-    DataText::setText(m_lblCharShadow[0], name1);
-    DataText::setText(m_lblChar[1], name2);
-    DataText::setText(m_lblCharShadow[1], name2);
+    DataText::setText(m_lblChar[CharsetSide::One], name1);
+    DataText::setText(m_lblCharShadow[CharsetSide::One], name1);
+    DataText::setText(m_lblChar[CharsetSide::Two], name2);
+    DataText::setText(m_lblCharShadow[CharsetSide::Two], name2);
 }
 
 void MainView::setStatus(const QString& text)
@@ -495,10 +508,10 @@ void MainView::setStatus(const QString& text)
 
 void MainView::showCharsetSizes(qsizetype size1, qsizetype size2)
 {
-    const qsizetype sizes[2] = {size1, size2};
-    for (int side = 0; side < 2; ++side) {
+    const PerSide<qsizetype> sizes{size1, size2};
+    for (const CharsetSide side : kBothSides) {
         const QString text = QCoreApplication::translate("MainView", "Number of Set %1 characters: %2")
-                                 .arg(QString::number(side + 1), numberText(sizes[side]));
+                                 .arg(QString::number(sideNumber(side)), numberText(sizes[side]));
         m_lblChar[side]->setText(text);
         m_lblCharShadow[side]->setText(text);
     }
@@ -612,7 +625,7 @@ void MainView::showDigits(const std::array<int, 3>& ids)
     rename(m_digits, DigitPicture::spokenText(m_shownDigits));
 }
 
-void MainView::setSource(int side, const QString& text)
+void MainView::setSource(CharsetSide side, const QString& text)
 {
     QLabel* label = m_lblSrc[side];
     const int width = kSourceWidth[side];
@@ -641,21 +654,21 @@ void MainView::setSource(int side, const QString& text)
     label->setGeometry(kSourceLeft[side], top, width, height);
 }
 
-void MainView::showPicture(int element, const QString& name, PictureStore* pictures)
+void MainView::showPicture(CharsetSide side, const QString& name, PictureStore* pictures)
 {
     if (!pictures)
         return;
-    QLabel* box = m_imgChar[element];
+    QLabel* box = m_imgChar[side];
     // Decoded straight to the box's size: a phone photo costs what a thumbnail costs.
     const PictureStore::Result r = pictures->loadFile(pictureFileName(name), box->contentsRect().size());
     // Any failure other than a missing file keeps the picture of the last match.
     if (r.outcome == PictureStore::Outcome::Failed)
         return;
     rename(box, ScreenReader::pictureName(shownText(name), r.outcome == PictureStore::Outcome::Fallback));
-    if (r.path == m_picturePath[element] && !box->pixmap().isNull())
+    if (r.path == m_picturePath[side] && !box->pixmap().isNull())
         return;
     box->setPixmap(r.pixmap);
-    m_picturePath[element] = r.path;
+    m_picturePath[side] = r.path;
 }
 
 void MainView::activateHistoryLine()
@@ -672,10 +685,10 @@ void MainView::activateByKey(QObject* watched, int key)
     // nothing for it.
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return;
-    if (watched == m_imgChar[0])
-        emit characterActivated(0);
-    else if (watched == m_imgChar[1])
-        emit characterActivated(1);
+    if (watched == m_imgChar[CharsetSide::One])
+        emit characterActivated(CharsetSide::One);
+    else if (watched == m_imgChar[CharsetSide::Two])
+        emit characterActivated(CharsetSide::Two);
     else if (watched == m_lblStatus)
         emit statusActivated();
     else if (watched == m_lstHistory && m_lstHistory->currentIndex().isValid()) {
@@ -690,10 +703,10 @@ bool MainView::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
-        if (watched == m_lblChar[0])
-            emit characterActivated(0);
-        else if (watched == m_lblChar[1])
-            emit characterActivated(1);
+        if (watched == m_lblChar[CharsetSide::One])
+            emit characterActivated(CharsetSide::One);
+        else if (watched == m_lblChar[CharsetSide::Two])
+            emit characterActivated(CharsetSide::Two);
         else if (watched == m_lstHistory->viewport())
             activateHistoryLine();
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/MatchDraw.h"
+#include "platform/CharsetSide.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -86,7 +87,7 @@ public:
     void showConsole(bool announce);
 
     int shownDigit(int k) const { return m_shownDigits[k]; }
-    QString picturePath(int element) const { return m_picturePath[element]; }
+    QString picturePath(CharsetSide side) const { return m_picturePath[side]; }
 
 signals:
     void selectCharsClicked();
@@ -100,8 +101,8 @@ signals:
     void writeHistoryClicked();
     void cheatSubmitClicked();
     void dumpClicked();
-    // A double-click on a name, or Enter on its portrait (side 0 or 1).
-    void characterActivated(int side);
+    // A double-click on a name, or Enter on its portrait.
+    void characterActivated(CharsetSide side);
     // A click on the status display, or Enter on it.
     void statusActivated();
     // A double-click on a history line, or Enter on the list: the selected row, -1 for none.
@@ -115,8 +116,8 @@ protected:
 private:
     void showDigits(const std::array<int, 3>& ids);
     // Fits the label to its wrapped text; one to three lines stay centred on one line.
-    void setSource(int side, const QString& text);
-    void showPicture(int element, const QString& name, PictureStore* pictures);
+    void setSource(CharsetSide side, const QString& text);
+    void showPicture(CharsetSide side, const QString& name, PictureStore* pictures);
     void showPercent(const QString& text);
     void setDumpVisible(bool visible);
     void activateByKey(QObject* watched, int key);
@@ -124,11 +125,11 @@ private:
     void connectControls();
 
     QWidget* m_window = nullptr;
-    std::array<QLabel*, 2> m_lblChar{};       // LblChar1, LblChar2
-    std::array<QLabel*, 2> m_lblCharShadow{}; // LblChar1a, LblChar2a
-    std::array<QLabel*, 2> m_lblGender{};
-    std::array<QLabel*, 2> m_lblSrc{};
-    std::array<QLabel*, 2> m_imgChar{};
+    PerSide<QLabel*> m_lblChar{};       // LblChar1, LblChar2
+    PerSide<QLabel*> m_lblCharShadow{}; // LblChar1a, LblChar2a
+    PerSide<QLabel*> m_lblGender{};
+    PerSide<QLabel*> m_lblSrc{};
+    PerSide<QLabel*> m_imgChar{};
     std::array<QLabel*, 3> m_img{}; // the three digits
     QWidget* m_digits = nullptr;    // holds the digits and the point; one accessible number
     QLabel* m_lblStatus = nullptr;
@@ -155,7 +156,7 @@ private:
 
     std::array<QPixmap, DigitPicture::kCount + 1> m_digitPictures; // by id
     std::array<int, 3> m_shownDigits{DigitPicture::kBlank, DigitPicture::kBlank, DigitPicture::kBlank};
-    std::array<QString, 2> m_picturePath;
+    PerSide<QString> m_picturePath;
     HistoryModel* m_history = nullptr;
     QTimer* m_historyTimer = nullptr;
 };

@@ -50,7 +50,8 @@ void MatchCardMenu::SaveMatchCard_Click()
     Prompter::FileRequest request;
     request.title = tr("Save Match Card");
     request.filter = tr("(*.png) PNG picture | *.png");
-    request.initialName = MatchCard::fileNameFor(m_lastMatch->name1, m_lastMatch->name2);
+    request.initialName =
+        MatchCard::fileNameFor(m_lastMatch->sides[CharsetSide::One].name, m_lastMatch->sides[CharsetSide::Two].name);
     request.directory =
         m_lastFolder.isEmpty()
             ? DataPaths::saveFolder(m_services.pictures ? m_services.pictures->databankFolder() : QString())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/MatchEngine.h"
+#include "match/MatchOutcome.h"
 #include "platform/Services.h"
 
 #include <QImage>

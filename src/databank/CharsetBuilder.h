@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CharsetSide.h"
 #include "platform/TextLines.h"
 
 #include <QList>
@@ -7,9 +8,6 @@
 #include <vector>
 
 class Databank;
-
-// Which of the two charsets: member 0 of a pair of controls or lists is Charset 1.
-enum class CharsetSide { One = 0, Two = 1 };
 
 // One charset as the selector builds it: the whole databank lines in sorted order, as
 // indices into the text of the load they came from. Copies share both, and the text stays

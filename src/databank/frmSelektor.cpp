@@ -47,9 +47,9 @@ QString countText(qsizetype n)
 }
 
 // The two charsets' controls look alike and say alike; a screen reader hears whose they are.
-QString ofCharset(int SetNum, const QString& text)
+QString ofCharset(CharsetSide side, const QString& text)
 {
-    return frmSelektor::tr("Charset %1 %2").arg(QString::number(SetNum + 1), text);
+    return frmSelektor::tr("Charset %1 %2").arg(QString::number(sideNumber(side)), text);
 }
 
 } // namespace
@@ -118,7 +118,7 @@ void frmSelektor::buildControls()
         const char* heading;
         QRect headingRect, setRect, namesRect, frameRect, countRect, allRect, noneRect;
     };
-    const Side sides[2] = {
+    const PerSide<Side> sides{
         {QT_TR_NOOP("Charset 1..."), Twips::rect(120, 0, 4815, 375), Twips::rect(120, 360, 2415, 1410),
          Twips::rect(2520, 360, 2415, 1425), Twips::rect(120, 1800, 2295, 1335), Twips::rect(2640, 1800, 2055, 240),
          Twips::rect(2520, 2040, 1575, 375), Twips::rect(2520, 2400, 1575, 375)},
@@ -127,17 +127,20 @@ void frmSelektor::buildControls()
          Twips::rect(6120, 2040, 1575, 375), Twips::rect(6120, 2400, 1575, 375)},
     };
 
-    for (int n = 0; n < 2; ++n) {
-        const Side& s = sides[n];
-        const QString suffix = QString::number(n + 1);
+    for (const CharsetSide side : kBothSides) {
+        const Side& s = sides[side];
+        // The handlers of the control arrays take the member's index.
+        const int n = int(sideIndex(side));
+        const QString suffix = QString::number(sideNumber(side));
         const QString member = QString::number(n);
 
         auto* heading = new QLabel(tr(s.heading), this);
         heading->setObjectName(QStringLiteral("LblCharset") + suffix);
         heading->setGeometry(s.headingRect);
         heading->setFont(Fonts::arial(12));
-        heading->setAlignment(n == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-        Look::setTextColour(heading, Look::charsetColour(n));
+        heading->setAlignment(side == CharsetSide::One ? Qt::AlignLeft | Qt::AlignVCenter
+                                                       : Qt::AlignRight | Qt::AlignVCenter);
+        Look::setTextColour(heading, Look::charsetColour(side));
 
         auto* sets = new QListView(this);
         sets->setObjectName(QStringLiteral("LstSet") + suffix);
@@ -148,12 +151,12 @@ void frmSelektor::buildControls()
         sets->setSelectionMode(QAbstractItemView::MultiSelection);
         sets->setModel(m_setModel);
         Look::setTextColour(sets, Look::white);
-        sets->setAccessibleName(tr("Charset %1 sets").arg(n + 1));
+        sets->setAccessibleName(tr("Charset %1 sets").arg(sideNumber(side)));
         ScreenReader::focusOnlyInList(sets);
-        m_setLists[n] = sets;
+        m_setLists[side] = sets;
         connect(sets->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, n] { Builder(n); });
 
-        m_nameModels[n] = new NameListModel(this);
+        m_nameModels[side] = new NameListModel(this);
         auto* names = new QListView(this);
         names->setObjectName(QStringLiteral("LstChars") + suffix);
         names->setGeometry(s.namesRect);
@@ -162,17 +165,17 @@ void frmSelektor::buildControls()
         names->setBatchSize(20000);
         names->setEditTriggers(QAbstractItemView::NoEditTriggers);
         names->setSelectionMode(QAbstractItemView::SingleSelection);
-        names->setModel(m_nameModels[n]);
-        Look::setTextColour(names, Look::charsetColour(n));
-        names->setAccessibleName(tr("Charset %1 characters").arg(n + 1));
+        names->setModel(m_nameModels[side]);
+        Look::setTextColour(names, Look::charsetColour(side));
+        names->setAccessibleName(tr("Charset %1 characters").arg(sideNumber(side)));
         ScreenReader::focusOnlyInList(names);
         // Enter on a name opens its bio, as a double-click does; Tab into the list selects the
         // name Enter would open.
         names->installEventFilter(this);
         KeyboardUse::selectLineOnFocus(names);
-        m_nameLists[n] = names;
-        connect(names, &QListView::doubleClicked, this, [this, n](const QModelIndex& index) {
-            m_nameLists[n]->setCurrentIndex(index);
+        m_nameLists[side] = names;
+        connect(names, &QListView::doubleClicked, this, [this, side, n](const QModelIndex& index) {
+            m_nameLists[side]->setCurrentIndex(index);
             LstChars_DblClick(n);
         });
 
@@ -180,22 +183,22 @@ void frmSelektor::buildControls()
         frame->setObjectName(QStringLiteral("FraGender") + member);
         frame->setGeometry(s.frameRect);
         frame->setFont(Fonts::arial(8.25));
-        Look::setTextColour(frame, Look::charsetColour(n));
-        frame->setAccessibleName(ofCharset(n, frame->title()));
-        m_frames[n] = frame;
+        Look::setTextColour(frame, Look::charsetColour(side));
+        frame->setAccessibleName(ofCharset(side, frame->title()));
+        m_frames[side] = frame;
         const char* captions[3] = {QT_TR_NOOP("Males only"), QT_TR_NOOP("Females only"), QT_TR_NOOP("Both!")};
         const char* names3[3] = {"OptMale", "OptFemale", "OptBoth"};
         const int tops[3] = {360, 600, 840};
-        QRadioButton** targets[3] = {&m_optMale[n], &m_optFemale[n], &m_optBoth[n]};
+        QRadioButton** targets[3] = {&m_optMale[side], &m_optFemale[side], &m_optBoth[side]};
         for (int k = 0; k < 3; ++k) {
             auto* opt = new QRadioButton(tr(captions[k]), frame);
             opt->setObjectName(QString::fromLatin1(names3[k]) + member);
             opt->setGeometry(Twips::rect(120, tops[k], 2055, 240));
-            opt->setAccessibleName(ofCharset(n, opt->text()));
+            opt->setAccessibleName(ofCharset(side, opt->text()));
             *targets[k] = opt;
         }
-        m_optBoth[n]->setChecked(true);
-        for (QRadioButton* opt : {m_optMale[n], m_optFemale[n], m_optBoth[n]}) {
+        m_optBoth[side]->setChecked(true);
+        for (QRadioButton* opt : {m_optMale[side], m_optFemale[side], m_optBoth[side]}) {
             // Either frame rebuilds both charsets, each with its own filter.
             connect(opt, &QRadioButton::toggled, this, [this](bool on) {
                 if (on)
@@ -207,19 +210,19 @@ void frmSelektor::buildControls()
         count->setObjectName(QStringLiteral("LblCount") + member);
         count->setGeometry(s.countRect);
         count->setFont(Fonts::arial(8.25));
-        count->setAccessibleName(ofCharset(n, count->text()));
-        m_counts[n] = count;
+        count->setAccessibleName(ofCharset(side, count->text()));
+        m_counts[side] = count;
 
         auto* all = new QPushButton(tr("Select ALL"), this);
         all->setObjectName(QStringLiteral("CmdAll") + suffix);
         all->setGeometry(s.allRect);
-        all->setAccessibleName(ofCharset(n, all->text()));
+        all->setAccessibleName(ofCharset(side, all->text()));
         connect(all, &QPushButton::clicked, this, [this, n] { CmdAll_Click(n); });
 
         auto* none = new QPushButton(tr("Select None"), this);
         none->setObjectName(QStringLiteral("CmdNone") + suffix);
         none->setGeometry(s.noneRect);
-        none->setAccessibleName(ofCharset(n, none->text()));
+        none->setAccessibleName(ofCharset(side, none->text()));
         connect(none, &QPushButton::clicked, this, [this, n] { CmdNone_Click(n); });
     }
 
@@ -270,11 +273,11 @@ void frmSelektor::buildControls()
 
     // Tab: charset 1 from its sets to its names, the load in the middle, charset 2, then OK.
     QList<QWidget*> order;
-    for (int n = 0; n < 2; ++n) {
-        order << m_setLists[n] << findChild<QWidget*>(QStringLiteral("CmdAll%1").arg(n + 1))
-              << findChild<QWidget*>(QStringLiteral("CmdNone%1").arg(n + 1)) << m_optMale[n] << m_optFemale[n]
-              << m_optBoth[n] << m_nameLists[n];
-        if (n == 0)
+    for (const CharsetSide side : kBothSides) {
+        order << m_setLists[side] << findChild<QWidget*>(QStringLiteral("CmdAll%1").arg(sideNumber(side)))
+              << findChild<QWidget*>(QStringLiteral("CmdNone%1").arg(sideNumber(side))) << m_optMale[side]
+              << m_optFemale[side] << m_optBoth[side] << m_nameLists[side];
+        if (side == CharsetSide::One)
             order << load;
     }
     order << ok;
@@ -421,8 +424,8 @@ bool frmSelektor::loadDatabank(const QString& path)
     // Replacing the headers clears both set selections; the name lists keep the
     // previous charsets until the next click rebuilds them.
     {
-        const QSignalBlocker b0(m_setLists[0]->selectionModel());
-        const QSignalBlocker b1(m_setLists[1]->selectionModel());
+        const QSignalBlocker b0(m_setLists[CharsetSide::One]->selectionModel());
+        const QSignalBlocker b1(m_setLists[CharsetSide::Two]->selectionModel());
         m_setModel->setNames(m_databank.setNames());
     }
     const QString folder = QFileInfo(path).absolutePath();
@@ -436,20 +439,20 @@ bool frmSelektor::loadDatabank(const QString& path)
     return true;
 }
 
-GenderFilter frmSelektor::filter(int SetNum) const
+GenderFilter frmSelektor::filter(CharsetSide side) const
 {
-    if (m_optMale[SetNum]->isChecked())
+    if (m_optMale[side]->isChecked())
         return GenderFilter::Males;
-    if (m_optFemale[SetNum]->isChecked())
+    if (m_optFemale[side]->isChecked())
         return GenderFilter::Females;
     return GenderFilter::Both;
 }
 
-std::vector<bool> frmSelektor::selectedSets(int SetNum) const
+std::vector<bool> frmSelektor::selectedSets(CharsetSide side) const
 {
     std::vector<bool> selected(size_t(m_setModel->rowCount()), false);
     // Walk the selection ranges, not every row: Select ALL is one range.
-    for (const QItemSelectionRange& range : m_setLists[SetNum]->selectionModel()->selection()) {
+    for (const QItemSelectionRange& range : m_setLists[side]->selectionModel()->selection()) {
         for (int row = range.top(); row <= range.bottom(); ++row)
             if (row >= 0 && size_t(row) < selected.size())
                 selected[size_t(row)] = true;
@@ -459,13 +462,14 @@ std::vector<bool> frmSelektor::selectedSets(int SetNum) const
 
 void frmSelektor::Builder(int SetNum)
 {
-    Charset& charset = m_charsets[SetNum];
-    charset = buildCharset(m_databank, selectedSets(SetNum), filter(SetNum));
-    m_nameModels[SetNum]->setCharset(charset);
+    const CharsetSide side = sideAt(SetNum);
+    Charset& charset = m_charsets[side];
+    charset = buildCharset(m_databank, selectedSets(side), filter(side));
+    m_nameModels[side]->setCharset(charset);
     const QString count = countText(charset.size());
-    m_counts[SetNum]->setText(count);
+    m_counts[side]->setText(count);
     // Named, the label tells a reader of the change itself: once, with the new name.
-    m_counts[SetNum]->setAccessibleName(ofCharset(SetNum, count));
+    m_counts[side]->setAccessibleName(ofCharset(side, count));
 }
 
 void frmSelektor::rebuildBoth()
@@ -481,9 +485,10 @@ void frmSelektor::CmdAll_Click(int SetNum)
     // and hands over the charset the window shows.
     const int rows = m_setModel->rowCount();
     if (rows > 0) {
-        const QSignalBlocker blocker(m_setLists[SetNum]->selectionModel());
-        m_setLists[SetNum]->selectionModel()->select(
-            QItemSelection(m_setModel->index(0, 0), m_setModel->index(rows - 1, 0)), QItemSelectionModel::Select);
+        QItemSelectionModel* selection = m_setLists[sideAt(SetNum)]->selectionModel();
+        const QSignalBlocker blocker(selection);
+        selection->select(QItemSelection(m_setModel->index(0, 0), m_setModel->index(rows - 1, 0)),
+                          QItemSelectionModel::Select);
     }
     Builder(SetNum);
 }
@@ -491,8 +496,9 @@ void frmSelektor::CmdAll_Click(int SetNum)
 void frmSelektor::CmdNone_Click(int SetNum)
 {
     {
-        const QSignalBlocker blocker(m_setLists[SetNum]->selectionModel());
-        m_setLists[SetNum]->selectionModel()->clearSelection();
+        QItemSelectionModel* selection = m_setLists[sideAt(SetNum)]->selectionModel();
+        const QSignalBlocker blocker(selection);
+        selection->clearSelection();
     }
     Builder(SetNum);
 }
@@ -503,27 +509,28 @@ void frmSelektor::CmdClose_Click()
     emit charsetsChosen();
 }
 
-void frmSelektor::rememberDoubleClick(int SetNum)
+void frmSelektor::rememberDoubleClick(CharsetSide side)
 {
-    QListView* list = m_nameLists[SetNum];
+    QListView* list = m_nameLists[side];
     const QModelIndex current = list->currentIndex();
-    UseSet2 = SetNum;
+    UseSet2 = int(sideIndex(side));
     LstBoxie = list;
     CharNum = current.isValid() && list->selectionModel()->isSelected(current) ? current.row() : -1;
 }
 
 void frmSelektor::LstChars_DblClick(int SetNum)
 {
-    rememberDoubleClick(SetNum);
-    const Charset& charset = m_charsets[SetNum];
+    const CharsetSide side = sideAt(SetNum);
+    rememberDoubleClick(side);
+    const Charset& charset = m_charsets[side];
     if (CharNum < 0 || CharNum >= charset.size())
         return;
     showBio(charset.name(CharNum), charset.line(CharNum));
 }
 
-void frmSelektor::showDrawnCharacter(int SetNum, qsizetype row, const QString& name, const QString& line)
+void frmSelektor::showDrawnCharacter(CharsetSide side, qsizetype row, const QString& name, const QString& line)
 {
-    QListView* list = m_nameLists[SetNum];
+    QListView* list = m_nameLists[side];
     if (row >= 0 && row < list->model()->rowCount()) {
         const QModelIndex index = list->model()->index(int(row), 0);
         list->setCurrentIndex(index);
@@ -532,7 +539,7 @@ void frmSelektor::showDrawnCharacter(int SetNum, qsizetype row, const QString& n
         // Rebuilt smaller since the match: no entry of the list is the drawn one.
         list->selectionModel()->clear();
     }
-    rememberDoubleClick(SetNum);
+    rememberDoubleClick(side);
     // The lists may have been rebuilt since the match: the caller's copy names the drawn one.
     showBio(name, line);
 }
@@ -580,13 +587,13 @@ bool frmSelektor::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        for (int n = 0; n < 2; ++n) {
-            QListView* names = m_nameLists[n];
+        for (const CharsetSide side : kBothSides) {
+            QListView* names = m_nameLists[side];
             if (watched == names && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
                 names->currentIndex().isValid()) {
                 // The name under the keyboard's cursor, selected or not.
                 names->selectionModel()->select(names->currentIndex(), QItemSelectionModel::ClearAndSelect);
-                LstChars_DblClick(n);
+                LstChars_DblClick(int(sideIndex(side)));
                 return true;
             }
         }

@@ -40,7 +40,7 @@ public:
 
     const Databank& databank() const { return m_databank; }
     // LstCharAndBio member n with its name list (LstChars1 for n = 0, LstChars2 for n = 1).
-    const Charset& charset(int n) const { return m_charsets[n]; }
+    const Charset& charset(CharsetSide side) const { return m_charsets[side]; }
 
     void CmdLoadDb_Click();
     // Clears cListBox and fills it with the kept lines of the file. Shows the load failure
@@ -66,12 +66,12 @@ public:
     // The main window's double-click on a drawn name: selects entry `row` of the name list
     // (left alone when the list no longer holds it) and runs the list's double-click, but
     // the bio shows the name and line given, the caller's own copy of the character.
-    void showDrawnCharacter(int SetNum, qsizetype row, const QString& name, const QString& line);
+    void showDrawnCharacter(CharsetSide side, qsizetype row, const QString& name, const QString& line);
 
     // The set list (LstSet1 / LstSet2) and name list (LstChars1 / LstChars2) of a charset.
-    QListView* setList(int SetNum) const { return m_setLists[SetNum]; }
-    QListView* nameList(int SetNum) const { return m_nameLists[SetNum]; }
-    GenderFilter filter(int SetNum) const;
+    QListView* setList(CharsetSide side) const { return m_setLists[side]; }
+    QListView* nameList(CharsetSide side) const { return m_nameLists[side]; }
+    GenderFilter filter(CharsetSide side) const;
 
     // The character whose bio shows: the list double-clicked last (LstChars1 or LstChars2),
     // the row of its entry, and which charset's list that is (0 or 1).
@@ -125,13 +125,13 @@ private:
     void showProblem(const QString& problem) const;
     void buildControls();
     void rebuildBoth();
-    std::vector<bool> selectedSets(int SetNum) const;
+    std::vector<bool> selectedSets(CharsetSide side) const;
     // Remembers the double-clicked list and its selected entry for the bio window.
-    void rememberDoubleClick(int SetNum);
+    void rememberDoubleClick(CharsetSide side);
 
     Services m_services;
     Databank& m_databank;
-    Charset m_charsets[2];
+    PerSide<Charset> m_charsets;
     QPointer<FrmBioBank> m_bio;
     QPointer<FrmDatabankCheck> m_check;
     QPointer<FrmDatabankEditor> m_editor;
@@ -149,12 +149,12 @@ private:
     QTimer* m_loadPoll = nullptr;
 
     NameListModel* m_setModel = nullptr; // both set lists show the same headers
-    NameListModel* m_nameModels[2] = {};
-    QListView* m_setLists[2] = {};
-    QListView* m_nameLists[2] = {};
-    QGroupBox* m_frames[2] = {};
-    QRadioButton* m_optMale[2] = {};
-    QRadioButton* m_optFemale[2] = {};
-    QRadioButton* m_optBoth[2] = {};
-    QLabel* m_counts[2] = {};
+    PerSide<NameListModel*> m_nameModels{};
+    PerSide<QListView*> m_setLists{};
+    PerSide<QListView*> m_nameLists{};
+    PerSide<QGroupBox*> m_frames{};
+    PerSide<QRadioButton*> m_optMale{};
+    PerSide<QRadioButton*> m_optFemale{};
+    PerSide<QRadioButton*> m_optBoth{};
+    PerSide<QLabel*> m_counts{};
 };

@@ -2,8 +2,8 @@
 
 DrawTally::DrawTally(qsizetype count1, qsizetype count2)
 {
-    m_drawn[0].resize(count1);
-    m_drawn[1].resize(count2);
+    m_drawn[CharsetSide::One].resize(count1);
+    m_drawn[CharsetSide::Two].resize(count2);
 }
 
 void DrawTally::record(qsizetype pick1, qsizetype pick2, int percentTenths, bool rigged)
@@ -13,8 +13,10 @@ void DrawTally::record(qsizetype pick1, qsizetype pick2, int percentTenths, bool
     ++m_bins[kind][qBound(0, percentTenths / 100, kBins - 1)];
     if (rigged)
         return;
-    if (pick1 >= 0 && pick1 < m_drawn[0].size())
-        ++m_drawn[0][pick1];
-    if (pick2 >= 0 && pick2 < m_drawn[1].size())
-        ++m_drawn[1][pick2];
+    const PerSide<qsizetype> picks{pick1, pick2};
+    for (const CharsetSide side : kBothSides) {
+        QList<qint64>& drawn = m_drawn[side];
+        if (picks[side] >= 0 && picks[side] < drawn.size())
+            ++drawn[picks[side]];
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/CharsetSide.h"
+
 #include <QList>
 #include <array>
 
@@ -20,11 +22,11 @@ public:
 
     qint64 matches(bool rigged) const { return m_matches[rigged ? 1 : 0]; }
     const std::array<qint64, kBins>& bins(bool rigged) const { return m_bins[rigged ? 1 : 0]; }
-    // How often each character of side 0 (Charset 1) or 1 was drawn in unrigged matches.
-    const QList<qint64>& drawn(int side) const { return m_drawn[side]; }
+    // How often each character of a charset was drawn in unrigged matches.
+    const QList<qint64>& drawn(CharsetSide side) const { return m_drawn[side]; }
 
 private:
     std::array<qint64, 2> m_matches{};
     std::array<std::array<qint64, kBins>, 2> m_bins{};
-    std::array<QList<qint64>, 2> m_drawn;
+    PerSide<QList<qint64>> m_drawn;
 };

@@ -2,7 +2,7 @@
 
 #include "databank/CharacterRecord.h"
 #include "databank/PictureName.h"
-#include "match/MatchEngine.h"
+#include "match/MatchOutcome.h"
 #include "platform/AppInfo.h"
 #include "platform/Look.h"
 #include "platform/PictureStore.h"
@@ -28,7 +28,7 @@ constexpr int kDigitsTop = 480;
 constexpr int kPortraitSize = 260;
 constexpr int kPortraitTop = 82;
 constexpr int kColumnWidth = 520;
-constexpr int kColumnLeft[2] = {40, 640};
+constexpr PerSide<int> kColumnLeft{40, 640};
 // A long name shortened for a file name keeps this many characters.
 constexpr qsizetype kFileNameChars = 60;
 // A line of the card is 520 pixels wide: a few hundred characters fill it in any face, and
@@ -87,7 +87,7 @@ void drawDecoration(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
-    for (int side = 0; side < 2; ++side) {
+    for (const CharsetSide side : kBothSides) {
         p.setPen(QPen(Look::charsetColour(side), 3));
         p.drawRoundedRect(QRectF(kColumnLeft[side] - 10, 66, kColumnWidth + 20, 390), 18, 18);
     }
@@ -103,18 +103,18 @@ void drawDecoration(QPainter& p)
 
 MatchCard::MatchCard(PictureStore* pictures) : m_pictures(pictures) {}
 
-QRect MatchCard::portraitRect(int side)
+QRect MatchCard::portraitRect(CharsetSide side)
 {
     const int centre = kColumnLeft[side] + kColumnWidth / 2;
     return {centre - kPortraitSize / 2, kPortraitTop, kPortraitSize, kPortraitSize};
 }
 
-QRect MatchCard::nameRect(int side)
+QRect MatchCard::nameRect(CharsetSide side)
 {
     return {kColumnLeft[side], 356, kColumnWidth, 48};
 }
 
-QRect MatchCard::sourceRect(int side)
+QRect MatchCard::sourceRect(CharsetSide side)
 {
     return {kColumnLeft[side], 408, kColumnWidth, 30};
 }
@@ -136,12 +136,11 @@ MatchCard::Texts MatchCard::texts(const MatchOutcome& match)
     Texts t;
     const QFont names = nameFont();
     const QFont sources = sourceFont();
-    const QString shownNames[2] = {match.shown1, match.shown2};
-    const QString shownSources[2] = {match.source1, match.source2};
-    for (int side = 0; side < 2; ++side) {
-        t.names[side] = elided(shownText(shownNames[side].trimmed(), kLongestCardText), names, nameRect(side).width());
+    for (const CharsetSide side : kBothSides) {
+        const MatchOutcome::Side& drawn = match.sides[side];
+        t.names[side] = elided(shownText(drawn.shown.trimmed(), kLongestCardText), names, nameRect(side).width());
         t.sources[side] =
-            elided(shownText(shownSources[side].trimmed(), kLongestCardText), sources, sourceRect(side).width());
+            elided(shownText(drawn.source.trimmed(), kLongestCardText), sources, sourceRect(side).width());
     }
     return t;
 }
@@ -169,10 +168,9 @@ QImage MatchCard::render(const MatchOutcome& match)
     QPainter p(&card);
     drawDecoration(p);
 
-    const QString names[2] = {match.name1, match.name2};
-    for (int side = 0; side < 2; ++side) {
+    for (const CharsetSide side : kBothSides) {
         const QRect place = portraitRect(side);
-        const QImage face = portrait(names[side], place.size());
+        const QImage face = portrait(match.sides[side].name, place.size());
         if (!face.isNull())
             p.drawImage(place.topLeft(), face);
         p.setPen(QPen(Look::charsetColour(side), 3));
@@ -186,8 +184,8 @@ QImage MatchCard::render(const MatchOutcome& match)
                  Look::red, Look::deepRed);
 
     const Texts t = texts(match);
-    const QColor shadows[2] = {Look::darkRed, Look::darkGreen};
-    for (int side = 0; side < 2; ++side) {
+    const PerSide<QColor> shadows{Look::darkRed, Look::darkGreen};
+    for (const CharsetSide side : kBothSides) {
         p.setFont(nameFont());
         drawShadowed(p, nameRect(side), t.names[side], Look::charsetColour(side), shadows[side]);
         p.setFont(sourceFont());

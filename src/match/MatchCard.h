@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/MatchDraw.h"
+#include "platform/CharsetSide.h"
 #include "platform/TextWriter.h"
 
 #include <QImage>
@@ -28,15 +29,15 @@ public:
     // The texts as drawn: names and sources too wide for their place (or too long to lay out
     // quickly) end in "…".
     struct Texts {
-        std::array<QString, 2> names;
-        std::array<QString, 2> sources;
+        PerSide<QString> names;
+        PerSide<QString> sources;
     };
     static Texts texts(const MatchOutcome& match);
 
-    // Where things are drawn (side 0 is charset 1, on the left; k = 0..2 for the digits).
-    static QRect portraitRect(int side);
-    static QRect nameRect(int side);
-    static QRect sourceRect(int side);
+    // Where things are drawn (Charset 1 on the left; k = 0..2 for the digits).
+    static QRect portraitRect(CharsetSide side);
+    static QRect nameRect(CharsetSide side);
+    static QRect sourceRect(CharsetSide side);
     static QRect digitRect(int k);
     // A digit picture at the size the card shows it.
     static QImage digitImage(int id);

@@ -6,34 +6,15 @@
 #include "match/CheatFlags.h"
 #include "match/DrawTally.h"
 #include "match/HistoryModel.h"
+#include "match/MatchOutcome.h"
 #include "match/MatchSession.h"
 #include "match/StatTable.h"
 
 #include <QHash>
 #include <QString>
-#include <array>
 #include <memory>
 
 class RandomSource;
-
-// Everything one match is made of, as a value: what the window shows and nothing it has
-// to work out itself. Texts that come from the databank are already cut for display.
-struct MatchOutcome {
-    qsizetype pick1 = 0;
-    qsizetype pick2 = 0;
-    QString shown1; // LblChar1: the drawn name, or the text a cheat flag puts there
-    QString shown2; // LblChar2
-    std::array<int, 3> digitPictures{};
-    double percent = 0;
-    QString status;
-    QString gender1, gender2; // upper-cased, as shown
-    QString source1, source2;
-    QString name1, name2; // the drawn names, whole: the pictures are found by them
-};
-
-// What a screen reader says for a match: both names and the percentage as the window shows
-// them (a cheat text in place of a name, forced digits), "Zed and Erik: 87.8 percent.".
-QString spokenMatch(const MatchOutcome& match);
 
 // The session behind the main window: the two charsets it was handed, the per-pair table,
 // the history, the best and worst match and the cheat flags. generate() makes one match;
@@ -53,16 +34,16 @@ public:
     // keeps every match of the session.
     void clearHistory();
 
-    qsizetype set1Count() const { return m_charsets[0].size(); }
-    qsizetype set2Count() const { return m_charsets[1].size(); }
-    const Charset& charset(int side) const { return m_charsets[size_t(side)]; }
+    qsizetype set1Count() const { return m_charsets[CharsetSide::One].size(); }
+    qsizetype set2Count() const { return m_charsets[CharsetSide::Two].size(); }
+    const Charset& charset(CharsetSide side) const { return m_charsets[side]; }
     // The name of entry k of a side (empty outside it), decoded the first time it is asked
     // for and shared from then on: the history keeps the same text however often it is drawn.
-    QString name(int side, qsizetype k) const;
+    QString name(CharsetSide side, qsizetype k) const;
     // The whole databank line of entry k of a side, or an empty string.
-    QString line(int side, qsizetype k) const;
+    QString line(CharsetSide side, qsizetype k) const;
     // The index each side drew in the last match (0 before the first).
-    qsizetype pick(int side) const { return m_pick[side]; }
+    qsizetype pick(CharsetSide side) const { return m_pick[side]; }
 
     // A cheap copy of the table as it stands after the last rebuild or match.
     const StatTable& statTable() const { return m_statTable; }
@@ -76,19 +57,19 @@ public:
     const CheatFlags& cheatFlags() const { return m_cheatFlags; }
 
 private:
-    std::array<Charset, 2> m_charsets; // the whole lines, shared with the selector's
+    PerSide<Charset> m_charsets; // the whole lines, shared with the selector's
     // Names decoded so far, by entry; both sides share them when they share a charset.
-    std::array<std::shared_ptr<QHash<qsizetype, QString>>, 2> m_decoded{std::make_shared<QHash<qsizetype, QString>>(),
-                                                                        std::make_shared<QHash<qsizetype, QString>>()};
+    PerSide<std::shared_ptr<QHash<qsizetype, QString>>> m_decoded{std::make_shared<QHash<qsizetype, QString>>(),
+                                                                  std::make_shared<QHash<qsizetype, QString>>()};
     // Each side's positions in file order, made once per takeCharsets(): what a draw counts
     // in. Shared when both sides are one charset.
-    std::array<QList<qint32>, 2> m_fileOrder;
+    PerSide<QList<qint32>> m_fileOrder;
     QString m_set2OnlyName; // set when Charset 2 holds one name only
     bool m_ready = false;
     StatTable m_statTable;
     DrawTally m_drawTally;
     MatchSession m_session;
     HistoryModel m_history;
-    std::array<qsizetype, 2> m_pick{};
+    PerSide<qsizetype> m_pick;
     CheatFlags m_cheatFlags;
 };

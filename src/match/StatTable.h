@@ -32,9 +32,9 @@ public:
     // A table of charsets holding exactly these names, none with a "|" (tests and tools).
     StatTable(const QStringList& names1, const QStringList& names2);
 
-    qsizetype set1Count() const { return m_charsets[0].size(); }
-    qsizetype set2Count() const { return m_charsets[1].size(); }
-    const Charset& charset(CharsetSide side) const { return m_charsets[size_t(side)]; }
+    qsizetype set1Count() const { return m_charsets[CharsetSide::One].size(); }
+    qsizetype set2Count() const { return m_charsets[CharsetSide::Two].size(); }
+    const Charset& charset(CharsetSide side) const { return m_charsets[side]; }
     // The name of row i (side One) or column j (side Two), from 1 as the table counts.
     QString name(CharsetSide side, qsizetype k) const { return charset(side).name(k - 1); }
 
@@ -62,6 +62,6 @@ public:
 private:
     static quint64 key(qsizetype i, qsizetype j) { return (quint64(i) << 32) | quint64(j); }
 
-    std::array<Charset, 2> m_charsets;
+    PerSide<Charset> m_charsets;
     QHash<quint64, Pair> m_pairs;
 };

@@ -10,9 +10,9 @@
 namespace Look
 {
 
-QColor charsetColour(int side)
+QColor charsetColour(CharsetSide side)
 {
-    return side == 0 ? red : green;
+    return side == CharsetSide::One ? red : green;
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)

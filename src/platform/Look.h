@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/CharsetSide.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -33,8 +35,8 @@ inline const QColor lightGrey{192, 192, 192};
 inline const QColor white{255, 255, 255};
 inline const QColor black{0, 0, 0};
 
-// The colour of a charset's texts: red for charset 1 (side 0), green for charset 2.
-QColor charsetColour(int side);
+// The colour of a charset's texts: red for Charset 1, green for Charset 2.
+QColor charsetColour(CharsetSide side);
 
 // Texts, plain or in boxes and buttons, in one colour.
 void setTextColour(QWidget* widget, const QColor& colour);

@@ -35,8 +35,9 @@ DrawFairness::DrawFairness(const StatTable& table, const DrawTally& tally) : m_t
 {
     const ::Charset& one = table.charset(CharsetSide::One);
     const ::Charset& two = table.charset(CharsetSide::Two);
-    const std::array<QList<qint64>, 2> partners{partnerCounts(one, two), partnerCounts(two, one)};
-    m_pairsPossible = std::accumulate(partners[0].cbegin(), partners[0].cend(), qint64(0));
+    const PerSide<QList<qint64>> partners{partnerCounts(one, two), partnerCounts(two, one)};
+    const QList<qint64>& partners1 = partners[CharsetSide::One];
+    m_pairsPossible = std::accumulate(partners1.cbegin(), partners1.cend(), qint64(0));
 
     // Every possible pair is equally likely, so after M matches a pair is unseen with
     // chance (1 - q)^M and seen exactly once with chance M q (1 - q)^(M - 1), q = 1 / pairs.
@@ -64,11 +65,11 @@ DrawFairness::DrawFairness(const StatTable& table, const DrawTally& tally) : m_t
                          QCoreApplication::translate("DrawFairness", "tenth"), observed, expected,
                          qint64(std::ceil(kMinExpected * DrawTally::kBins)));
 
-    buildCharset(0, one, partners[0]);
-    buildCharset(1, two, partners[1]);
+    buildCharset(CharsetSide::One, one, partners[CharsetSide::One]);
+    buildCharset(CharsetSide::Two, two, partners[CharsetSide::Two]);
 }
 
-void DrawFairness::buildCharset(int side, const ::Charset& names, const QList<qint64>& partners)
+void DrawFairness::buildCharset(CharsetSide side, const ::Charset& names, const QList<qint64>& partners)
 {
     QList<qint64> drawn = m_tally.drawn(side);
     drawn.resize(names.size());
@@ -86,7 +87,7 @@ void DrawFairness::buildCharset(int side, const ::Charset& names, const QList<qi
     // The least likely character expects kMinExpected after pairs × kMinExpected / its partners.
     const qint64 needed =
         fewestPartners > 0 ? (qint64(kMinExpected) * m_pairsPossible + fewestPartners - 1) / fewestPartners : 0;
-    c.test = test(QCoreApplication::translate("DrawFairness", "Charset %1").arg(side + 1),
+    c.test = test(QCoreApplication::translate("DrawFairness", "Charset %1").arg(sideNumber(side)),
                   QCoreApplication::translate("DrawFairness", "character"), drawn, c.expected, needed);
 
     const auto bar = [&](qsizetype i) { return Bar{names.name(i), double(drawn.at(i)), c.expected.at(i)}; };
@@ -209,8 +210,8 @@ QString DrawFairness::riggedSentence() const
 
 QStringList DrawFairness::sentences() const
 {
-    QStringList lines{m_percentTest.sentence, pairsSentence(), m_charsets[0].test.sentence,
-                      m_charsets[1].test.sentence};
+    QStringList lines{m_percentTest.sentence, pairsSentence(), m_charsets[CharsetSide::One].test.sentence,
+                      m_charsets[CharsetSide::Two].test.sentence};
     if (const QString rigged = riggedSentence(); !rigged.isEmpty())
         lines << rigged;
     return lines;

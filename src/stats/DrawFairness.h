@@ -76,8 +76,7 @@ public:
     double expectedPairsSeen() const { return m_expectedSeen; }
     double expectedPairsRepeated() const { return m_expectedRepeated; }
 
-    // side 0 is Charset 1.
-    const Charset& charset(int side) const { return m_charsets[side]; }
+    const Charset& charset(CharsetSide side) const { return m_charsets[side]; }
 
     QString pairsSentence() const;
     QString riggedSentence() const; // empty when no match was rigged
@@ -90,7 +89,7 @@ public:
     static QString pText(double p);
 
 private:
-    void buildCharset(int side, const ::Charset& names, const QList<qint64>& partners);
+    void buildCharset(CharsetSide side, const ::Charset& names, const QList<qint64>& partners);
     Test test(const QString& subject, const QString& cell, const QList<qint64>& observed, const QList<double>& expected,
               qint64 matchesNeeded) const;
 
@@ -101,5 +100,5 @@ private:
     double m_expectedSeen = 0;
     double m_expectedRepeated = 0;
     Test m_percentTest;
-    std::array<Charset, 2> m_charsets;
+    PerSide<Charset> m_charsets;
 };

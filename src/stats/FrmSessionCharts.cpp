@@ -164,7 +164,7 @@ QChartView* percentChart(QWidget* parent, const DrawFairness& f)
     return barChart(parent, "ChtPercent", title, categories, bars, expected, false);
 }
 
-QChartView* charsetChart(QWidget* parent, const DrawFairness& f, int side)
+QChartView* charsetChart(QWidget* parent, const DrawFairness& f, CharsetSide side)
 {
     const DrawFairness::Charset& c = f.charset(side);
     QStringList labels;
@@ -176,13 +176,14 @@ QChartView* charsetChart(QWidget* parent, const DrawFairness& f, int side)
         expected.values << bar.expected;
     }
     QString title = FrmSessionCharts::tr("Charset %1: %2 characters")
-                        .arg(QString::number(side + 1), numberText(qint64(c.characters)));
+                        .arg(QString::number(sideNumber(side)), numberText(qint64(c.characters)));
     if (c.summarised > 0) {
         title += FrmSessionCharts::tr(", the %1 most and least drawn; the other %2 drawn %3 to %4 times")
                      .arg(QString::number(DrawFairness::kShownEach), numberText(qint64(c.summarised)),
                           numberText(c.summarisedMinDrawn), numberText(c.summarisedMaxDrawn));
     }
-    return barChart(parent, side == 0 ? "ChtCharset1" : "ChtCharset2", title, labels, {drawn}, expected, true);
+    return barChart(parent, side == CharsetSide::One ? "ChtCharset1" : "ChtCharset2", title, labels, {drawn}, expected,
+                    true);
 }
 
 } // namespace
@@ -222,8 +223,8 @@ FrmSessionCharts::FrmSessionCharts(const DrawFairness& fairness, QWidget* parent
     m_fairness->setAccessibleDescription(m_fairness->text());
     grid->addWidget(m_fairness, 1, 1);
 
-    grid->addWidget(charsetChart(this, fairness, 0), 2, 0, 1, 2);
-    grid->addWidget(charsetChart(this, fairness, 1), 3, 0, 1, 2);
+    grid->addWidget(charsetChart(this, fairness, CharsetSide::One), 2, 0, 1, 2);
+    grid->addWidget(charsetChart(this, fairness, CharsetSide::Two), 3, 0, 1, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     for (int row = 1; row <= 3; ++row)

@@ -15,7 +15,7 @@ QString build(const StatTable& table, CharsetSide charset, qsizetype k)
     if (k < 1 || k > own)
         return {};
     const QString name = table.name(charset, k);
-    const CharsetSide partnerSide = bySet1 ? CharsetSide::Two : CharsetSide::One;
+    const CharsetSide partnerSide = otherSide(charset);
     const qsizetype partners = bySet1 ? table.set2Count() : table.set1Count();
 
     // One line per partner, the same words each time.

@@ -374,7 +374,7 @@ void TstAccess::escapeClosesLikeTheCloseBox()
     activate(sel);
     QSignalSpy closedByBox(sel, &frmSelektor::closedByCloseBox);
     QSignalSpy chosen(sel, &frmSelektor::charsetsChosen);
-    sel->setList(0)->setFocus(Qt::TabFocusReason);
+    sel->setList(CharsetSide::One)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     // The selector's close box hides it and hands nothing over.
     QVERIFY(!sel->isVisible());
@@ -389,7 +389,7 @@ void TstAccess::enterOnANameOpensItsBio()
     rig.loadAndSelectAll(QStringLiteral(TANDEMIX_FIXTURES "/match/small.db"));
     frmSelektor* sel = rig.window->existingSelector();
     activate(sel);
-    QListView* names = sel->nameList(1);
+    QListView* names = sel->nameList(CharsetSide::Two);
     names->setFocus(Qt::TabFocusReason);
     // The usual list keys move through the names; Enter opens the bio of the current one.
     QTest::keyClick(names, Qt::Key_End);
@@ -430,8 +430,8 @@ void TstAccess::everyControlHasANameAndRole()
     QCOMPARE(spoken(rig.control(QStringLiteral("Generate"))), QStringLiteral("Generate!!"));
     QCOMPARE(spoken(rig.control(QStringLiteral("CmdSelectChars"))), QStringLiteral("Select Charsets"));
     QCOMPARE(spoken(rig.control(QStringLiteral("CmdCheatEnable"))), QStringLiteral("Enable Cheatcode!"));
-    QCOMPARE(spoken(sel->nameList(1)), QStringLiteral("Charset 2 characters"));
-    QCOMPARE(accessible(sel->nameList(1))->role(), QAccessible::List);
+    QCOMPARE(spoken(sel->nameList(CharsetSide::Two)), QStringLiteral("Charset 2 characters"));
+    QCOMPARE(accessible(sel->nameList(CharsetSide::Two))->role(), QAccessible::List);
 }
 
 void TstAccess::eachThingIsReadOnce_data()

@@ -85,9 +85,9 @@ frmSelektor* selectorWithSmallDatabank(Rig& rig)
     return sel;
 }
 
-void selectSet(frmSelektor* sel, int SetNum, int row)
+void selectSet(frmSelektor* sel, CharsetSide side, int row)
 {
-    QListView* sets = sel->setList(SetNum);
+    QListView* sets = sel->setList(side);
     sets->selectionModel()->select(sets->model()->index(row, 0), QItemSelectionModel::Select);
 }
 
@@ -129,10 +129,10 @@ int litPixels(const QImage& image, const QRect& area, int red = 0)
 MatchOutcome cardMatch(const QString& name1, const QString& name2, std::array<int, 3> digits = {3, 6, 10})
 {
     MatchOutcome m;
-    m.name1 = m.shown1 = name1;
-    m.name2 = m.shown2 = name2;
-    m.source1 = QStringLiteral("Grimm");
-    m.source2 = QStringLiteral("Wonderland");
+    m.sides[CharsetSide::One].name = m.sides[CharsetSide::One].shown = name1;
+    m.sides[CharsetSide::Two].name = m.sides[CharsetSide::Two].shown = name2;
+    m.sides[CharsetSide::One].source = QStringLiteral("Grimm");
+    m.sides[CharsetSide::Two].source = QStringLiteral("Wonderland");
     m.digitPictures = digits;
     return m;
 }
@@ -340,14 +340,16 @@ void TstMainWindow::throughSelector()
     sel->CmdClose_Click();
     QVERIFY(!sel->isVisible());
     QCOMPARE(w.status(), QStringLiteral("Ready to go!  Press 'GENERATE' now!"));
-    QCOMPARE(w.engine().charset(0).names(), (QStringList{QStringLiteral("Ann-Marie O'Neil"), QStringLiteral("Bob")}));
-    QCOMPARE(w.engine().charset(1).names(), (QStringList{QStringLiteral("Cruella"), QStringLiteral("Dracula")}));
+    QCOMPARE(w.engine().charset(CharsetSide::One).names(),
+             (QStringList{QStringLiteral("Ann-Marie O'Neil"), QStringLiteral("Bob")}));
+    QCOMPARE(w.engine().charset(CharsetSide::Two).names(),
+             (QStringList{QStringLiteral("Cruella"), QStringLiteral("Dracula")}));
 
     // Decided: the window keeps its own copy. Changing the sets in the selector without OK
     // leaves the drawn name with its own details.
     set1->selectionModel()->clearSelection();
     set1->selectionModel()->select(set1->model()->index(1, 0), QItemSelectionModel::Select);
-    QCOMPARE(sel->charset(0).names().first(), QStringLiteral("Cruella"));
+    QCOMPARE(sel->charset(CharsetSide::One).names().first(), QStringLiteral("Cruella"));
     rig.match(matchDraws(1, 2, 3, 1, 2, 0, 2));
     QCOMPARE(rig.text(QStringLiteral("LblChar1")), QStringLiteral("Bob"));
     QCOMPARE(rig.text(QStringLiteral("LblSrc1")), QStringLiteral("Source Bob"));
@@ -359,9 +361,9 @@ void TstMainWindow::selectAllBeforeQueuedOk()
 {
     Rig rig;
     frmSelektor* sel = selectorWithSmallDatabank(rig);
-    selectSet(sel, 0, 0);
-    selectSet(sel, 1, 1);
-    QCOMPARE(sel->charset(0).size(), 2);
+    selectSet(sel, CharsetSide::One, 0);
+    selectSet(sel, CharsetSide::Two, 1);
+    QCOMPARE(sel->charset(CharsetSide::One).size(), 2);
     // A click on OK! that is already waiting when Select ALL runs.
     auto* ok = sel->findChild<QPushButton*>(QStringLiteral("CmdClose"));
     const QPointF at = QRectF(ok->rect()).center();
@@ -372,8 +374,8 @@ void TstMainWindow::selectAllBeforeQueuedOk()
     sel->findChild<QPushButton*>(QStringLiteral("CmdAll1"))->click();
     QTRY_VERIFY(!sel->isVisible());
     // The main window took the charset the selector shows: all four names.
-    QCOMPARE(sel->charset(0).size(), 4);
-    QCOMPARE(rig.window->engine().charset(0).names(), sel->charset(0).names());
+    QCOMPARE(sel->charset(CharsetSide::One).size(), 4);
+    QCOMPARE(rig.window->engine().charset(CharsetSide::One).names(), sel->charset(CharsetSide::One).names());
     QCOMPARE(rig.text(QStringLiteral("LblChar1")), QStringLiteral("Number of Set 1 characters: 4"));
 }
 
@@ -409,8 +411,8 @@ void TstMainWindow::digitsAndPercent()
     QCOMPARE(rig.text(QStringLiteral("LblGender1")), QStringLiteral("MALE"));
     QCOMPARE(rig.text(QStringLiteral("LblGender2")), QStringLiteral("FEMALE"));
     QCOMPARE(rig.text(QStringLiteral("LblSrc2")), QStringLiteral("Source Cruella"));
-    QCOMPARE(w.engine().pick(0), 1);
-    QCOMPARE(w.engine().pick(1), 0);
+    QCOMPARE(w.engine().pick(CharsetSide::One), 1);
+    QCOMPARE(w.engine().pick(CharsetSide::Two), 0);
     QCOMPARE(rig.random.drawn(), 6);
     auto* view = rig.control<QTableView>(QStringLiteral("LstHistory"));
     // The list shows new lines a moment later, together.
@@ -567,15 +569,15 @@ void TstMainWindow::pictures()
     rig.standardCharsets();
 
     rig.match(matchDraws(1, 2, 3, 0, 2, 0, 2));
-    QCOMPARE(rig.window->characterPicture(0), dir + QStringLiteral("/ann.JPG"));
-    QCOMPARE(rig.window->characterPicture(1), dir + QStringLiteral("/CRUELLA.jpg"));
+    QCOMPARE(rig.window->characterPicture(CharsetSide::One), dir + QStringLiteral("/ann.JPG"));
+    QCOMPARE(rig.window->characterPicture(CharsetSide::Two), dir + QStringLiteral("/CRUELLA.jpg"));
     const QImage before = rig.control<QLabel>(QStringLiteral("imgChar11"))->pixmap().toImage();
     QVERIFY(!before.isNull());
 
     // Bob has no picture: the fallback. Dracula's is corrupt: Cruella's stays.
     rig.match(matchDraws(1, 2, 3, 1, 2, 1, 2));
-    QCOMPARE(rig.window->characterPicture(0), dir + QStringLiteral("/noimage.jpg"));
-    QCOMPARE(rig.window->characterPicture(1), dir + QStringLiteral("/CRUELLA.jpg"));
+    QCOMPARE(rig.window->characterPicture(CharsetSide::One), dir + QStringLiteral("/noimage.jpg"));
+    QCOMPARE(rig.window->characterPicture(CharsetSide::Two), dir + QStringLiteral("/CRUELLA.jpg"));
     QCOMPARE(rig.control<QLabel>(QStringLiteral("imgChar11"))->pixmap().toImage(), before);
     QCOMPARE(rig.window->engine().session().matchCount(), 2);
 }
@@ -666,11 +668,11 @@ void TstMainWindow::bioOnDoubleClickSelectsInSelector()
 {
     Rig rig;
     frmSelektor* sel = selectorWithSmallDatabank(rig);
-    selectSet(sel, 0, 0);
-    selectSet(sel, 1, 1);
+    selectSet(sel, CharsetSide::One, 0);
+    selectSet(sel, CharsetSide::Two, 1);
     sel->CmdClose_Click();
     rig.match(matchDraws(1, 2, 3, 1, 2, 0, 2));
-    QListView* names1 = sel->nameList(0);
+    QListView* names1 = sel->nameList(CharsetSide::One);
 
     QTest::mouseDClick(rig.control(QStringLiteral("LblChar1")), Qt::LeftButton);
     // The selector's list now shows the drawn character, as its own double-click would.
@@ -683,7 +685,7 @@ void TstMainWindow::bioOnDoubleClickSelectsInSelector()
     delete sel->bioWindow();
 
     QTest::mouseDClick(rig.control(QStringLiteral("LblChar2")), Qt::LeftButton);
-    QCOMPARE(sel->nameList(1)->currentIndex().row(), 0);
+    QCOMPARE(sel->nameList(CharsetSide::Two)->currentIndex().row(), 0);
     QCOMPARE(sel->UseSet2, 1);
     QCOMPARE(sel->bioWindow()->windowTitle(), QStringLiteral("All about Cruella"));
     delete sel->bioWindow();
@@ -1093,10 +1095,11 @@ void TstMainWindow::cardLayout()
     const QImage image = card.render(cardMatch(QStringLiteral("Gretel"), QStringLiteral("Alice"), {3, 6, 10}));
     QCOMPARE(image.size(), QSize(1200, 630));
     // Each portrait on its own side, stretched over its box.
-    for (const QPoint& at : {MatchCard::portraitRect(0).center(), MatchCard::portraitRect(0).topLeft() + QPoint(4, 4)})
+    for (const QPoint& at : {MatchCard::portraitRect(CharsetSide::One).center(),
+                             MatchCard::portraitRect(CharsetSide::One).topLeft() + QPoint(4, 4)})
         QVERIFY(closeTo(image.pixel(at), Qt::yellow));
-    for (const QPoint& at :
-         {MatchCard::portraitRect(1).center(), MatchCard::portraitRect(1).bottomRight() - QPoint(4, 4)})
+    for (const QPoint& at : {MatchCard::portraitRect(CharsetSide::Two).center(),
+                             MatchCard::portraitRect(CharsetSide::Two).bottomRight() - QPoint(4, 4)})
         QVERIFY(closeTo(image.pixel(at), Qt::blue));
     // The digits 3, 6, 0 as the window's digit pictures show them, pixel for pixel (the
     // decimal point aside, drawn over the middle digit's corner).
@@ -1113,10 +1116,10 @@ void TstMainWindow::cardLayout()
     QVERIFY(litPixels(eight, MatchCard::digitRect(0), 160) > litPixels(one, MatchCard::digitRect(0), 160) + 1000);
     // Names in the charset colours.
     bool red = false, green = false;
-    for (int x = MatchCard::nameRect(0).left(); x <= MatchCard::nameRect(0).right(); ++x)
-        red = red || closeTo(image.pixel(x, MatchCard::nameRect(0).center().y()), Qt::red);
-    for (int x = MatchCard::nameRect(1).left(); x <= MatchCard::nameRect(1).right(); ++x)
-        green = green || closeTo(image.pixel(x, MatchCard::nameRect(1).center().y()), Qt::green);
+    for (int x = MatchCard::nameRect(CharsetSide::One).left(); x <= MatchCard::nameRect(CharsetSide::One).right(); ++x)
+        red = red || closeTo(image.pixel(x, MatchCard::nameRect(CharsetSide::One).center().y()), Qt::red);
+    for (int x = MatchCard::nameRect(CharsetSide::Two).left(); x <= MatchCard::nameRect(CharsetSide::Two).right(); ++x)
+        green = green || closeTo(image.pixel(x, MatchCard::nameRect(CharsetSide::Two).center().y()), Qt::green);
     QVERIFY(red && green);
 }
 
@@ -1133,15 +1136,15 @@ void TstMainWindow::cardFallbackPicture()
     // No picture, and a picture that does not decode: both show the fallback.
     for (const QString& name : {QStringLiteral("Nobody Pictured"), QStringLiteral("Gretel")}) {
         const QImage image = card.render(cardMatch(name, QStringLiteral("Alice")));
-        QVERIFY(closeTo(image.pixel(MatchCard::portraitRect(0).center()), Qt::magenta));
-        QVERIFY(closeTo(image.pixel(MatchCard::portraitRect(1).center()), Qt::blue));
+        QVERIFY(closeTo(image.pixel(MatchCard::portraitRect(CharsetSide::One).center()), Qt::magenta));
+        QVERIFY(closeTo(image.pixel(MatchCard::portraitRect(CharsetSide::Two).center()), Qt::blue));
     }
     // Without even the fallback the card is still drawn, the box left dark.
     QFile::remove(rig.images.filePath(QStringLiteral("noimage.jpg")));
     rig.pictures.setImageFolders({rig.images.path()});
     const QImage image = card.render(cardMatch(QStringLiteral("Nobody Pictured"), QStringLiteral("Alice")));
     QCOMPARE(image.size(), QSize(1200, 630));
-    QCOMPARE(image.pixel(MatchCard::portraitRect(0).center()) & 0xFFFFFF, 0u);
+    QCOMPARE(image.pixel(MatchCard::portraitRect(CharsetSide::One).center()) & 0xFFFFFF, 0u);
 }
 
 void TstMainWindow::cardElidesLongNames()
@@ -1152,20 +1155,21 @@ void TstMainWindow::cardElidesLongNames()
     // Georgian has no glyphs in Liberation Sans: the fallback face draws it.
     const QString georgian = QStringLiteral("\u10E5\u10D4\u10D7\u10D4\u10D5\u10D0\u10DC\u10D8");
     MatchOutcome m = cardMatch(longName, georgian);
-    m.source1 = longSource;
+    m.sides[CharsetSide::One].source = longSource;
     const MatchCard::Texts texts = MatchCard::texts(m);
-    QVERIFY(texts.names[0].endsWith(u'\u2026'));
-    QVERIFY(texts.names[0].size() < 100);
-    QVERIFY(texts.sources[0].endsWith(u'\u2026'));
-    QCOMPARE(texts.names[1], georgian);
+    QVERIFY(texts.names[CharsetSide::One].endsWith(u'\u2026'));
+    QVERIFY(texts.names[CharsetSide::One].size() < 100);
+    QVERIFY(texts.sources[CharsetSide::One].endsWith(u'\u2026'));
+    QCOMPARE(texts.names[CharsetSide::Two], georgian);
     const QImage image = MatchCard(&rig.pictures).render(m);
     // Nothing spills out of the name's place: the gap between the two columns stays black,
     // and the long name reaches close to its right edge.
-    const QRect name = MatchCard::nameRect(0);
-    const QRect gap(name.right() + 14, name.top(), MatchCard::nameRect(1).left() - name.right() - 28, name.height());
+    const QRect name = MatchCard::nameRect(CharsetSide::One);
+    const QRect gap(name.right() + 14, name.top(), MatchCard::nameRect(CharsetSide::Two).left() - name.right() - 28,
+                    name.height());
     QCOMPARE(litPixels(image, gap), 0);
     QVERIFY(litPixels(image, QRect(name.right() - 40, name.top(), 40, name.height())) > 0);
-    QVERIFY(litPixels(image, MatchCard::nameRect(1)) > 200);
+    QVERIFY(litPixels(image, MatchCard::nameRect(CharsetSide::Two)) > 200);
 }
 
 // A Name or Source of 32,000 combining marks stacks them all on one letter: the card lays out
@@ -1175,19 +1179,20 @@ void TstMainWindow::cardCutsNamesOfMarks()
     Rig rig;
     const QString marks = QStringLiteral("a") + QString(32000, QChar(0x0301));
     MatchOutcome m = cardMatch(marks, QStringLiteral("Alice"));
-    m.source1 = QString(32000, QChar(0x0308));
+    m.sides[CharsetSide::One].source = QString(32000, QChar(0x0308));
     const MatchCard::Texts texts = MatchCard::texts(m);
-    for (const auto& [shown, whole] : {std::pair{texts.names[0], marks}, std::pair{texts.sources[0], m.source1}}) {
+    for (const auto& [shown, whole] : {std::pair{texts.names[CharsetSide::One], marks},
+                                       std::pair{texts.sources[CharsetSide::One], m.sides[CharsetSide::One].source}}) {
         QVERIFY(shown.endsWith(u'\u2026'));
         QVERIFY2(shown.size() < 1000, qPrintable(QString::number(shown.size())));
         QVERIFY(whole.startsWith(shown.chopped(1)));
     }
     MatchCard card(&rig.pictures);
     const QImage image = card.render(m);
-    QVERIFY(litPixels(image, MatchCard::nameRect(0)) > 0);
+    QVERIFY(litPixels(image, MatchCard::nameRect(CharsetSide::One)) > 0);
     MatchOutcome cut = m;
-    cut.shown1 = texts.names[0];
-    cut.source1 = texts.sources[0];
+    cut.sides[CharsetSide::One].shown = texts.names[CharsetSide::One];
+    cut.sides[CharsetSide::One].source = texts.sources[CharsetSide::One];
     QCOMPARE(card.render(cut), image);
 }
 
@@ -1317,8 +1322,8 @@ void TstMainWindow::saveDialogsStartWhereUserCanWrite()
     }
     QVERIFY(expected != DataPaths::samplesFolder());
     rig.loadAndSelectAll(path);
-    const qsizetype n1 = rig.window->existingSelector()->charset(0).size();
-    const qsizetype n2 = rig.window->existingSelector()->charset(1).size();
+    const qsizetype n1 = rig.window->existingSelector()->charset(CharsetSide::One).size();
+    const qsizetype n2 = rig.window->existingSelector()->charset(CharsetSide::Two).size();
     rig.match(matchDraws(3, 6, 10, 0, n1, 1, n2));
     rig.prompter.clearAsked();
     rig.prompter.cancel();

@@ -284,7 +284,7 @@ void TstMarkup::markupShowsAsWritten()
     QVERIFY(QFile::copy(QStringLiteral(TANDEMIX_FIXTURES "/hostile/markup.db"), db));
     rig.loadAndSelectAll(db);
     QVERIFY(rig.prompter.messages().isEmpty());
-    const QStringList order = rig.window->engine().charset(0).names();
+    const QStringList order = rig.window->engine().charset(CharsetSide::One).names();
     QCOMPARE(order.size(), kNames.size());
 
     // Three matches show every name on one side or the other.
@@ -386,12 +386,13 @@ void TstMarkup::markupShowsAsWritten()
         for (int k = 0; k < kNames.size(); ++k) {
             MatchOutcome m;
             m.digitPictures = {1, 2, 3};
-            m.name1 = m.shown1 = kNames[k];
-            m.name2 = m.shown2 = kNames[(k + 1) % kNames.size()];
-            m.source1 = kSources[k];
-            m.source2 = kSources[(k + 1) % kSources.size()];
+            m.sides[CharsetSide::One].name = m.sides[CharsetSide::One].shown = kNames[k];
+            m.sides[CharsetSide::Two].name = m.sides[CharsetSide::Two].shown = kNames[(k + 1) % kNames.size()];
+            m.sides[CharsetSide::One].source = kSources[k];
+            m.sides[CharsetSide::Two].source = kSources[(k + 1) % kSources.size()];
             const MatchCard::Texts t = MatchCard::texts(m);
-            seen.texts << t.names[0] << t.names[1] << t.sources[0] << t.sources[1];
+            seen.texts << t.names[CharsetSide::One] << t.names[CharsetSide::Two] << t.sources[CharsetSide::One]
+                       << t.sources[CharsetSide::Two];
             QVERIFY(!MatchCard(&rig.pictures).render(m).isNull());
         }
     }

@@ -97,14 +97,14 @@ void TstBatch::init()
     frmSelektor* selector = m_main->selector();
     m_rig->prompter.answer(QStringLiteral(TANDEMIX_FIXTURES "/batch-small.db"));
     selector->CmdLoadDb_Click();
-    QListView* sets1 = selector->setList(0);
-    QListView* sets2 = selector->setList(1);
+    QListView* sets1 = selector->setList(CharsetSide::One);
+    QListView* sets2 = selector->setList(CharsetSide::Two);
     sets1->selectionModel()->select(sets1->model()->index(0, 0), QItemSelectionModel::Select);
     sets2->selectionModel()->select(sets2->model()->index(1, 0), QItemSelectionModel::Select);
     selector->CmdClose_Click();
-    QCOMPARE(m_main->engine().charset(0).names(),
+    QCOMPARE(m_main->engine().charset(CharsetSide::One).names(),
              QStringList({QStringLiteral("Ann Archer"), QStringLiteral("Bob Baker")}));
-    QCOMPARE(m_main->engine().charset(1).names(),
+    QCOMPARE(m_main->engine().charset(CharsetSide::Two).names(),
              QStringList({QStringLiteral("Cid Crane"), QStringLiteral("Dee Dunn")}));
 
     m_batch = new FrmBatch(*m_main, m_main);

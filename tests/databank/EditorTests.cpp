@@ -613,9 +613,9 @@ void TstEditor::savedDatabankLoadsInTheSelector()
     QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("CmdAddSet")), Qt::LeftButton);
     QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("CmdSave")), Qt::LeftButton);
     // Added after the set chosen, the first.
-    QCOMPARE(rowsOf(selector.setList(0)),
+    QCOMPARE(rowsOf(selector.setList(CharsetSide::One)),
              (QStringList{QStringLiteral("[Heroes]"), QStringLiteral("[Monsters]"), QStringLiteral("[Villains]")}));
-    QCOMPARE(rowsOf(selector.setList(1)), rowsOf(selector.setList(0)));
+    QCOMPARE(rowsOf(selector.setList(CharsetSide::Two)), rowsOf(selector.setList(CharsetSide::One)));
     QVERIFY(m_prompter.messages().isEmpty());
 
     // One editor at a time: the menu brings it forward.

@@ -179,11 +179,12 @@ void TstSelector::startsEmptyWithDesignedLayout()
 
     QCOMPARE(w().windowTitle(), QStringLiteral("Tandemix Character Selector V2.1 "));
     QCOMPARE(w().size(), QSize(701, 216));
-    for (int n = 0; n < 2; ++n) {
+    for (const CharsetSide side : kBothSides) {
+        const int n = int(sideIndex(side));
         QCOMPARE(countText(n), QStringLiteral("Total Characters:"));
         QVERIFY(w().findChild<QRadioButton*>(QStringLiteral("OptBoth%1").arg(n))->isChecked());
-        QCOMPARE(w().setList(n)->model()->rowCount(), 0);
-        QCOMPARE(w().nameList(n)->model()->rowCount(), 0);
+        QCOMPARE(w().setList(side)->model()->rowCount(), 0);
+        QCOMPARE(w().nameList(side)->model()->rowCount(), 0);
     }
     QCOMPARE(w().findChild<QPushButton*>(QStringLiteral("CmdLoadDb"))->text(), QStringLiteral("Load CharDB..."));
     QCOMPARE(w().findChild<QPushButton*>(QStringLiteral("CmdClose"))->text(), QStringLiteral("OK!"));
@@ -275,32 +276,34 @@ void TstSelector::openDialogStartsInSamplesThenLastFolder()
 void TstSelector::clickingSetsTogglesAndRebuilds()
 {
     load(fixture(QStringLiteral("twosets.db")));
-    QCOMPARE(rowsOf(w().setList(0)), (QStringList{QStringLiteral("[Sea Tales]"), QStringLiteral("[Forest Tales]")}));
-    QCOMPARE(rowsOf(w().setList(1)), rowsOf(w().setList(0)));
+    QCOMPARE(rowsOf(w().setList(CharsetSide::One)),
+             (QStringList{QStringLiteral("[Sea Tales]"), QStringLiteral("[Forest Tales]")}));
+    QCOMPARE(rowsOf(w().setList(CharsetSide::Two)), rowsOf(w().setList(CharsetSide::One)));
 
-    clickRow(w().setList(0), 0);
-    QCOMPARE(rowsOf(w().nameList(0)),
+    clickRow(w().setList(CharsetSide::One), 0);
+    QCOMPARE(rowsOf(w().nameList(CharsetSide::One)),
              (QStringList{QStringLiteral("ariel"), QStringLiteral("Moby Dick"), QStringLiteral("Nemo")}));
     QCOMPARE(countText(0), QStringLiteral("Total Characters: 3"));
 
     // Both sets: one alphabetical list, lower case among upper, duplicates kept.
-    clickRow(w().setList(0), 1);
-    QCOMPARE(rowsOf(w().nameList(0)),
+    clickRow(w().setList(CharsetSide::One), 1);
+    QCOMPARE(rowsOf(w().nameList(CharsetSide::One)),
              (QStringList{QStringLiteral("Alice"), QStringLiteral("ariel"), QStringLiteral("Bambi"),
                           QStringLiteral("Moby Dick"), QStringLiteral("Nemo"), QStringLiteral("Nemo"),
                           QStringLiteral("Zorro")}));
-    QCOMPARE(w().charset(0).names(), rowsOf(w().nameList(0)));
-    QCOMPARE(w().charset(0).wholeLines().at(4), QStringLiteral("Nemo|Another Nemo, same name.|Forest Edition|F "));
+    QCOMPARE(w().charset(CharsetSide::One).names(), rowsOf(w().nameList(CharsetSide::One)));
+    QCOMPARE(w().charset(CharsetSide::One).wholeLines().at(4),
+             QStringLiteral("Nemo|Another Nemo, same name.|Forest Edition|F "));
     QCOMPARE(countText(0), QStringLiteral("Total Characters: 7"));
 
-    clickRow(w().setList(0), 0); // a second click deselects
-    QCOMPARE(rowsOf(w().nameList(0)), (QStringList{QStringLiteral("Alice"), QStringLiteral("Bambi"),
-                                                   QStringLiteral("Nemo"), QStringLiteral("Zorro")}));
+    clickRow(w().setList(CharsetSide::One), 0); // a second click deselects
+    QCOMPARE(rowsOf(w().nameList(CharsetSide::One)), (QStringList{QStringLiteral("Alice"), QStringLiteral("Bambi"),
+                                                                  QStringLiteral("Nemo"), QStringLiteral("Zorro")}));
     QCOMPARE(countText(1), QStringLiteral("Total Characters:")); // charset 2 untouched
 
     // The same set may serve both charsets.
-    clickRow(w().setList(1), 1);
-    QCOMPARE(w().charset(1).wholeLines(), w().charset(0).wholeLines());
+    clickRow(w().setList(CharsetSide::Two), 1);
+    QCOMPARE(w().charset(CharsetSide::Two).wholeLines(), w().charset(CharsetSide::One).wholeLines());
 }
 
 void TstSelector::genderFilters_data()
@@ -325,33 +328,33 @@ void TstSelector::genderFilters()
 {
     QFETCH(QString, option);
     load(fixture(QStringLiteral("twosets.db")));
-    for (int n = 0; n < 2; ++n) {
-        click(n == 0 ? "CmdAll1" : "CmdAll2");
-        QTest::mouseClick(w().findChild<QRadioButton*>(option + QString::number(n)), Qt::LeftButton);
-        QTEST(rowsOf(w().nameList(n)), "names");
-        QCOMPARE(w().filter(n), option == u"OptMale"     ? GenderFilter::Males
-                                : option == u"OptFemale" ? GenderFilter::Females
-                                                         : GenderFilter::Both);
+    for (const CharsetSide side : kBothSides) {
+        click(side == CharsetSide::One ? "CmdAll1" : "CmdAll2");
+        QTest::mouseClick(w().findChild<QRadioButton*>(option + QString::number(sideIndex(side))), Qt::LeftButton);
+        QTEST(rowsOf(w().nameList(side)), "names");
+        QCOMPARE(w().filter(side), option == u"OptMale"     ? GenderFilter::Males
+                                   : option == u"OptFemale" ? GenderFilter::Females
+                                                            : GenderFilter::Both);
     }
 }
 
 void TstSelector::optionInEitherFrameRebuildsBoth()
 {
     load(fixture(QStringLiteral("twosets.db")));
-    clickRow(w().setList(0), 0);
-    QCOMPARE(w().charset(0).size(), 3);
+    clickRow(w().setList(CharsetSide::One), 0);
+    QCOMPARE(w().charset(CharsetSide::One).size(), 3);
 
     // A new load replaces the set lists but leaves the charsets as they were built.
     load(fixture(QStringLiteral("another.db")));
-    QCOMPARE(rowsOf(w().setList(0)), QStringList{QStringLiteral("[Myths]")});
-    QVERIFY(w().setList(0)->selectionModel()->selection().isEmpty());
-    QCOMPARE(rowsOf(w().nameList(0)),
+    QCOMPARE(rowsOf(w().setList(CharsetSide::One)), QStringList{QStringLiteral("[Myths]")});
+    QVERIFY(w().setList(CharsetSide::One)->selectionModel()->selection().isEmpty());
+    QCOMPARE(rowsOf(w().nameList(CharsetSide::One)),
              (QStringList{QStringLiteral("ariel"), QStringLiteral("Moby Dick"), QStringLiteral("Nemo")}));
     QCOMPARE(countText(0), QStringLiteral("Total Characters: 3"));
 
     // Charset 2's frame rebuilds charset 1 too, from the new table and no selection.
     QTest::mouseClick(w().findChild<QRadioButton*>(QStringLiteral("OptFemale1")), Qt::LeftButton);
-    QCOMPARE(w().nameList(0)->model()->rowCount(), 0);
+    QCOMPARE(w().nameList(CharsetSide::One)->model()->rowCount(), 0);
     QCOMPARE(countText(0), QStringLiteral("Total Characters: 0"));
     QCOMPARE(countText(1), QStringLiteral("Total Characters: 0"));
     QVERIFY(w().findChild<QRadioButton*>(QStringLiteral("OptBoth0"))->isChecked());
@@ -381,48 +384,48 @@ void TstSelector::selectAllEqualsClickingEverySet()
     QTest::mouseClick(w().findChild<QRadioButton*>(QStringLiteral("OptMale0")), Qt::LeftButton);
     QTest::mouseClick(w().findChild<QRadioButton*>(QStringLiteral("OptMale1")), Qt::LeftButton);
     click("CmdAll1");
-    QVERIFY(w().setList(0)->isVisible());
-    QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 120);
+    QVERIFY(w().setList(CharsetSide::One)->isVisible());
+    QCOMPARE(w().setList(CharsetSide::One)->selectionModel()->selectedRows().size(), 120);
 
     // The same selection, one set at a time, rebuilding after each.
-    QItemSelectionModel* sel2 = w().setList(1)->selectionModel();
+    QItemSelectionModel* sel2 = w().setList(CharsetSide::Two)->selectionModel();
     for (int r = 0; r < 120; ++r)
-        sel2->select(w().setList(1)->model()->index(r, 0), QItemSelectionModel::Toggle);
-    QVERIFY(w().charset(0).size() > 400);
-    QCOMPARE(w().charset(0).wholeLines(), w().charset(1).wholeLines());
-    QCOMPARE(rowsOf(w().nameList(0)), rowsOf(w().nameList(1)));
-    QCOMPARE(countText(0), QStringLiteral("Total Characters: %1").arg(w().charset(0).size()));
+        sel2->select(w().setList(CharsetSide::Two)->model()->index(r, 0), QItemSelectionModel::Toggle);
+    QVERIFY(w().charset(CharsetSide::One).size() > 400);
+    QCOMPARE(w().charset(CharsetSide::One).wholeLines(), w().charset(CharsetSide::Two).wholeLines());
+    QCOMPARE(rowsOf(w().nameList(CharsetSide::One)), rowsOf(w().nameList(CharsetSide::Two)));
+    QCOMPARE(countText(0), QStringLiteral("Total Characters: %1").arg(w().charset(CharsetSide::One).size()));
 
     click("CmdNone1");
-    QVERIFY(w().setList(0)->selectionModel()->selection().isEmpty());
-    QCOMPARE(w().charset(0).size(), 0);
-    QCOMPARE(w().nameList(0)->model()->rowCount(), 0);
+    QVERIFY(w().setList(CharsetSide::One)->selectionModel()->selection().isEmpty());
+    QCOMPARE(w().charset(CharsetSide::One).size(), 0);
+    QCOMPARE(w().nameList(CharsetSide::One)->model()->rowCount(), 0);
     QCOMPARE(countText(0), QStringLiteral("Total Characters: 0"));
-    QVERIFY(w().charset(1).size() > 400); // charset 2 keeps its sets
+    QVERIFY(w().charset(CharsetSide::Two).size() > 400); // charset 2 keeps its sets
 }
 
 void TstSelector::selectAllRebuildsBeforeWaitingEvents()
 {
     load(fixture(QStringLiteral("twosets.db")));
     qsizetype seen = -1;
-    QTimer::singleShot(0, &w(), [&] { seen = w().charset(1).size(); });
+    QTimer::singleShot(0, &w(), [&] { seen = w().charset(CharsetSide::Two).size(); });
     click("CmdAll2");
     // What was waiting runs after the rebuild, never inside it.
     QCOMPARE(seen, -1);
     QTRY_COMPARE(seen, 7);
-    QVERIFY(w().setList(1)->isVisible());
+    QVERIFY(w().setList(CharsetSide::Two)->isVisible());
 }
 
 void TstSelector::doubleClickOpensOneBio()
 {
     load(fixture(QStringLiteral("twosets.db")));
     click("CmdAll1");
-    clickRow(w().setList(1), 0);
+    clickRow(w().setList(CharsetSide::Two), 0);
 
-    doubleClickRow(w().nameList(0), 1);
+    doubleClickRow(w().nameList(CharsetSide::One), 1);
     QCOMPARE(w().UseSet2, 0);
     QCOMPARE(w().CharNum, 1);
-    QCOMPARE(w().LstBoxie, w().nameList(0));
+    QCOMPARE(w().LstBoxie, w().nameList(CharsetSide::One));
     QPointer<FrmBioBank> bio = w().bioWindow();
     QVERIFY(bio);
     QVERIFY(bio->isVisible());
@@ -432,10 +435,10 @@ void TstSelector::doubleClickOpensOneBio()
                 .startsWith(QStringLiteral("Name: ariel\nAppearances: The")));
 
     // A second name while it is open: the state follows, the window keeps its character.
-    doubleClickRow(w().nameList(1), 2);
+    doubleClickRow(w().nameList(CharsetSide::Two), 2);
     QCOMPARE(w().UseSet2, 1);
     QCOMPARE(w().CharNum, 2);
-    QCOMPARE(w().LstBoxie, w().nameList(1));
+    QCOMPARE(w().LstBoxie, w().nameList(CharsetSide::Two));
     QCOMPARE(w().bioWindow(), bio.data());
     QCOMPARE(bio->windowTitle(), QStringLiteral("All about ariel"));
 
@@ -443,7 +446,7 @@ void TstSelector::doubleClickOpensOneBio()
     bio->close();
     QTRY_VERIFY(!bio);
     QVERIFY(!w().bioWindow());
-    doubleClickRow(w().nameList(1), 2);
+    doubleClickRow(w().nameList(CharsetSide::Two), 2);
     QVERIFY(w().bioWindow());
     QCOMPARE(w().bioWindow()->windowTitle(), QStringLiteral("All about Nemo"));
     QCOMPARE(
@@ -454,9 +457,9 @@ void TstSelector::doubleClickOpensOneBio()
 void TstSelector::cancelChangesNothing()
 {
     load(fixture(QStringLiteral("twosets.db")));
-    clickRow(w().setList(0), 1);
+    clickRow(w().setList(CharsetSide::One), 1);
     const QStringList stor = w().databank().LstStor().toStringList();
-    const Charset before = w().charset(0);
+    const Charset before = w().charset(CharsetSide::One);
     QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
     m_prompter.clearAsked();
 
@@ -465,8 +468,8 @@ void TstSelector::cancelChangesNothing()
     QCOMPARE(m_prompter.asked().size(), 1); // the dialog, and no message after it
     QCOMPARE(loaded.count(), 0);
     QCOMPARE(w().databank().LstStor().toStringList(), stor);
-    QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 1);
-    QCOMPARE(w().charset(0).wholeLines(), before.wholeLines());
+    QCOMPARE(w().setList(CharsetSide::One)->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(w().charset(CharsetSide::One).wholeLines(), before.wholeLines());
 }
 
 void TstSelector::unopenableFileKeepsDatabank_data()
@@ -481,7 +484,7 @@ void TstSelector::unopenableFileKeepsDatabank()
 {
     QFETCH(QString, path);
     load(fixture(QStringLiteral("twosets.db")));
-    clickRow(w().setList(0), 0);
+    clickRow(w().setList(CharsetSide::One), 0);
     const QStringList stor = w().databank().LstStor().toStringList();
     QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
 
@@ -493,8 +496,9 @@ void TstSelector::unopenableFileKeepsDatabank()
     QCOMPARE(messages.at(0).icon, Prompter::Icon::Warning);
     QCOMPARE(loaded.count(), 0);
     QCOMPARE(w().databank().LstStor().toStringList(), stor);
-    QCOMPARE(rowsOf(w().setList(0)), (QStringList{QStringLiteral("[Sea Tales]"), QStringLiteral("[Forest Tales]")}));
-    QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(rowsOf(w().setList(CharsetSide::One)),
+             (QStringList{QStringLiteral("[Sea Tales]"), QStringLiteral("[Forest Tales]")}));
+    QCOMPARE(w().setList(CharsetSide::One)->selectionModel()->selectedRows().size(), 1);
 }
 
 void TstSelector::readErrorPartWayGoesOnWithLinesRead()
@@ -510,7 +514,7 @@ void TstSelector::readErrorPartWayGoesOnWithLinesRead()
     QCOMPARE(m_prompter.messages().at(0).text, QStringLiteral("An Error occurred loading File:\n") + path);
     // The load went on with what was read: nothing, so no sets and one closing entry.
     QCOMPARE(loaded.count(), 1);
-    QCOMPARE(w().setList(0)->model()->rowCount(), 0);
+    QCOMPARE(w().setList(CharsetSide::One)->model()->rowCount(), 0);
     QCOMPARE(w().databank().LstStor().size(), before + 1);
 }
 
@@ -553,7 +557,7 @@ void TstSelector::badInput()
     load(fixture(file));
     QCOMPARE(m_prompter.messages().size(), 0);
     QCOMPARE(loaded.count(), 1);
-    QCOMPARE(rowsOf(w().setList(0)), sets);
+    QCOMPARE(rowsOf(w().setList(CharsetSide::One)), sets);
     QCOMPARE(w().databank().LstStor().toStringList(), characters + QStringList{QString()});
 
     // Whatever came in, selecting everything builds a charset of the characters in sets.
@@ -562,7 +566,7 @@ void TstSelector::badInput()
     for (qsizetype s = 0; s < w().databank().setCount(); ++s)
         for (const QString& line : w().databank().row(s))
             inSets += line.isEmpty() ? 0 : 1;
-    QCOMPARE(w().charset(0).size(), inSets);
+    QCOMPARE(w().charset(CharsetSide::One).size(), inSets);
     QCOMPARE(countText(0), QStringLiteral("Total Characters: %1").arg(inSets));
 }
 
@@ -579,10 +583,10 @@ void TstSelector::hugeLineAndManyLines()
     }
     load(huge);
     click("CmdAll1");
-    QCOMPARE(w().charset(0).size(), 1);
-    QCOMPARE(w().charset(0).names().at(0).size(), 10 * 1024 * 1024);
+    QCOMPARE(w().charset(CharsetSide::One).size(), 1);
+    QCOMPARE(w().charset(CharsetSide::One).names().at(0).size(), 10 * 1024 * 1024);
     QCoreApplication::processEvents(); // draws the list
-    doubleClickRow(w().nameList(0), 0);
+    doubleClickRow(w().nameList(CharsetSide::One), 0);
     QVERIFY(w().bioWindow());
     w().closeBio();
 
@@ -600,11 +604,11 @@ void TstSelector::hugeLineAndManyLines()
     QCOMPARE(w().databank().lstTemp().size(), 40001);
     QCOMPARE(w().databank().maxSetSize(), 40001);
     click("CmdAll2");
-    QCOMPARE(w().charset(1).size(), 40000);
+    QCOMPARE(w().charset(CharsetSide::Two).size(), 40000);
     QCOMPARE(countText(1), QStringLiteral("Total Characters: 40000"));
     // A list this long is laid out a part at a time: its top shows at once, and its last
     // name can be scrolled to once the rest is laid out.
-    QListView* list = w().nameList(1);
+    QListView* list = w().nameList(CharsetSide::Two);
     QTRY_COMPARE(list->indexAt(QPoint(2, 2)).data().toString(), QStringLiteral("Name 0"));
     const QModelIndex last = list->model()->index(39999, 0);
     QTRY_VERIFY([&] {
@@ -613,7 +617,7 @@ void TstSelector::hugeLineAndManyLines()
     }());
     QCOMPARE(last.data().toString(), QStringLiteral("Name 9999"));
     QTest::mouseClick(w().findChild<QRadioButton*>(QStringLiteral("OptFemale1")), Qt::LeftButton);
-    QCOMPARE(w().charset(1).size(), 20000);
+    QCOMPARE(w().charset(CharsetSide::Two).size(), 20000);
 }
 
 // The size of the file is no guide for short lines: the reader counts what the load will
@@ -690,7 +694,7 @@ void TstSelector::droppedFileLoads()
     QCOMPARE(m_prompter.asked().size(), error.isEmpty() ? 1 : 2); // no file dialog beyond the first load
     if (error.isEmpty()) {
         QVERIFY(m_prompter.messages().isEmpty());
-        QCOMPARE(rowsOf(w().setList(0)).first(), QStringLiteral("[Myths]"));
+        QCOMPARE(rowsOf(w().setList(CharsetSide::One)).first(), QStringLiteral("[Myths]"));
     } else {
         QCOMPARE(m_prompter.messages().size(), 1);
         QCOMPARE(m_prompter.messages().at(0).text, error);
@@ -701,7 +705,7 @@ void TstSelector::droppedFileLoads()
 void TstSelector::closeBoxHidesAndKeepsEverything()
 {
     load(fixture(QStringLiteral("twosets.db")));
-    clickRow(w().setList(0), 0);
+    clickRow(w().setList(CharsetSide::One), 0);
     QSignalSpy chosen(&w(), &frmSelektor::charsetsChosen);
     QSignalSpy closed(&w(), &frmSelektor::closedByCloseBox);
     QPointer<frmSelektor> alive(&w());
@@ -714,8 +718,8 @@ void TstSelector::closeBoxHidesAndKeepsEverything()
     QCOMPARE(chosen.count(), 0);
 
     w().show();
-    QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 1);
-    QCOMPARE(rowsOf(w().nameList(0)),
+    QCOMPARE(w().setList(CharsetSide::One)->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(rowsOf(w().nameList(CharsetSide::One)),
              (QStringList{QStringLiteral("ariel"), QStringLiteral("Moby Dick"), QStringLiteral("Nemo")}));
     QCOMPARE(w().databank().setCount(), 2);
 
@@ -731,7 +735,7 @@ void TstSelector::closeBoxHidesAndKeepsEverything()
 void TstSelector::checkDatabankFromMenu()
 {
     // A right-click on a list opens the selector's menu; the check waits for a databank.
-    QListView* sets = w().setList(0);
+    QListView* sets = w().setList(CharsetSide::One);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), sets->viewport()->mapToGlobal(QPoint(3, 3)));
     QCoreApplication::sendEvent(sets->viewport(), &event);
     QMenu* menu = w().contextMenu();
@@ -802,10 +806,10 @@ void TstSelector::longCheckShowsProgressAndCancels()
 void TstSelector::longLoadShowsProgressAndCancelKeepsEverything()
 {
     load(fixture(QStringLiteral("twosets.db")));
-    clickRow(w().setList(0), 1);
+    clickRow(w().setList(CharsetSide::One), 1);
     const QStringList stor = w().databank().LstStor().toStringList();
-    const QStringList sets = rowsOf(w().setList(0));
-    const QStringList names = w().charset(0).names();
+    const QStringList sets = rowsOf(w().setList(CharsetSide::One));
+    const QStringList names = w().charset(CharsetSide::One).names();
     QSignalSpy loaded(&w(), &frmSelektor::databankLoaded);
     QTemporaryDir dir;
     const QString path = writeShortLines(dir, 8000000);
@@ -840,9 +844,9 @@ void TstSelector::longLoadShowsProgressAndCancelKeepsEverything()
     QCOMPARE(m_prompter.messages().size(), 0);
     QCOMPARE(loaded.count(), 0);
     QCOMPARE(w().databank().LstStor().toStringList(), stor);
-    QCOMPARE(rowsOf(w().setList(0)), sets);
-    QCOMPARE(w().setList(0)->selectionModel()->selectedRows().size(), 1);
-    QCOMPARE(w().charset(0).names(), names);
+    QCOMPARE(rowsOf(w().setList(CharsetSide::One)), sets);
+    QCOMPARE(w().setList(CharsetSide::One)->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(w().charset(CharsetSide::One).names(), names);
     // The next load goes as ever.
     load(fixture(QStringLiteral("twosets.db")));
     QCOMPARE(loaded.count(), 1);

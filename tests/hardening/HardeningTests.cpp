@@ -245,7 +245,8 @@ void TstHardening::hostilePictures()
             QVERIFY(QFile::link(fifo, images.filePath(name)));
         }
     }
-    const QString before[2] = {rig.window->characterPicture(0), rig.window->characterPicture(1)};
+    const QString before[2] = {rig.window->characterPicture(CharsetSide::One),
+                               rig.window->characterPicture(CharsetSide::Two)};
     QCOMPARE(before[0], images.filePath(QStringLiteral("ANN.jpg")));
     QCOMPARE(before[1], images.filePath(QStringLiteral("BOB.jpg")));
     const QImage shownBefore[2] = {rig.control<QLabel>(QStringLiteral("imgChar10"))->pixmap().toImage(),
@@ -256,13 +257,14 @@ void TstHardening::hostilePictures()
     QCOMPARE(rig.window->engine().history().lines().constLast(), QStringLiteral("Zara × Zed = 45.6%"));
     QCOMPARE(rig.text(QStringLiteral("LblChar1")), QStringLiteral("Zara"));
     QCOMPARE(rig.text(QStringLiteral("LblSrc2")), QStringLiteral("Away"));
-    for (int e = 0; e < 2; ++e) {
+    for (const CharsetSide side : kBothSides) {
+        const size_t e = sideIndex(side);
         const QImage shown = rig.control<QLabel>(QStringLiteral("imgChar1%1").arg(e))->pixmap().toImage();
         if (fallback) {
-            QCOMPARE(rig.window->characterPicture(e), images.filePath(QStringLiteral("noimage.jpg")));
+            QCOMPARE(rig.window->characterPicture(side), images.filePath(QStringLiteral("noimage.jpg")));
             QVERIFY(shown != shownBefore[e]);
         } else {
-            QCOMPARE(rig.window->characterPicture(e), before[e]);
+            QCOMPARE(rig.window->characterPicture(side), before[e]);
             QCOMPARE(shown, shownBefore[e]);
         }
     }
@@ -330,12 +332,13 @@ void TstHardening::hostileDatabanks()
     const frmSelektor& selector = *rig.window->selector();
     QCOMPARE(selector.databank().setNames(), QStringList{set});
     QCOMPARE(selector.databank().LstStor().size(), names.size() + 1);
-    QStringList sorted = rig.window->engine().charset(0).names();
+    QStringList sorted = rig.window->engine().charset(CharsetSide::One).names();
     QStringList expected = names;
     sorted.sort();
     expected.sort();
     QCOMPARE(sorted, expected);
-    QCOMPARE(rig.window->engine().charset(1).names(), rig.window->engine().charset(0).names());
+    QCOMPARE(rig.window->engine().charset(CharsetSide::Two).names(),
+             rig.window->engine().charset(CharsetSide::One).names());
     QCOMPARE(rig.window->status(), kReady);
 
     // The names go through a match and back out to the history file byte for byte. A draw
@@ -429,9 +432,10 @@ void TstHardening::fiftyMegabyteLine()
     }
     rig.loadAndSelectAll(db);
     QVERIFY(rig.prompter.messages().isEmpty());
-    QCOMPARE(rig.window->engine().charset(0).names(), (QStringList{QStringLiteral("Giant"), QStringLiteral("Small")}));
+    QCOMPARE(rig.window->engine().charset(CharsetSide::One).names(),
+             (QStringList{QStringLiteral("Giant"), QStringLiteral("Small")}));
     QCOMPARE(rig.window->status(), kReady);
-    QVERIFY(rig.window->engine().line(0, 0).size() > kBio);
+    QVERIFY(rig.window->engine().line(CharsetSide::One, 0).size() > kBio);
 
     // The giant is the file's second character.
     rig.match(matchDraws(1, 2, 3, 1, 2, 0, 2));
@@ -473,8 +477,8 @@ void TstHardening::fiftyMegabyteName()
         f.flush();
     }
     rig.loadAndSelectAll(db);
-    QCOMPARE(rig.window->engine().name(0, 0).size(), kName);
-    const QString giant = rig.window->engine().name(0, 0);
+    QCOMPARE(rig.window->engine().name(CharsetSide::One, 0).size(), kName);
+    const QString giant = rig.window->engine().name(CharsetSide::One, 0);
 
     // The giant is the file's second character.
     rig.match(matchDraws(1, 2, 3, 1, 2, 0, 2));
@@ -522,7 +526,7 @@ void TstHardening::fiftyMegabyteName()
         rig.match(matchDraws(k % 9 + 1, 2, 3, 0, 2, 1, 2));
     QCOMPARE(rig.window->engine().session().matchCount(), 11);
     QVERIFY2(residentMB() - before < 200, qPrintable(QString::number(residentMB() - before)));
-    QCOMPARE(rig.window->engine().name(0, 0).constData(), giant.constData());
+    QCOMPARE(rig.window->engine().name(CharsetSide::One, 0).constData(), giant.constData());
 }
 
 void TstHardening::boxesShowTextAsWritten()
@@ -601,7 +605,7 @@ void TstHardening::hundredThousandSets()
     rig.match(matchDraws(9, 9, 9, kSets - 1, kSets, 0, kSets));
     QCOMPARE(rig.window->engine().session().matchCount(), 1);
     QCOMPARE(rig.window->engine().history().lines().constFirst(),
-             rig.window->engine().charset(0).names().constLast() + QStringLiteral(" × Loner 0 = 99.9%"));
+             rig.window->engine().charset(CharsetSide::One).names().constLast() + QStringLiteral(" × Loner 0 = 99.9%"));
 }
 
 void TstHardening::millionLines()

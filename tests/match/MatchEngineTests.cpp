@@ -121,19 +121,22 @@ void TstMatchEngine::oneMatch()
         engine.cheatFlags().set(f);
     ScriptedRandomSource source(random);
     const MatchOutcome m = engine.generate(source);
+    const MatchOutcome::Side& one = m.sides[CharsetSide::One];
+    const MatchOutcome::Side& two = m.sides[CharsetSide::Two];
 
-    QTEST(m.shown1, "shown1");
+    QTEST(one.shown, "shown1");
     QFETCH(QList<int>, digits);
     QCOMPARE((QList<int>{m.digitPictures[0], m.digitPictures[1], m.digitPictures[2]}), digits);
     QTEST(m.status, "status");
     // What is recorded is the drawn pair and percentage, whatever the flags show.
     QCOMPARE(engine.history().lines(), QStringList{history});
-    const StatTable::Pair pair = *engine.statTable().pair(m.pick1 + 1, m.pick2 + 1);
+    const StatTable::Pair pair = *engine.statTable().pair(one.pick + 1, two.pick + 1);
     QCOMPARE(pair.count, 1);
     QCOMPARE(pair.percent, m.percent);
-    QCOMPARE(m.name1, engine.name(0, m.pick1));
-    QCOMPARE(m.gender1, m.pick1 == 0 ? QStringLiteral("FEMALE") : QStringLiteral("MALE"));
-    QCOMPARE(m.source2, QStringLiteral("Source ") + m.name2);
+    QCOMPARE(one.name, engine.name(CharsetSide::One, one.pick));
+    QCOMPARE(two.name, engine.name(CharsetSide::Two, two.pick));
+    QCOMPARE(one.gender, one.pick == 0 ? QStringLiteral("FEMALE") : QStringLiteral("MALE"));
+    QCOMPARE(two.source, QStringLiteral("Source ") + two.name);
     QCOMPARE(source.drawn(), 6);
 }
 
@@ -162,15 +165,15 @@ void TstMatchEngine::drawCountsInFileOrder()
     engine.takeCharsets(sorted, charsetOf({QStringLiteral("Xena|b|s|F")}));
     ScriptedRandomSource source(draws(1, 2, 3, drawn, 3, 0, 1));
     const MatchOutcome m = engine.generate(source);
-    QCOMPARE(m.name1, name);
-    QTEST(m.pick1, "pick");
+    QCOMPARE(m.sides[CharsetSide::One].name, name);
+    QTEST(m.sides[CharsetSide::One].pick, "pick");
     QCOMPARE(engine.history().lines(), QStringList{name + QStringLiteral(" × Xena = 12.3%")});
     // One charset on both sides (Select ALL twice): each side counts in file order.
     engine.takeCharsets(sorted, sorted);
     ScriptedRandomSource both(draws(1, 2, 3, drawn, 3, (drawn + 1) % 3, 3));
     const MatchOutcome m2 = engine.generate(both);
-    QCOMPARE(m2.name1, name);
-    QCOMPARE(m2.name2, file.at((drawn + 1) % 3));
+    QCOMPARE(m2.sides[CharsetSide::One].name, name);
+    QCOMPARE(m2.sides[CharsetSide::Two].name, file.at((drawn + 1) % 3));
 }
 
 void TstMatchEngine::redrawsUntilTheShownNamesDiffer()
@@ -182,7 +185,7 @@ void TstMatchEngine::redrawsUntilTheShownNamesDiffer()
     ScriptedRandomSource source(random);
     const MatchOutcome m = engine.generate(source);
     QCOMPARE(source.drawn(), 18);
-    QCOMPARE(m.shown1, QStringLiteral("Bob"));
+    QCOMPARE(m.sides[CharsetSide::One].shown, QStringLiteral("Bob"));
     QCOMPARE(engine.history().lines(), QStringList{QStringLiteral("Bob × Ann = 33.3%")});
     QCOMPARE(engine.statTable().matchedPairs(), 1);
     QCOMPARE(engine.session().matchCount(), 1);
@@ -197,7 +200,7 @@ void TstMatchEngine::cheatTextMayMeetItsOwnCharacter()
     ScriptedRandomSource source(draws(1, 2, 3, 0, 2, 0, 1));
     const MatchOutcome m = engine.generate(source);
     QCOMPARE(source.drawn(), 6);
-    QCOMPARE(m.shown1, QStringLiteral(" Lanternfox!"));
+    QCOMPARE(m.sides[CharsetSide::One].shown, QStringLiteral(" Lanternfox!"));
     QCOMPARE(engine.history().lines(), QStringList{QStringLiteral("Ann × Ann = 12.3%")});
 }
 
@@ -216,8 +219,8 @@ void TstMatchEngine::bookkeeping()
     QCOMPARE(engine.session().bestMatchText(), QStringLiteral("Best Match So Far: Ann × Dracula = 60%"));
     // An equal percentage keeps the earlier record.
     QCOMPARE(engine.session().worstMatchText(), QStringLiteral("Worst Match So Far: Ann × Dracula = 10%"));
-    QCOMPARE(engine.pick(0), 1);
-    QCOMPARE(engine.pick(1), 0);
+    QCOMPARE(engine.pick(CharsetSide::One), 1);
+    QCOMPARE(engine.pick(CharsetSide::Two), 0);
 
     QAbstractItemModelTester tester(&engine.history(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     engine.history().publish();

@@ -173,7 +173,7 @@ void TstFairness::charsetTest()
     const qint64 n = std::accumulate(counts.cbegin(), counts.cend(), qint64(0));
     const Session s(namesOf("ABCD"), namesOf("WXYZ"), counts, QList<qint64>(4, n / 4));
     const DrawFairness f = s.fairness();
-    const DrawFairness::Charset& c = f.charset(0);
+    const DrawFairness::Charset& c = f.charset(CharsetSide::One);
     QCOMPARE(c.expected, QList<double>(4, double(n) / 4));
     QCOMPARE(int(c.test.verdict), verdict);
     QCOMPARE(c.test.sentence, sentence);
@@ -199,19 +199,19 @@ void TstFairness::namesInBothCharsetsExpectLess()
     const Session s(namesOf("AB"), namesOf("ABC"), {20, 20}, {10, 10, 20});
     const DrawFairness f = s.fairness();
     QCOMPARE(f.pairsPossible(), qint64(4));
-    QCOMPARE(f.charset(0).expected, QList<double>({20, 20}));
-    QCOMPARE(f.charset(1).expected, QList<double>({10, 10, 20}));
-    QCOMPARE(f.charset(1).test.verdict, Verdict::Fair);
-    QCOMPARE(f.charset(1).test.statistic, 0.0);
+    QCOMPARE(f.charset(CharsetSide::One).expected, QList<double>({20, 20}));
+    QCOMPARE(f.charset(CharsetSide::Two).expected, QList<double>({10, 10, 20}));
+    QCOMPARE(f.charset(CharsetSide::Two).test.verdict, Verdict::Fair);
+    QCOMPARE(f.charset(CharsetSide::Two).test.statistic, 0.0);
     // The least likely character needs 5 expected: 5 × 4 pairs / its 1 partner.
-    QCOMPARE(f.charset(1).test.matchesNeeded, qint64(20));
+    QCOMPARE(f.charset(CharsetSide::Two).test.matchesNeeded, qint64(20));
 
     // One character against two: nothing to compare it with.
     const Session single(namesOf("A"), namesOf("XY"), {10}, {5, 5});
     const DrawFairness one = single.fairness();
-    QCOMPARE(one.charset(0).test.sentence,
+    QCOMPARE(one.charset(CharsetSide::One).test.sentence,
              QStringLiteral("Charset 1: only one character can be drawn, nothing to test"));
-    QCOMPARE(one.charset(1).test.verdict, Verdict::Fair);
+    QCOMPARE(one.charset(CharsetSide::Two).test.verdict, Verdict::Fair);
 }
 
 void TstFairness::manyCharactersChartExtremesAndRest_data()
@@ -233,7 +233,7 @@ void TstFairness::manyCharactersChartExtremesAndRest()
     const qint64 n = std::accumulate(counts.cbegin(), counts.cend(), qint64(0));
     const Session s(names, {QStringLiteral("X")}, counts, {n});
     const DrawFairness f = s.fairness();
-    const DrawFairness::Charset& c = f.charset(0);
+    const DrawFairness::Charset& c = f.charset(CharsetSide::One);
 
     QCOMPARE(c.bars.size(), size_t(41));
     QCOMPARE(c.summarised, qsizetype(60));
@@ -335,8 +335,9 @@ void TstFairness::riggedMatchesKeptApart()
     QCOMPARE(f.matches(true), qint64(50));
     QCOMPARE(f.bins(true)[9], qint64(50));
     QCOMPARE(f.expectedPerBin(), 10.0);
-    QCOMPARE(f.charset(0).bars[0].drawn, 25.0);
-    QCOMPARE(f.charset(0).test.sentence, QStringLiteral("Charset 1: consistent with a fair draw (p = 1)"));
+    QCOMPARE(f.charset(CharsetSide::One).bars[0].drawn, 25.0);
+    QCOMPARE(f.charset(CharsetSide::One).test.sentence,
+             QStringLiteral("Charset 1: consistent with a fair draw (p = 1)"));
     QCOMPARE(f.riggedSentence(), QStringLiteral("50 matches were made while a cheat code rigged the result: charted "
                                                 "apart and left out of the tests (the pairs count them)"));
     QCOMPARE(f.sentences().size(), 5);
@@ -345,7 +346,7 @@ void TstFairness::riggedMatchesKeptApart()
     Session onlyRigged(namesOf("AB"), namesOf("XY"), {}, {});
     onlyRigged.add(0, 0, 10, true);
     const DrawFairness rigged = onlyRigged.fairness();
-    QCOMPARE(rigged.charset(0).test.sentence,
+    QCOMPARE(rigged.charset(CharsetSide::One).test.sentence,
              QStringLiteral("Charset 1: too few matches to tell (no match without a cheat code yet)"));
     QCOMPARE(rigged.riggedSentence().left(45), QStringLiteral("1 match was made while a cheat code rigged th"));
 }
@@ -373,14 +374,14 @@ void TstFairness::engineCountsRiggedMatchesApart()
     const DrawTally& tally = engine.drawTally();
     QCOMPARE(tally.matches(false), qint64(2));
     QCOMPARE(tally.matches(true), qint64(6));
-    QCOMPARE(tally.drawn(0), QList<qint64>({0, 2}));
-    QCOMPARE(tally.drawn(1), QList<qint64>({0, 2}));
+    QCOMPARE(tally.drawn(CharsetSide::One), QList<qint64>({0, 2}));
+    QCOMPARE(tally.drawn(CharsetSide::Two), QList<qint64>({0, 2}));
     QCOMPARE(tally.bins(true)[0], qint64(6));
 
     // New charsets start a new count, like the table.
     engine.takeCharsets(c2, c1);
     QCOMPARE(engine.drawTally().matches(false), qint64(0));
-    QCOMPARE(engine.drawTally().drawn(0), QList<qint64>({0, 0}));
+    QCOMPARE(engine.drawTally().drawn(CharsetSide::One), QList<qint64>({0, 0}));
 }
 
 QObject* makeTstFairness()

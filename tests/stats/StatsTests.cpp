@@ -182,7 +182,7 @@ void TstStats::report()
     QFETCH(int, charset);
     QFETCH(int, k);
     QFETCH(QString, expected);
-    QCOMPARE(StatReport::build(table, charset == 2 ? CharsetSide::Two : CharsetSide::One, k), expected);
+    QCOMPARE(StatReport::build(table, sideAt(charset - 1), k), expected);
 }
 
 void TstStats::csvBytes_data()

@@ -168,9 +168,9 @@ int main(int argc, char* argv[])
              selector->CmdLoadDb_Click();
              selector->CmdAll_Click(0);
              selector->CmdAll_Click(1);
-             if (selector->charset(0).isEmpty())
+             if (selector->charset(CharsetSide::One).isEmpty())
                  g_reason = QStringLiteral("the selector built no charset");
-             return selector->charset(0).isEmpty() ? QPixmap() : grabWindow(selector);
+             return selector->charset(CharsetSide::One).isEmpty() ? QPixmap() : grabWindow(selector);
          }},
         // The loaded databank in the editor, its first character chosen.
         {QStringLiteral("editor"),

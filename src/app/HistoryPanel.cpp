@@ -1,4 +1,4 @@
-#include "app/SessionFiles.h"
+#include "app/HistoryPanel.h"
 
 #include "app/MainView.h"
 #include "match/HistoryWriter.h"
@@ -10,10 +10,10 @@
 
 #include <QCoreApplication>
 
-SessionFiles::SessionFiles(const Services& services, MatchEngine& engine, MainView& view)
+HistoryPanel::HistoryPanel(const Services& services, MatchEngine& engine, MainView& view)
     : m_services(services), m_engine(engine), m_view(view),
       m_cdbSaveOut(services.prompter,
-                   {QCoreApplication::translate("SessionFiles", "Save CharTable"),
+                   {QCoreApplication::translate("HistoryPanel", "Save CharTable"),
                     {},
                     QStringLiteral("tandemix5.out"),
                     {},
@@ -22,7 +22,7 @@ SessionFiles::SessionFiles(const Services& services, MatchEngine& engine, MainVi
 {
 }
 
-void SessionFiles::ChkWrite_Click()
+void HistoryPanel::ChkWrite_Click()
 {
     SaveResult saved;
     saved.ok = true; // a cancel is no failure
@@ -40,7 +40,7 @@ void SessionFiles::ChkWrite_Click()
         m_services.prompter->message(AppInfo::title(), saved.message, Prompter::Icon::Warning);
 }
 
-void SessionFiles::CmdDump_Click()
+void HistoryPanel::CmdDump_Click()
 {
     const auto path = m_cdbSaveOut.ask();
     if (!path)
@@ -51,7 +51,7 @@ void SessionFiles::CmdDump_Click()
         m_services.prompter->message(AppInfo::title(), saved.message, Prompter::Icon::Warning);
 }
 
-void SessionFiles::CmdClear_Click()
+void HistoryPanel::CmdClear_Click()
 {
     m_view.publishHistory();
     m_engine.clearHistory();
@@ -59,7 +59,7 @@ void SessionFiles::CmdClear_Click()
     m_view.enableHistoryWrite(false);
 }
 
-void SessionFiles::LstHistory_DblClick(int row)
+void HistoryPanel::LstHistory_DblClick(int row)
 {
     QString line;
     if (row >= 0 && row < m_engine.history().size())

@@ -6,14 +6,14 @@
 class MainView;
 class MatchEngine;
 
-// The main window's history and table files, and the history's own actions: the history
-// writer behind ChkWrite with its progress display, the statTable dump behind CmdDump (both
-// through one save dialog, CdbSaveOut, that proposes the name chosen last), clearing the
-// history and showing one of its lines.
-class SessionFiles
+// What the main window's history panel does, through the view: the history writer behind
+// ChkWrite with its progress display, the statTable dump behind CmdDump (both through one
+// save dialog, CdbSaveOut, that proposes the name chosen last), clearing the history and
+// showing one of its lines.
+class HistoryPanel
 {
 public:
-    SessionFiles(const Services& services, MatchEngine& engine, MainView& view);
+    HistoryPanel(const Services& services, MatchEngine& engine, MainView& view);
 
     void ChkWrite_Click();
     void CmdDump_Click();
