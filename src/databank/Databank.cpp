@@ -66,14 +66,17 @@ void Databank::load(const TextLines& keptLines, const LineOrder::KeepGoing& keep
     m_setNames.reserve(headers);
     for (const qint32 header : std::as_const(m_headerLines))
         m_setNames.append(keptLines.at(header));
-    m_sortedLines = {};
-    m_sortedLines.reserve(cells);
-    m_sortedLetters = {};
-    m_sortedLetters.reserve(cells);
+    // Written in place at their final size: no append checks a capacity per cell.
+    m_sortedLines = QList<qint32>(cells);
+    m_sortedLetters = QByteArray(cells, Qt::Uninitialized);
+    qint32* const sortedLines = m_sortedLines.data();
+    char* const sortedLetters = m_sortedLetters.data();
+    const qint32* const loadLines = m_loadLines.constData();
+    qsizetype k = 0;
     for (const qint32 at : order) {
         if (const char letter = filled[size_t(at)]) {
-            m_sortedLetters.append(letter);
-            m_sortedLines.append(m_loadLines.at(at));
+            sortedLetters[k] = letter;
+            sortedLines[k++] = loadLines[at];
         }
     }
 }

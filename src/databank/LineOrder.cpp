@@ -1,6 +1,7 @@
 #include "databank/LineOrder.h"
 
 #include "databank/DatabankLine.h"
+#include "platform/TextCodec.h"
 #include "platform/TextLines.h"
 
 #include <algorithm>
@@ -60,8 +61,21 @@ struct Item {
     std::array<quint32, kKeyBytes / 4> key;
     qint32 pos;
 
-    bool operator<(const Item& o) const { return key != o.key ? key < o.key : pos < o.pos; }
-    bool sameKey(const Item& o) const { return key == o.key; }
+    // Word by word, inline: the standard comparisons of the array call memcmp for each pair.
+    bool operator<(const Item& o) const
+    {
+        for (size_t w = 0; w < key.size(); ++w)
+            if (key[w] != o.key[w])
+                return key[w] < o.key[w];
+        return pos < o.pos;
+    }
+    bool sameKey(const Item& o) const
+    {
+        quint32 differ = 0;
+        for (size_t w = 0; w < key.size(); ++w)
+            differ |= key[w] ^ o.key[w];
+        return differ == 0;
+    }
     // Byte b of the key and then of the position, from the most significant.
     size_t byte(int b) const
     {
@@ -105,23 +119,6 @@ void latinKey(Item& item, QByteArrayView name, int round, const Collator& collat
 }
 
 using KeyMaker = void (*)(Item&, QByteArrayView, int, const Collator&);
-
-// Whether text is plain ASCII, eight bytes at a time.
-bool isAscii(QByteArrayView text)
-{
-    const char* p = text.data();
-    const qsizetype n = text.size();
-    quint64 high = 0;
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 word;
-        std::memcpy(&word, p + i, 8);
-        high |= word;
-    }
-    for (; i < n; ++i)
-        high |= uchar(p[i]);
-    return (high & 0x8080808080808080u) == 0;
-}
 
 // From this many Names that are not plain ASCII on, a load builds the collator's Latin table
 // (once, a few milliseconds) rather than take ICU's sort key for each, about a microsecond.
@@ -322,7 +319,7 @@ Positions sortedPositions(const TextLines& text, const QList<qint32>& lines, con
             }
             continue;
         }
-        if (table && isAscii(name) && (!joins || collator.coversAscii(name))) {
+        if (table && TextCodec::isAscii(name) && (!joins || collator.coversAscii(name))) {
             Item& item = items[ascii++];
             item.pos = qint32(k);
             asciiKey(item, name, 0, collator);

@@ -109,7 +109,7 @@ private:
     void push(QByteArrayView bytes)
     {
         ++m_lineNo;
-        if (bytes.startsWith("\xEF\xBB\xBF"))
+        if (!bytes.isEmpty() && bytes.front() == '\xEF' && bytes.startsWith("\xEF\xBB\xBF"))
             bytes = bytes.sliced(3);
         if (m_keep == TextReader::Keep::NonBlankLines) {
             bool blank = true;
@@ -128,7 +128,7 @@ private:
         }
         // Per line: one line from an old editor must not turn the rest of a UTF-8 file into
         // mojibake.
-        if (bytes.isValidUtf8()) {
+        if (TextCodec::isAscii(bytes) || bytes.isValidUtf8()) {
             m_result.lines.append(bytes);
             return;
         }
