@@ -166,13 +166,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (document.setField(0, 0, DatabankDocument::Field::Name, DatabankDocument::soundText(name))) {
                 DatabankDocument fresh;
                 fresh.setPictureLookup(evenPictures);
-                fresh.openBytes(document.bytes());
-                if (document.findings().size() != fresh.findings().size())
-                    __builtin_trap();
-                for (size_t k = 0; k < fresh.findings().size(); ++k) {
-                    const DatabankCheck::Finding &a = document.findings()[k], &b = fresh.findings()[k];
-                    if (a.line != b.line || a.kind != b.kind || a.number != b.number || a.name != b.name)
+                // A NUL byte further on that the shorter line brings into the first block makes
+                // the file one the reader refuses as not text; there is nothing to compare then.
+                if (fresh.openBytes(document.bytes())) {
+                    if (document.findings().size() != fresh.findings().size())
                         __builtin_trap();
+                    for (size_t k = 0; k < fresh.findings().size(); ++k) {
+                        const DatabankCheck::Finding &a = document.findings()[k], &b = fresh.findings()[k];
+                        if (a.line != b.line || a.kind != b.kind || a.number != b.number || a.name != b.name)
+                            __builtin_trap();
+                    }
                 }
                 document.undo();
                 if (document.bytes() != bytes)
