@@ -28,6 +28,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -37,13 +38,16 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -205,6 +209,7 @@ private slots:
     void closingHint();
     void closingSettlesTheEditor_data();
     void closingSettlesTheEditor();
+    void databankMadeInTheEditorDrawsMatches();
     void historyFile();
     void historyFileCancelled();
     void historyFileFailures_data();
@@ -927,6 +932,75 @@ void TstMainWindow::closingSettlesTheEditor()
     if (!closed)
         QVERIFY(editor->isVisible() && editor->document().isModified());
     QCOMPARE(TestFiles::readAll(path) != before, saved);
+}
+
+// A databank of three sets made from nothing in the editor, with a portrait dropped on each
+// character: saved, it is exactly the lines the format asks for, the selector has it loaded,
+// and the next match draws from it, with the portraits dropped after the first match shown.
+void TstMainWindow::databankMadeInTheEditorDrawsMatches()
+{
+    Rig rig(Rig::Show::Yes, nullptr, Rig::Pictures::Installed); // images/ beside the databank looked in
+    rig.click(QStringLiteral("CmdSelectChars"));
+    frmSelektor* sel = rig.window->existingSelector();
+    sel->NewDatabank_Click();
+    QPointer<FrmDatabankEditor> editor = sel->editorWindow();
+    QVERIFY(editor);
+    const auto click = [&editor](const char* name) {
+        QTest::mouseClick(editor->findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton);
+    };
+    const struct {
+        QString set, name;
+        const char* gender;
+    } people[] = {{QStringLiteral("Sea"), QStringLiteral("Ann"), "OptFemale"},
+                  {QStringLiteral("Land"), QStringLiteral("Bob"), "OptMale"},
+                  {QStringLiteral("Air"), QStringLiteral("Cy"), "OptFemale"}};
+    for (const auto& p : people) {
+        rig.prompter.answer(p.set);
+        click("CmdAddSet");
+        rig.prompter.answer(p.name);
+        click("CmdAddCharacter");
+        click(p.gender);
+    }
+    const QString path = rig.work.filePath(QStringLiteral("bank.db"));
+    rig.prompter.answer(rig.work.filePath(QStringLiteral("bank")));
+    click("CmdSave");
+    QCOMPARE(readAll(path), QByteArray("[Sea]\r\nAnn|||F\r\n[Land]\r\nBob|||M\r\n[Air]\r\nCy|||F\r\n"));
+
+    rig.click(QStringLiteral("CmdAll1"));
+    rig.click(QStringLiteral("CmdAll2"));
+    rig.click(QStringLiteral("CmdClose"));
+    // A first match, before there are portraits: the stand-in, after the folders were looked at.
+    rig.match(matchDraws(1, 2, 3, 0, 3, 2, 3));
+    QCOMPARE(QFileInfo(rig.window->characterPicture(CharsetSide::One)).fileName(), QStringLiteral("noimage.jpg"));
+
+    QImage photo(QSize(300, 200), QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    const QString photoPath = rig.work.filePath(QStringLiteral("photo.png"));
+    QVERIFY(photo.save(photoPath));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(photoPath)});
+    auto* picture = editor->findChild<QWidget*>(QStringLiteral("PicCharacter"));
+    for (int set = 0; set < 3; ++set) {
+        editor->choose(set, 0);
+        QDragEnterEvent enter(picture->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(picture, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(picture->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(picture, &drop);
+    }
+    QVERIFY(rig.prompter.messages().isEmpty());
+    QVERIFY(!editor->isWindowModified());
+
+    rig.match(matchDraws(1, 2, 3, 0, 3, 2, 3));
+    const QString first = rig.text(QStringLiteral("LblChar1")), second = rig.text(QStringLiteral("LblChar2"));
+    QCOMPARE(QStringList({first, second}), QStringList({QStringLiteral("Ann"), QStringLiteral("Cy")}));
+    const QDir images(rig.work.filePath(QStringLiteral("images")));
+    QCOMPARE(images.entryList(QDir::Files, QDir::Name),
+             (QStringList{QStringLiteral("ANN.jpg"), QStringLiteral("ANN@2x.jpg"), QStringLiteral("BOB.jpg"),
+                          QStringLiteral("BOB@2x.jpg"), QStringLiteral("CY.jpg"), QStringLiteral("CY@2x.jpg")}));
+    QCOMPARE(QFileInfo(rig.window->characterPicture(CharsetSide::One)).canonicalFilePath(),
+             QFileInfo(images.filePath(QStringLiteral("ANN.jpg"))).canonicalFilePath());
+    QCOMPARE(QFileInfo(rig.window->characterPicture(CharsetSide::Two)).fileName(), QStringLiteral("CY.jpg"));
 }
 
 void TstMainWindow::historyFile()
