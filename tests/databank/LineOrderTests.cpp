@@ -11,6 +11,7 @@
 #include <numeric>
 #include <unicode/ucol.h>
 
+using LocaleCases::collationInEffect;
 using LocaleCases::collatorFor;
 using LocaleCases::kEnvironment;
 using LocaleCases::kMarked;
@@ -115,10 +116,7 @@ void TstLineOrder::sortedOrderAgreesWithIcu()
     QFETCH(int, lines);
     std::unique_ptr<Collator> own;
     const Collator* const found = collatorFor(locale, own);
-    QVERIFY2(
-        found,
-        qPrintable(
-            QStringLiteral("LC_COLLATE is %1 here").arg(QString::fromLocal8Bit(std::setlocale(LC_COLLATE, nullptr)))));
+    QVERIFY2(found, qPrintable(collationInEffect()));
     const Collator& collator = *found;
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UCollator, void (*)(UCollator*)> icu(ucol_open(icuLocale.constData(), &status), ucol_close);

@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #include <unicode/ucol.h>
 
+using LocaleCases::collationInEffect;
 using LocaleCases::collatorFor;
 using LocaleCases::kEnvironment;
 using LocaleCases::kMarked;
@@ -419,10 +420,7 @@ void TstText::asciiShortcutAgreesWithIcu()
     QFETCH(QString, locale);
     std::unique_ptr<Collator> own;
     const Collator* const found = collatorFor(locale, own);
-    QVERIFY2(
-        found,
-        qPrintable(
-            QStringLiteral("LC_COLLATE is %1 here").arg(QString::fromLocal8Bit(std::setlocale(LC_COLLATE, nullptr)))));
+    QVERIFY2(found, qPrintable(collationInEffect()));
     const Collator& collator = *found;
     QRandomGenerator random(20240601);
     const QByteArray alphabet = "aAbBzZcChHsSdDlLyYoOiIpP   09-_.,'|!~^`@[]{}\\t\x01\x7f";
@@ -512,10 +510,7 @@ void TstText::latinTableAgreesWithIcu()
     QFETCH(QString, locale);
     std::unique_ptr<Collator> own;
     const Collator* const found = collatorFor(locale, own);
-    QVERIFY2(
-        found,
-        qPrintable(
-            QStringLiteral("LC_COLLATE is %1 here").arg(QString::fromLocal8Bit(std::setlocale(LC_COLLATE, nullptr)))));
+    QVERIFY2(found, qPrintable(collationInEffect()));
     const Collator& collator = *found;
     QTEST(collator.hasLatinTable(), "table");
     if (!collator.hasLatinTable())

@@ -32,6 +32,12 @@ inline const Collator* collatorFor(const QString& locale, std::unique_ptr<Collat
     return own.get();
 }
 
+// Why collatorFor() found none: the collation the C library is in.
+inline QString collationInEffect()
+{
+    return QStringLiteral("LC_COLLATE is %1 here").arg(QString::fromLocal8Bit(std::setlocale(LC_COLLATE, nullptr)));
+}
+
 // Letters written precomposed and decomposed, marks after ASCII letters, and letters that
 // some locale sorts apart from their base (Swedish Ö and Å after Z, Turkish İ with i, dotless
 // ı before it): where the table must hand over to ICU.
