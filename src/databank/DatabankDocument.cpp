@@ -3,6 +3,7 @@
 #include "databank/CharacterRecord.h"
 #include "databank/DatabankLine.h"
 #include "databank/PictureName.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "platform/TextReader.h"
 #include "platform/TextWriter.h"
@@ -15,6 +16,7 @@
 #include <QStringEncoder>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 
@@ -933,14 +935,18 @@ DatabankDocument::OpenResult DatabankDocument::open(const QString& path)
         return result;
     };
     // Only a regular file: a FIFO or a device would block the read or never end.
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (path.isEmpty())
         return failed(tr("There is no such file."));
-    if (!info.isFile())
+    QFile file;
+    int error = 0;
+    switch (RegularFile::open(QFile::encodeName(path), file, &error)) {
+    case RegularFile::Opened::OpenFailed:
+        return failed(error == ENOENT ? tr("There is no such file.") : QString::fromLocal8Bit(std::strerror(error)));
+    case RegularFile::Opened::NotRegular:
         return failed(tr("It is not a regular file."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(file.errorString());
+    case RegularFile::Opened::Ok:
+        break;
+    }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed(file.errorString());

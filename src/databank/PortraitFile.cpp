@@ -1,5 +1,6 @@
 #include "databank/PortraitFile.h"
 
+#include "platform/RegularFile.h"
 #include "platform/TextWriter.h"
 
 #include <QBuffer>
@@ -48,20 +49,18 @@ QImage fitted(const QImage& picture, QSize size)
 Picture read(const QString& path)
 {
     Picture p;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        p.problem = QCoreApplication::translate("PortraitFile", "The picture %1 could not be opened: %2")
-                        .arg(path, QString::fromLocal8Bit(strerror(errno)));
-        return p;
-    }
-    struct stat st {
-    };
     QFile file;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    int error = 0;
+    switch (RegularFile::open(QFile::encodeName(path), file, &error)) {
+    case RegularFile::Opened::OpenFailed:
+        p.problem = QCoreApplication::translate("PortraitFile", "The picture %1 could not be opened: %2")
+                        .arg(path, QString::fromLocal8Bit(strerror(error)));
+        return p;
+    case RegularFile::Opened::NotRegular:
         p.problem = QCoreApplication::translate("PortraitFile", "%1 is not a picture file.").arg(path);
         return p;
+    case RegularFile::Opened::Ok:
+        break;
     }
     QImageReader reader(&file);
     // Decoded straight to what the twin needs: a phone photo costs what a thumbnail costs.

@@ -1,5 +1,7 @@
 #include "platform/PictureStore.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -109,22 +111,17 @@ PictureStore::Result PictureStore::decode(const QString& path, QSize box, Fit fi
     // Opened without blocking and checked again: the file may have been swapped for a FIFO
     // since the folder was listed. Qt reports a permission failure as "not found", so the
     // cause comes from open() itself: only a missing file means the fallback.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        r.outcome = (errno == ENOENT || errno == ENOTDIR) ? Outcome::Fallback : Outcome::Failed;
+    QFile file;
+    int error = 0;
+    switch (RegularFile::open(QFile::encodeName(path), file, &error)) {
+    case RegularFile::Opened::OpenFailed:
+        r.outcome = (error == ENOENT || error == ENOTDIR) ? Outcome::Fallback : Outcome::Failed;
         return r;
-    }
-    struct stat st {
-    };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    case RegularFile::Opened::NotRegular:
         r.outcome = Outcome::Fallback;
         return r;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return r;
+    case RegularFile::Opened::Ok:
+        break;
     }
     QImageReader reader(&file);
     // Sizes are worked out in the box's units, where a picture of density 2 counts half its

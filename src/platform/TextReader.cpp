@@ -1,5 +1,7 @@
 #include "platform/TextReader.h"
 
+#include "platform/RegularFile.h"
+
 #include "platform/TextCodec.h"
 
 #include <QCoreApplication>
@@ -346,32 +348,23 @@ Result readFile(const QByteArray& nativePath, const Options& options)
         result.error = QCoreApplication::translate("TextReader", "No file name was given.");
         return result;
     }
-    // Opened without waiting, then asked what it is: a FIFO or a device is refused before
-    // anything blocks on it, and nothing can swap the file between the question and the read.
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        result.error = QString::fromLocal8Bit(std::strerror(errno));
+    QFile file;
+    int error = 0;
+    switch (RegularFile::open(nativePath, file, &error)) {
+    case RegularFile::Opened::OpenFailed:
+        result.error = QString::fromLocal8Bit(std::strerror(error));
         return result;
-    }
-    struct stat info {
-    };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    case RegularFile::Opened::NotRegular:
         result.error = QCoreApplication::translate("TextReader", "Not a regular file.");
         return result;
+    case RegularFile::Opened::Ok:
+        break;
     }
     // The text is held once as UTF-8 (about the file's size, three halves of it for UTF-16
     // turned into UTF-8), with its line offsets: refuse before reading what could never be held.
-    if (qint64(info.st_size) > availableMemory() / 2) {
-        ::close(fd);
+    if (file.size() > availableMemory() / 2) {
         result.tooLarge = true;
         result.error = QCoreApplication::translate("TextReader", "There is not enough memory for it.");
-        return result;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        result.error = file.errorString();
         return result;
     }
     return read(file, options);
